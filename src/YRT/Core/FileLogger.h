@@ -1,0 +1,28 @@
+#pragma once
+
+#include <YRT/Core/Logger.h>
+
+#include <string>
+
+namespace YRT {
+
+/// Appends each message to a file. The file is open only while a line is written, so others may read,
+/// move or delete it at any time. A message that cannot be written is lost without a report.
+class XFileLogger : public XBasicLogger {
+public:
+    /// Touches no file, and drops every message until `SetFile`: the form for a static logger.
+    XFileLogger() = default;
+    /// Creates or empties the file.
+    explicit XFileLogger(const char* fileName) { SetFile(fileName, true); }
+
+    /// Sends later messages to this file. With `truncate`, creates or empties it now.
+    void SetFile(const char* fileName, bool truncate);
+
+    using XBasicLogger::Log;
+    void Log(int level, const std::string& message) override;
+
+private:
+    std::string fileName_;
+};
+
+}  // namespace YRT

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace YRT {
+
+/// A local time, in the order of the binary INFO record. Day and month count from 1; the year is in full.
+struct XDateTime {
+    std::int32_t day = 0, month = 0, year = 0;
+    std::int32_t hour = 0, minute = 0, second = 0;
+
+    friend constexpr bool operator==(const XDateTime&, const XDateTime&) = default;
+};
+
+struct FileCloser {
+    void operator()(std::FILE* file) const { std::fclose(file); }
+};
+using FilePtr = std::unique_ptr<std::FILE, FileCloser>;
+
+/// All that the library asks of the operating system. Posix.cpp and Windows.cpp are its two sides.
+namespace Platform {
+
+// The machine
+
+inline constexpr std::size_t kMaxNameLength = 127;
+
+/// Empty when the system gives no name, or one longer than `kMaxNameLength`.
+std::string UserName();
+std::string ComputerName();
+
+XDateTime LocalTime();
+
+/// Where the importer keeps its log. Makes the folder when it is missing; empty when there is no such place.
+std::string PrepareImportLogPath();
+
+// Files. Every function that takes a path follows symbolic links, except `MoveOver`.
+
+/// `std::fopen` with an owner.
+inline FilePtr OpenFile(const char* path, const char* mode) { return FilePtr(std::fopen(path, mode)); }
+
+std::optional<XDateTime> FileWriteTime(const char* path);
+/// Nothing for what is no regular file.
+std::optional<std::uint64_t> FileSize(const char* path);
+std::optional<std::uint64_t> FileSize(std::FILE* file);
+
+/// `std::fseek` and `std::ftell` for files of any size. `Tell` gives -1 on failure.
+bool Seek(std::FILE* file, std::int64_t offset, int origin = SEEK_SET);
+std::int64_t Tell(std::FILE* file);
+
+// The steps of replacing a file
+
+enum class FileKind { kMissing, kRegular, kOther };
+
+FileKind KindOfFile(const char* path);
+bool CanWrite(const char* path);
+/// The path that is left when `path` is followed through every symbolic link.
+std::string ResolveLinks(const char* path);
+/// The folder part of a path with its last separator; empty for a bare name.
+std::string FolderOf(const std::string& path);
+unsigned long ProcessId();
+
+/// Creates a file for binary writing that is to take the place of `target`, with its permissions if it
+/// exists. On failure `errno` tells why; it is `EEXIST` when the name is taken.
+FilePtr CreateReplacement(const char* path, const char* target);
+/// Gives a closed file the name `target`, replacing what has that name now.
+bool MoveOver(const char* path, const char* target);
+
+}  // namespace Platform
+}  // namespace YRT

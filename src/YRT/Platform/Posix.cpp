@@ -1,0 +1,145 @@
+#ifndef _WIN32
+
+#include <YRT/Platform/Platform.h>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+
+namespace YRT::Platform {
+namespace {
+
+std::string NameIfItFits(const char* name) { return std::strlen(name) <= kMaxNameLength ? name : ""; }
+
+XDateTime ToLocalTime(std::time_t time) {
+    constexpr int kFirstYear = 1900;
+    std::tm local{};
+    localtime_r(&time, &local);
+    return {local.tm_mday, local.tm_mon + 1, local.tm_year + kFirstYear,
+            local.tm_hour, local.tm_min,     local.tm_sec};
+}
+
+std::optional<std::uint64_t> SizeIfRegular(const struct stat& status) {
+    if (!S_ISREG(status.st_mode)) return std::nullopt;
+    return static_cast<std::uint64_t>(status.st_size);
+}
+
+/// A relative path in these variables counts as none.
+std::filesystem::path StateFolder() {
+    if (const char* state = std::getenv("XDG_STATE_HOME"); state && *state == '/') return state;
+    if (const char* home = std::getenv("HOME"); home && *home == '/')
+        return std::string(home) + "/.local/state";
+    return {};
+}
+
+/// As far as this user and this file system allow: a save does not fail over it.
+void AdoptOwnerAndMode(int file, const struct stat& original) {
+    constexpr auto kSameOwner = static_cast<uid_t>(-1);
+    for (const uid_t owner : {original.st_uid, kSameOwner}) {
+        if (fchown(file, owner, original.st_gid) == 0) break;
+    }
+    fchmod(file, original.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO));
+}
+
+}  // namespace
+
+std::string UserName() {
+    constexpr std::size_t kEntrySize = 16384;
+    char storage[kEntrySize];
+    passwd entry{};
+    passwd* found = nullptr;
+    getpwuid_r(geteuid(), &entry, storage, sizeof storage, &found);
+    return found ? NameIfItFits(found->pw_name) : "";
+}
+
+std::string ComputerName() {
+    char name[kMaxNameLength + 2] = "";  // One character more shows a name that was cut.
+    return gethostname(name, sizeof name - 1) == 0 ? NameIfItFits(name) : "";
+}
+
+XDateTime LocalTime() { return ToLocalTime(std::time(nullptr)); }
+
+std::string PrepareImportLogPath() {
+    const std::filesystem::path folder = StateFolder();
+    if (folder.empty()) return {};
+    std::error_code ignored;
+    std::filesystem::create_directories(folder, ignored);
+    return folder / "YRTImportLog.log";
+}
+
+std::optional<XDateTime> FileWriteTime(const char* path) {
+    struct stat status {};
+    if (stat(path, &status) != 0) return std::nullopt;
+    return ToLocalTime(status.st_mtime);
+}
+
+std::optional<std::uint64_t> FileSize(const char* path) {
+    struct stat status {};
+    return stat(path, &status) == 0 ? SizeIfRegular(status) : std::nullopt;
+}
+
+std::optional<std::uint64_t> FileSize(std::FILE* file) {
+    struct stat status {};
+    return fstat(fileno(file), &status) == 0 ? SizeIfRegular(status) : std::nullopt;
+}
+
+bool Seek(std::FILE* file, std::int64_t offset, int origin) { return fseeko(file, offset, origin) == 0; }
+
+std::int64_t Tell(std::FILE* file) { return ftello(file); }
+
+FileKind KindOfFile(const char* path) {
+    struct stat status {};
+    if (stat(path, &status) != 0) return errno == ENOENT ? FileKind::kMissing : FileKind::kOther;
+    return S_ISREG(status.st_mode) ? FileKind::kRegular : FileKind::kOther;
+}
+
+bool CanWrite(const char* path) { return faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) == 0; }
+
+std::string ResolveLinks(const char* path) {
+    // Link by link, because the last one may name a file that does not exist yet.
+    constexpr int kMaxLinks = 40;
+    std::filesystem::path resolved = path;
+    for (int followed = 0; followed < kMaxLinks; ++followed) {
+        std::error_code noLink;
+        const std::filesystem::path next = std::filesystem::read_symlink(resolved, noLink);
+        if (noLink) break;
+        resolved = resolved.parent_path() / next;
+    }
+    return resolved;
+}
+
+std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
+
+unsigned long ProcessId() { return static_cast<unsigned long>(getpid()); }
+
+FilePtr CreateReplacement(const char* path, const char* target) {
+    constexpr mode_t kPrivate = S_IRUSR | S_IWUSR;
+    constexpr mode_t kAsUmaskAllows = kPrivate | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+
+    struct stat original {};
+    const bool replaces = stat(target, &original) == 0;
+    const int descriptor =
+        open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replaces ? kPrivate : kAsUmaskAllows);
+    if (descriptor < 0) return nullptr;
+    if (replaces) AdoptOwnerAndMode(descriptor, original);
+
+    FilePtr file(fdopen(descriptor, "wb"));
+    if (!file) {
+        close(descriptor);
+        unlink(path);
+    }
+    return file;
+}
+
+bool MoveOver(const char* path, const char* target) { return std::rename(path, target) == 0; }
+
+}  // namespace YRT::Platform
+
+#endif

@@ -1,0 +1,134 @@
+#ifdef _WIN32
+
+#include <YRT/Platform/Platform.h>
+
+#define WIN32_LEAN_AND_MEAN
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#include <windows.h>
+
+namespace YRT::Platform {
+namespace {
+
+struct HandleCloser {
+    void operator()(HANDLE handle) const { CloseHandle(handle); }
+};
+using HandlePtr = std::unique_ptr<void, HandleCloser>;
+
+/// Opens whatever the path leads to, without the right to read or write it and without locking it.
+HandlePtr OpenToInspect(const char* path) {
+    const HANDLE handle = CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    return HandlePtr(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
+}
+
+std::optional<std::uint64_t> SizeIfRegular(HANDLE handle) {
+    BY_HANDLE_FILE_INFORMATION about{};
+    if (GetFileType(handle) != FILE_TYPE_DISK || !GetFileInformationByHandle(handle, &about) ||
+        (about.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        return std::nullopt;
+    }
+    return std::uint64_t{about.nFileSizeHigh} << 32 | about.nFileSizeLow;
+}
+
+XDateTime ToDateTime(const SYSTEMTIME& time) {
+    return {time.wDay, time.wMonth, time.wYear, time.wHour, time.wMinute, time.wSecond};
+}
+
+std::string AskForName(decltype(&GetUserNameA) ask) {
+    char name[kMaxNameLength + 1] = "";
+    DWORD size = sizeof name;
+    return ask(name, &size) ? name : "";
+}
+
+}  // namespace
+
+std::string UserName() { return AskForName(GetUserNameA); }
+
+std::string ComputerName() { return AskForName(GetComputerNameA); }
+
+XDateTime LocalTime() {
+    SYSTEMTIME now{};
+    GetLocalTime(&now);
+    return ToDateTime(now);
+}
+
+std::string PrepareImportLogPath() { return "C:/YRTImportLog.log"; }
+
+std::optional<XDateTime> FileWriteTime(const char* path) {
+    const HandlePtr file = OpenToInspect(path);
+    FILETIME written{};
+    SYSTEMTIME universal{};
+    SYSTEMTIME local{};
+    if (!file || !GetFileTime(file.get(), nullptr, nullptr, &written) ||
+        !FileTimeToSystemTime(&written, &universal) ||
+        !SystemTimeToTzSpecificLocalTime(nullptr, &universal, &local)) {
+        return std::nullopt;
+    }
+    return ToDateTime(local);
+}
+
+std::optional<std::uint64_t> FileSize(const char* path) {
+    const HandlePtr file = OpenToInspect(path);
+    return file ? SizeIfRegular(file.get()) : std::nullopt;
+}
+
+std::optional<std::uint64_t> FileSize(std::FILE* file) {
+    return SizeIfRegular(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file))));
+}
+
+bool Seek(std::FILE* file, std::int64_t offset, int origin) { return _fseeki64(file, offset, origin) == 0; }
+
+std::int64_t Tell(std::FILE* file) { return _ftelli64(file); }
+
+FileKind KindOfFile(const char* path) {
+    if (const HandlePtr file = OpenToInspect(path)) {
+        return SizeIfRegular(file.get()) ? FileKind::kRegular : FileKind::kOther;
+    }
+    // A link to a missing file has attributes of its own. It cannot be resolved, only written through.
+    const bool missing =
+        GetLastError() == ERROR_FILE_NOT_FOUND && GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES;
+    return missing ? FileKind::kMissing : FileKind::kOther;
+}
+
+// Only opening the file takes both its access list and other programs' locks into account.
+bool CanWrite(const char* path) { return OpenFile(path, "r+b") != nullptr; }
+
+std::string ResolveLinks(const char* path) {
+    const DWORD attributes = GetFileAttributesA(path);
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return path;
+
+    const HandlePtr file = OpenToInspect(path);
+    char resolved[MAX_PATH] = "";
+    const DWORD length = file ? GetFinalPathNameByHandleA(file.get(), resolved, MAX_PATH, 0) : 0;
+    return length > 0 && length < MAX_PATH ? resolved : path;
+}
+
+std::string FolderOf(const std::string& path) { return path.substr(0, path.find_last_of("/\\:") + 1); }
+
+unsigned long ProcessId() { return GetCurrentProcessId(); }
+
+// The target's permissions pass to the file later, in MoveOver.
+FilePtr CreateReplacement(const char* path, const char* /*target*/) {
+    const int descriptor =
+        _open(path, _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+    if (descriptor < 0) return nullptr;
+
+    FilePtr file(_fdopen(descriptor, "wb"));
+    if (!file) {
+        _close(descriptor);
+        _unlink(path);
+    }
+    return file;
+}
+
+bool MoveOver(const char* path, const char* target) {
+    // The first keeps the target's access list and attributes, but needs a target to exist.
+    return ReplaceFileA(target, path, nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) ||
+           MoveFileExA(path, target, MOVEFILE_REPLACE_EXISTING);
+}
+
+}  // namespace YRT::Platform
+
+#endif

@@ -1,0 +1,42 @@
+#include <qvtl/allocator.h>
+
+#include <cstdint>
+#include <cstring>
+#include <new>
+
+namespace qvtl {
+namespace {
+
+/// A union does not destroy its member.
+union LastingAllocator {
+    constexpr LastingAllocator() : value() {}
+    ~LastingAllocator() {}
+
+    QVTLCRTAllocator value;
+};
+
+constinit LastingAllocator defaultAllocator;
+
+}  // namespace
+
+void* QVTLCRTAllocator::Allocate(std::size_t bytes) {
+    // Some run times wrap around when they round a size this large up to the alignment.
+    if (bytes > static_cast<std::size_t>(PTRDIFF_MAX)) return nullptr;
+    return ::operator new (bytes, std::align_val_t{kAlignment}, std::nothrow);
+}
+
+void* QVTLCRTAllocator::AllocateZeroed(std::size_t bytes) {
+    void* block = Allocate(bytes);
+    if (block) std::memset(block, 0, bytes);
+    return block;
+}
+
+void QVTLCRTAllocator::Free(void* block) { ::operator delete (block, std::align_val_t{kAlignment}); }
+
+allocator* GetDefaultAllocator() noexcept { return &defaultAllocator.value; }
+
+void* Allocate(std::size_t bytes) { return GetDefaultAllocator()->Allocate(bytes); }
+
+void Free(void* block) { GetDefaultAllocator()->Free(block); }
+
+}  // namespace qvtl
