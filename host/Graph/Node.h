@@ -1,0 +1,123 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <typeindex>
+
+#include "host/Graph/NodeType.h"
+#include "host/Graph/Plug.h"
+
+namespace host {
+
+/// The connections of one plug.
+struct Link {
+    Plug plug;
+    Plug source;
+    std::vector<Plug> destinations;  ///< In the order in which they were connected.
+};
+
+/// A number set on a driven plug. It stands until the time or the driver's value changes.
+struct Override {
+    double driverValue;
+    uint64_t timeChanges;
+};
+
+/// What a node's plugs hold beyond their defaults. Only the code in host/Graph touches it.
+struct PlugStore {
+    std::map<PlugKey, Value> values;
+    std::map<PlugKey, Override> overrides;
+    std::map<PlugKey, std::vector<int>> elements;
+    std::map<PlugKey, Link> links;
+    size_t outgoing = 0;
+};
+
+/// A node's place in the DAG. Only the code in host/Graph touches it.
+struct DagPlace {
+    /// The world matrix of the first instance, good while the scene's `edits` stays the same.
+    struct CachedMatrix {
+        MMatrix matrix;
+        double time;
+        uint64_t edits;
+    };
+
+    std::vector<Node*> parents;
+    std::vector<Node*> children;
+    unsigned instances = 1;
+    std::unique_ptr<CachedMatrix> world;
+};
+
+/// A node of the dependency graph. The scene owns it; an `MObject` keeps its shell after deletion.
+class Node final : public Object {
+public:
+    Node(const NodeType& type, size_t serial);
+
+    MFn::Type ApiType() const override { return alive_ ? type_->Row().fn : MFn::kInvalid; }
+    bool HasFn(MFn::Type type) const override { return alive_ && type_->HasFn(type); }
+
+    const NodeType& Type() const { return *type_; }
+    const std::string& Name() const { return name_; }
+    /// Its position in the order of creation.
+    size_t Serial() const { return serial_; }
+    bool IsAlive() const { return alive_; }
+    bool IsDag() const { return isDag_; }
+
+    const std::vector<Node*>& Parents() const { return dag.parents; }
+    const std::vector<Node*>& Children() const { return dag.children; }
+    /// The number of paths that lead to it.
+    unsigned InstanceCount() const { return dag.instances; }
+
+    /// `FindPlug` for a plug that must be there: `node["translateX"]`.
+    Plug operator[](std::string_view path);
+    const Attribute* FindAttribute(std::string_view name) const;
+    /// Adds a dynamic attribute. Throws when a name is taken or the node is locked.
+    void AddAttribute(std::shared_ptr<Attribute> attribute);
+    void AddAttribute(AttributeRow row) { AddAttribute(std::make_shared<Attribute>(std::move(row))); }
+    const AttributeTable& DynamicAttributes() const;
+
+    /// Bulk data that a node type keeps beside the plugs (mesh arrays, keys): one `T` for each node, made
+    /// on first use.
+    template <class T>
+    const T& Bulk() {
+        return FindOrMake<T>();
+    }
+    /// The same, for changing it. Ask anew for each change, so that what depends on it is recomputed.
+    template <class T>
+    T& EditBulk() {
+        Touch();
+        return FindOrMake<T>();
+    }
+
+    /// Drops the cached results that may depend on this node.
+    void Touch();
+
+    /// A locked node cannot be renamed, deleted or given attributes. It still takes values.
+    bool locked = false;
+    bool isDefault = false;
+    PlugStore plugs;
+    DagPlace dag;
+
+private:
+    friend class NameIndex;
+    friend class SceneState;
+
+    template <class T>
+    T& FindOrMake() {
+        for (const auto& [type, data] : bulk_) {
+            if (type == typeid(T)) return *static_cast<T*>(data.get());
+        }
+        return *static_cast<T*>(bulk_.emplace_back(typeid(T), std::make_shared<T>()).second.get());
+    }
+
+    /// Frees all that it holds.
+    void Retire();
+
+    const NodeType* type_;
+    std::string name_;
+    size_t serial_;
+    bool isDag_;
+    bool alive_ = true;
+    std::unique_ptr<AttributeTable> dynamic_;
+    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> bulk_;
+};
+
+}  // namespace host

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <maya/MFnBase.h>
+#include <maya/MPlug.h>
+#include <maya/MString.h>
+
+class MPlugArray;
+
+/// Any node: its name, attributes and connections.
+class MFnDependencyNode : public MFnBase {
+    M_FUNCTION_SET(MFnDependencyNode, MFn::kDependencyNode);
+
+    enum MAttrClass { kLocalDynamicAttr = 1, kNormalAttr, kInvalidAttr };
+
+    MObject create(const MString& type, MStatus* status = nullptr);
+    MObject create(const MString& type, const MString& name, MStatus* status = nullptr);
+
+    MString typeName(MStatus* status = nullptr) const;
+    MString name(MStatus* status = nullptr) const;
+    /// Gives the name that the node got, which is legal and unique.
+    MString setName(const MString& name, MStatus* status = nullptr);
+    bool isDefaultNode(MStatus* status = nullptr) const;
+    bool isLocked(MStatus* status = nullptr) const;
+    MStatus setLocked(bool locked);
+
+    unsigned int attributeCount(MStatus* status = nullptr) const;
+    MObject attribute(unsigned int index, MStatus* status = nullptr) const;
+    MObject attribute(const MString& name, MStatus* status = nullptr) const;
+    bool hasAttribute(const MString& name, MStatus* status = nullptr) const;
+    MStatus addAttribute(const MObject& attribute, MAttrClass attributeClass = kLocalDynamicAttr);
+
+    MPlug findPlug(const MString& name, MStatus* status = nullptr) const;
+    MPlug findPlug(const MString& name, bool wantNetworkedPlug, MStatus* status = nullptr) const;
+    MPlug findPlug(const MObject& attribute, MStatus* status = nullptr) const;
+    /// The connected plugs, in attribute order.
+    MStatus getConnections(MPlugArray& plugs) const;
+};
