@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string_view>
+
+#include "host/Mel/Error.h"
+#include "host/Mel/Value.h"
+
+namespace host::mel {
+
+/// Runs MEL text and gives the value of its last statement. Nothing runs unless all of the text parses.
+/// Commands may call it in turn. Throws `Error`.
+Value Run(std::string_view text);
+
+/// Forgets all procedures and global variables. Not to be called while a script runs.
+void ResetInterpreter();
+
+}  // namespace host::mel

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <maya/MStatus.h>
+#include <maya/MString.h>
+
+class MFileIO {
+public:
+    /// The scene's full path; a new scene is "untitled" in the working directory.
+    static MString currentFile();
+    static MStatus setCurrentFile(const MString& path);
+};
