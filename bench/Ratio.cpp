@@ -1,0 +1,146 @@
+#include "bench/Ratio.h"
+
+#include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+namespace bench {
+namespace {
+
+constexpr int kRuns = 3;
+
+struct Result {
+    std::string name;
+    double limit = 0;
+    double measured = std::numeric_limits<double>::infinity();
+    double baseline = std::numeric_limits<double>::infinity();
+    std::string failure;
+
+    double Ratio() const { return measured / baseline; }
+    bool Met() const { return failure.empty() && Ratio() <= limit; }
+};
+
+std::vector<Result> results;
+
+/// Repetitions of a ratio share one result.
+Result& ResultOf(const std::string& name, double limit) {
+    if (results.empty() || results.back().name != name) results.push_back({name, limit});
+    return results.back();
+}
+
+void Run(benchmark::State& state, const FigureRatio::Figure& measured, const FigureRatio::Figure& baseline,
+         Result& result) {
+    try {
+        while (state.KeepRunning()) {
+            result.measured = std::min(result.measured, measured());
+            result.baseline = std::min(result.baseline, baseline());
+        }
+        state.counters = {
+            {"measured", result.measured}, {"baseline", result.baseline}, {"ratio", result.Ratio()}};
+    } catch (const std::exception& error) {
+        result.failure = error.what();
+        state.SkipWithError(error.what());
+    }
+}
+
+/// Without this, a small case would run in the pages that a large one left behind, and look faster.
+void ReturnFreeMemory() { malloc_trim(0); }
+
+FigureRatio::Figure SecondsOf(TimeRatio::Body body) {
+    return [body = std::move(body)] {
+        ReturnFreeMemory();
+        Stopwatch stopwatch;
+        body(stopwatch);
+        return stopwatch.Seconds();
+    };
+}
+
+TimeRatio::Body AtSize(const GrowthRatio::SizedBody& body, int size) {
+    return [body, size](Stopwatch& stopwatch) { body(stopwatch, size); };
+}
+
+double PeakResidentBytes() {
+    constexpr double kBytesPerKilobyte = 1024;
+    std::ifstream status("/proc/self/status");
+    std::string word;
+    while (status >> word && word != "VmHWM:") continue;
+    double kilobytes = 0;
+    Require(static_cast<bool>(status >> kilobytes), "the system tells the peak memory");
+    return kilobytes * kBytesPerKilobyte;
+}
+
+void ResetPeakResidentBytes() {
+    constexpr char kResetPeak = '5';
+    std::ofstream control("/proc/self/clear_refs");
+    Require(control.put(kResetPeak).flush().good(), "the system can reset the peak memory");
+}
+
+struct Scratch {
+    Scratch() { Require(mkdtemp(folder.data()) != nullptr, "a scratch folder can be made"); }
+    ~Scratch() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder, ignored);
+    }
+
+    std::string folder = std::filesystem::temp_directory_path() / "yrt-bench-XXXXXX";
+};
+
+}  // namespace
+
+FigureRatio::FigureRatio(const char* name, Figure measured, Figure baseline, double limit) {
+    const auto run = [=, title = std::string(name)](benchmark::State& state) {
+        Run(state, measured, baseline, ResultOf(title, limit));
+    };
+    benchmark::RegisterBenchmark(name, run)->Iterations(kRuns)->Unit(benchmark::kMillisecond);
+}
+
+TimeRatio::TimeRatio(const char* name, Body measured, Body baseline, double limit)
+    : FigureRatio(name, SecondsOf(std::move(measured)), SecondsOf(std::move(baseline)), limit) {}
+
+GrowthRatio::GrowthRatio(const char* name, const SizedBody& body, int size, double limit)
+    : TimeRatio(name, AtSize(body, size), AtSize(body, size / 10), limit) {}
+
+void Require(bool condition, const std::string& expectation) {
+    if (!condition) throw std::runtime_error("expected that " + expectation);
+}
+
+double PeakMemoryOf(const std::function<void()>& work) {
+    ReturnFreeMemory();
+    ResetPeakResidentBytes();
+    const double before = PeakResidentBytes();
+    work();
+    return PeakResidentBytes() - before;
+}
+
+std::string ScratchPath(const std::string& name) {
+    static const Scratch scratch;
+    return scratch.folder + '/' + name;
+}
+
+bool ReportRatios() {
+    if (results.empty()) return true;
+    int width = 0;
+    for (const Result& result : results) width = std::max(width, static_cast<int>(result.name.size()));
+
+    std::printf("\n%-*s %8s %8s\n", width, "", "ratio", "limit");
+    for (const Result& result : results) {
+        std::printf("%-*s ", width, result.name.c_str());
+        if (result.failure.empty()) {
+            std::printf("%8.2f %8.2f  %s\n", result.Ratio(), result.limit, result.Met() ? "met" : "NOT MET");
+        } else {
+            std::printf("%8s %8.2f  FAILED: %s\n", "-", result.limit, result.failure.c_str());
+        }
+    }
+    return std::all_of(results.begin(), results.end(), std::mem_fn(&Result::Met));
+}
+
+}  // namespace bench
