@@ -128,6 +128,9 @@
     X(kRPlaneSolver, 2021) \
     X(kSCsolver, 2022) \
     X(kSplineSolver, 2023) \
+    X(kPolyCube, 2100) \
+    X(kPolyMesh, 2101) \
+    X(kUvChooser, 2102) \
     X(kTexture2d, 2024) \
     X(kTexture3d, 2025) \
     X(kTextureEnv, 2026) \

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <maya/MFnDependencyNode.h>
+
+class MFnLayeredShader : public MFnDependencyNode {
+    M_FUNCTION_SET(MFnLayeredShader, MFn::kLayeredShader);
+
+    MObject create(bool visible = true, MStatus* status = nullptr);
+
+    short compositingFlag(MStatus* status = nullptr) const;
+    MStatus setCompositingFlag(const short& value);
+};

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <maya/MDagPath.h>
+#include <maya/MPointArray.h>
+
+/// Walks the points of a shape: vertices, control vertices, lattice points or particles. World space needs a
+/// path.
+class MItGeometry {
+public:
+    MItGeometry(const MObject& shape, MStatus* status = nullptr);
+    MItGeometry(const MDagPath& path, MStatus* status = nullptr)
+        : MItGeometry(path, MObject::kNullObj, status) {}
+    MItGeometry(const MDagPath& path, const MObject& component, MStatus* status = nullptr);
+
+    bool isDone(MStatus* status = nullptr) const;
+    MStatus next();
+    MStatus reset();
+    int count(MStatus* status = nullptr) const;
+    int index(MStatus* status = nullptr) const;
+    /// The current point as a component.
+    MObject component(MStatus* status = nullptr) const;
+    MObject currentItem(MStatus* status = nullptr) const { return component(status); }
+
+    MPoint position(MSpace::Space space = MSpace::kObject, MStatus* status = nullptr) const;
+    MStatus setPosition(const MPoint& point, MSpace::Space space = MSpace::kObject);
+    MStatus allPositions(MPointArray& points, MSpace::Space space = MSpace::kObject) const;
+
+private:
+    int Count() const;
+    int IndexAt(int position) const;
+
+    MObject shape_;
+    MDagPath path_;
+    MObject points_;  // Null for all of them.
+    int position_ = 0;
+};
