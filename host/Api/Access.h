@@ -36,6 +36,13 @@ MObject ToObject(const Object& object);
 inline MPlug ToPlug(const Plug& plug) { return Access::Wrap(plug); }
 inline MDagPath ToPath(const DagPath& path) { return Access::Wrap(path); }
 
+/// One of a list of nodes or attributes. Throws for a bad index.
+template <class Pointer>
+MObject ObjectAt(const std::vector<Pointer>& objects, size_t index) {
+    CheckIndex(index, objects.size());
+    return ToObject(*objects[index]);
+}
+
 /// The node, attribute, data or component of the class `T`; null when it is something else.
 template <class T>
 T* ObjectAs(const MObject& object) {
@@ -54,6 +61,11 @@ T& ObjectOf(const MFnBase& functionSet) {
     const MObject& object = Access::Attached(functionSet);
     if (object.isNull()) throw Error("The function set has no object", MStatus::kFailure);
     return ObjectOf<T>(object);
+}
+
+template <class T>
+std::shared_ptr<T> SharedOf(const MObject& object) {
+    return {Access::Pointer(object), &ObjectOf<T>(object)};
 }
 
 /// Also throws when the node lacks the function set.

@@ -28,7 +28,7 @@ enum class AttributeKind {
 };
 
 /// Works out the value of an output at a time in seconds. It reads other plugs at that same time and
-/// changes nothing: it may be abandoned and run again. On a compound it answers for each child.
+/// changes nothing: it may be abandoned and run again. That of a compound is called with each child's plug.
 using Compute = Value (*)(const Plug& plug, double time);
 
 /// The description of an attribute; host/Nodes/Rows.h has the short ways to write one.
@@ -73,6 +73,8 @@ public:
     bool IsNumber() const { return row.kind <= AttributeKind::kTime; }
     /// A compound of numbers only, such as a colour.
     bool IsNumberTuple() const;
+    /// The type of the data that it holds; `kInvalid` when that is any, or when it holds no data.
+    MFn::Type DataType() const;
 
     const Attribute* Parent() const { return parent_; }
     const Attribute& Root() const { return parent_ ? parent_->Root() : *this; }
@@ -88,6 +90,8 @@ public:
 
     /// Its `children` have moved to `Children()`.
     AttributeRow row;
+    /// Set once a node or a type has it; from then on its structure is fixed.
+    bool inUse = false;
 
 private:
     const Attribute* parent_ = nullptr;

@@ -2,8 +2,6 @@
 
 #include "host/Graph/Node.h"
 
-class MBoundingBox;
-
 namespace host {
 
 double CurrentTime();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <maya/MBoundingBox.h>
+
 #include <cstdint>
 #include <map>
 #include <typeindex>
@@ -16,9 +18,10 @@ struct Link {
     std::vector<Plug> destinations;  ///< In the order in which they were connected.
 };
 
-/// A number set on a driven plug. It stands until the time or the driver's value changes.
+/// A number set on a driven plug. It stands until the time or the driver changes.
 struct Override {
     double driverValue;
+    uint64_t driverRevision;
     uint64_t timeChanges;
 };
 
@@ -29,6 +32,7 @@ struct PlugStore {
     std::map<PlugKey, std::vector<int>> elements;
     std::map<PlugKey, Link> links;
     size_t outgoing = 0;
+    uint64_t revision = 0;  ///< Counts the changes to this node.
 };
 
 /// A node's place in the DAG. Only the code in host/Graph touches it.
@@ -40,10 +44,17 @@ struct DagPlace {
         uint64_t edits;
     };
 
+    /// Good while the scene's `changes` stays the same.
+    struct CachedBounds {
+        MBoundingBox box;
+        uint64_t changes;
+    };
+
     std::vector<Node*> parents;
     std::vector<Node*> children;
     unsigned instances = 1;
     std::unique_ptr<CachedMatrix> world;
+    std::unique_ptr<CachedBounds> bounds;
 };
 
 /// A node of the dependency graph. The scene owns it; an `MObject` keeps its shell after deletion.

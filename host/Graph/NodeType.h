@@ -18,8 +18,8 @@ struct NodeTypeRow {
     std::vector<MFn::Type> alsoFn;  ///< Function sets that it has beyond those of its bases.
     bool abstract = false;
     std::vector<AttributeRow> attributes;
-    /// What unnamed nodes are called, before their number: the type's name when left out. The transform
-    /// made for a shape takes this without its "Shape".
+    /// What unnamed nodes are called, before their number: the type's name when left out, with "Shape"
+    /// added for a shape. The transform made for a shape takes this without its "Shape".
     std::string stem;
     /// Nodes of this type that every scene starts with, and that cannot be deleted.
     std::vector<std::string> defaultNodes;

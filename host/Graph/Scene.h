@@ -24,7 +24,7 @@ void Rename(Node& node, std::string_view name);
 /// Every node but the world, in order of creation; with a filter, those that have that function set.
 std::vector<Node*> AllNodes(MFn::Type filter = MFn::kInvalid);
 
-/// Up to `limit` of the things that a name, a partial path or a full path can mean.
+/// Up to `limit` (at least one) of the things that a name, a partial path or a full path can mean.
 std::vector<DagPath> MatchName(std::string_view name, size_t limit = 2);
 /// Throws when the name is unknown or ambiguous. Several instances of one node mean the first.
 DagPath PathNamed(std::string_view name);

@@ -1,0 +1,136 @@
+#include <maya/MAngle.h>
+#include <maya/MDistance.h>
+#include <maya/MPlug.h>
+
+#include "host/Api/Call.h"
+
+using namespace host;
+
+namespace {
+
+template <class T>
+T ReadPlug(const MPlug& plug, const MDGContext& context) {
+    return ReadForApi<T>(PlugOf(plug), TimeOf(context));
+}
+
+template <>
+MObject ReadPlug(const MPlug& handle, const MDGContext& context) {
+    const Plug plug = PlugOf(handle);
+    CheckReadable(plug);
+    const Value value = Evaluate(plug, TimeOf(context));
+    if (!value.data) throw Error(plug.Name() + " holds no data", MS::kFailure);
+    return ToObject(value.data->Clone());
+}
+
+template <class T>
+MStatus GetPlug(const char* call, const MPlug& plug, T& value, const MDGContext& context) {
+    return Attempt(call, [&] { value = ReadPlug<T>(plug, context); });
+}
+
+template <class T>
+T PlugAs(const char* call, const MPlug& plug, const MDGContext& context, MStatus* status) {
+    return Answer(call, status, [&] { return ReadPlug<T>(plug, context); });
+}
+
+template <class T>
+MStatus SetPlug(const char* call, const MPlug& plug, const T& value) {
+    return Attempt(call, [&] { Write(PlugOf(plug), value); });
+}
+
+}  // namespace
+
+MDGContext MDGContext::fsNormal;
+
+bool MDGContext::isNormal(MStatus* status) const {
+    return Answer(HOST_CALL, status, [&] { return normal_; });
+}
+
+MStatus MDGContext::getTime(MTime& when) const {
+    if (normal_) return MS::kFailure;
+    when = time_;
+    return MS::kSuccess;
+}
+
+MStatus MPlug::getValue(MObject& value, const MDGContext& context) const {
+    return GetPlug(HOST_CALL, *this, value, context);
+}
+
+MStatus MPlug::getValue(double& value, const MDGContext& context) const {
+    return GetPlug(HOST_CALL, *this, value, context);
+}
+
+MStatus MPlug::getValue(float& value, const MDGContext& context) const {
+    return GetPlug(HOST_CALL, *this, value, context);
+}
+
+MStatus MPlug::getValue(int& value, const MDGContext& context) const {
+    return GetPlug(HOST_CALL, *this, value, context);
+}
+
+MStatus MPlug::getValue(short& value, const MDGContext& context) const {
+    return GetPlug(HOST_CALL, *this, value, context);
+}
+
+MStatus MPlug::getValue(bool& value, const MDGContext& context) const {
+    return GetPlug(HOST_CALL, *this, value, context);
+}
+
+MStatus MPlug::getValue(MString& value, const MDGContext& context) const {
+    return GetPlug(HOST_CALL, *this, value, context);
+}
+
+MStatus MPlug::getValue(MAngle& value, const MDGContext& context) const {
+    return Attempt(HOST_CALL, [&] { value = MAngle(ReadPlug<double>(*this, context), MAngle::kRadians); });
+}
+
+MStatus MPlug::getValue(MDistance& value, const MDGContext& context) const {
+    return Attempt(HOST_CALL,
+                   [&] { value = MDistance(ReadPlug<double>(*this, context), MDistance::kCentimeters); });
+}
+
+MStatus MPlug::getValue(MTime& value, const MDGContext& context) const {
+    return Attempt(HOST_CALL, [&] { value = MTime(ReadPlug<double>(*this, context), MTime::kSeconds); });
+}
+
+MObject MPlug::asMObject(const MDGContext& context, MStatus* status) const {
+    return PlugAs<MObject>(HOST_CALL, *this, context, status);
+}
+
+double MPlug::asDouble(const MDGContext& context, MStatus* status) const {
+    return PlugAs<double>(HOST_CALL, *this, context, status);
+}
+
+float MPlug::asFloat(const MDGContext& context, MStatus* status) const {
+    return PlugAs<float>(HOST_CALL, *this, context, status);
+}
+
+int MPlug::asInt(const MDGContext& context, MStatus* status) const {
+    return PlugAs<int>(HOST_CALL, *this, context, status);
+}
+
+short MPlug::asShort(const MDGContext& context, MStatus* status) const {
+    return PlugAs<short>(HOST_CALL, *this, context, status);
+}
+
+bool MPlug::asBool(const MDGContext& context, MStatus* status) const {
+    return PlugAs<bool>(HOST_CALL, *this, context, status);
+}
+
+MString MPlug::asString(const MDGContext& context, MStatus* status) const {
+    return PlugAs<MString>(HOST_CALL, *this, context, status);
+}
+
+MStatus MPlug::setValue(const MObject& value) {
+    return Attempt(HOST_CALL, [&] { SetValue(PlugOf(*this), ObjectOf<Data>(value).Clone()); });
+}
+
+MStatus MPlug::setValue(double value) { return SetPlug(HOST_CALL, *this, value); }
+MStatus MPlug::setValue(float value) { return SetPlug(HOST_CALL, *this, value); }
+MStatus MPlug::setValue(int value) { return SetPlug(HOST_CALL, *this, value); }
+MStatus MPlug::setValue(short value) { return SetPlug(HOST_CALL, *this, value); }
+MStatus MPlug::setValue(bool value) { return SetPlug(HOST_CALL, *this, value); }
+MStatus MPlug::setValue(const MString& value) { return SetPlug(HOST_CALL, *this, value); }
+MStatus MPlug::setValue(const char* value) { return SetPlug(HOST_CALL, *this, MString(value)); }
+MStatus MPlug::setValue(const MAngle& value) { return SetPlug(HOST_CALL, *this, value.asRadians()); }
+MStatus MPlug::setValue(const MDistance& value) { return SetPlug(HOST_CALL, *this, value.asCentimeters()); }
+MStatus MPlug::setValue(const MTime& value) { return SetPlug(HOST_CALL, *this, value.as(MTime::kSeconds)); }

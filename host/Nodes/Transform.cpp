@@ -1,0 +1,134 @@
+#include "host/Nodes/Transform.h"
+
+#include <algorithm>
+#include <glm/gtc/matrix_transform.hpp>
+#include <numbers>
+
+#include "host/Api/Glm.h"
+#include "host/Graph/Evaluate.h"
+#include "host/Nodes/Rows.h"
+
+namespace host {
+namespace {
+
+using namespace attr;
+
+MMatrix TransformMatrix(Node& node, double time) { return FactorsOf(node, time).asMatrix(); }
+
+/// Scale, rotate axis, rotation, joint orient, the inverse of the parent's scale, translation. A joint has
+/// no use for pivots and shear.
+MMatrix JointMatrix(Node& node, double time) {
+    const auto triple = [&](std::string_view name) { return ToGlm(Read<MVector>(node[name], time)); };
+    const MQuaternion rotation = ReadOrientation(node["rotateAxis"], time) *
+                                 RotationOf(node, time).asQuaternion() *
+                                 ReadOrientation(node["jointOrient"], time);
+    glm::dmat4 matrix = glm::translate(glm::dmat4(1), triple("translate"));
+    if (Read<bool>(node["segmentScaleCompensate"], time)) {
+        const glm::dvec3 scale = triple("inverseScale");
+        for (int axis = 0; axis < 3; ++axis) matrix[axis] /= scale[axis] == 0 ? 1 : scale[axis];
+    }
+    return FromGlm(glm::scale(matrix * glm::mat4_cast(ToGlm(rotation)), triple("scale")));
+}
+
+/// Under another joint, "inverseScale" follows that joint's scale without a connection being made.
+Value ParentJointScale(const Plug& plug, double time) {
+    const std::vector<Node*>& parents = plug.node->Parents();
+    if (parents.empty() || !parents[0]->HasFn(MFn::kJoint)) return StoredValue(plug);
+    return Evaluate((*parents[0])["scale"].Child(plug.attribute->IndexInParent()), time);
+}
+
+/// "minTransLimit" with "minTransXLimit" and so on, for the start "minTrans" and the end "Limit".
+AttributeRow LimitRow(Kind kind, Name start, Name end, Name brief, Name childBrief, double initial) {
+    std::vector<AttributeRow> axes;
+    for (int i = 0; i < 3; ++i) {
+        axes.push_back(Number(kind, start + "XYZ"[i] + end, childBrief + "xyz"[i] + brief.back(), initial));
+    }
+    return Compound(start + end, brief, std::move(axes));
+}
+
+std::vector<AttributeRow> TransformAttributes() {
+    std::vector<AttributeRow> rows{
+        Xyz(Kind::kDistance, "translate", "t").Keyable(),
+        Xyz(Kind::kAngle, "rotate", "r").Keyable(),
+        Enum("rotateOrder", "ro"),
+        Xyz(Kind::kDouble, "scale", "s", {1, 1, 1}).Keyable(),
+        Compound("shear", "sh",
+                 {Double("shearXY", "shxy"), Double("shearXZ", "shxz"), Double("shearYZ", "shyz")}),
+        Xyz(Kind::kDistance, "rotatePivot", "rp"),
+        Xyz(Kind::kDistance, "rotatePivotTranslate", "rpt"),
+        Xyz(Kind::kDistance, "scalePivot", "sp"),
+        Xyz(Kind::kDistance, "scalePivotTranslate", "spt"),
+        Xyz(Kind::kAngle, "rotateAxis", "ra"),
+        Bool("inheritsTransform", "it", true),
+        Enum("rotationInterpolation", "roi", 1),
+        Typed("geometry", "g"),
+    };
+    const struct {
+        std::string word, letter;
+        Kind kind;
+        double reach;
+    } channels[] = {{"Trans", "t", Kind::kDistance, 1},
+                    {"Rot", "r", Kind::kAngle, std::numbers::pi / 4},
+                    {"Scale", "s", Kind::kDouble, 1}};
+    for (const auto& [word, letter, kind, reach] : channels) {
+        rows.push_back(LimitRow(kind, "min" + word, "Limit", "mn" + letter + "l", "m" + letter, -reach));
+        rows.push_back(LimitRow(kind, "max" + word, "Limit", "mx" + letter + "l", "x" + letter, reach));
+        rows.push_back(
+            LimitRow(Kind::kBool, "min" + word, "LimitEnable", "m" + letter + "le", "m" + letter, 0));
+        rows.push_back(
+            LimitRow(Kind::kBool, "max" + word, "LimitEnable", "x" + letter + "le", "x" + letter, 0));
+    }
+    return rows;
+}
+
+const NodeTypes kTransformTypes{
+    {.name = "transform",
+     .base = "dagNode",
+     .fn = MFn::kTransform,
+     .attributes = TransformAttributes(),
+     .localMatrix = TransformMatrix},
+    {.name = "joint",
+     .base = "transform",
+     .fn = MFn::kJoint,
+     .attributes = {Xyz(Kind::kAngle, "jointOrient", "jo"), Bool("segmentScaleCompensate", "ssc", true),
+                    Xyz(Kind::kDouble, "inverseScale", "is", {1, 1, 1}).Computed(ParentJointScale),
+                    Xyz(Kind::kAngle, "preferredAngle", "pa"), Xyz(Kind::kDouble, "stiffness", "st"),
+                    Matrix("bindPose", "bps"), Double("radius", "radi", 1)},
+     .localMatrix = JointMatrix},
+};
+
+}  // namespace
+
+MEulerRotation RotationOf(Node& transform, double time) {
+    const int order = std::clamp<int>(Read<int>(transform["rotateOrder"], time), MEulerRotation::kXYZ,
+                                      MEulerRotation::kZYX);
+    return {Read<MVector>(transform["rotate"], time), static_cast<MEulerRotation::RotationOrder>(order)};
+}
+
+MQuaternion ReadOrientation(const Plug& angles, double time) {
+    return MEulerRotation(Read<MVector>(angles, time)).asQuaternion();
+}
+
+void WriteOrientation(const Plug& angles, const MQuaternion& orientation) {
+    Write(angles, orientation.normal().asEulerRotation());
+}
+
+MTransformationMatrix FactorsOf(Node& transform, double time) {
+    constexpr MSpace::Space kSpace = MSpace::kTransform;
+    const auto vector = [&](std::string_view name) { return Read<MVector>(transform[name], time); };
+    MTransformationMatrix factors;
+    factors.setScale(ReadTriple(transform["scale"], time).data(), kSpace);
+    factors.setShear(ReadTriple(transform["shear"], time).data(), kSpace);
+    factors.setScalePivot(vector("scalePivot"), kSpace, false);
+    factors.setScalePivotTranslation(vector("scalePivotTranslate"), kSpace);
+    factors.setRotationOrientation(ReadOrientation(transform["rotateAxis"], time));
+    const MEulerRotation rotation = RotationOf(transform, time);
+    const double angles[] = {rotation.x, rotation.y, rotation.z};
+    factors.setRotation(angles, MatrixOrder(rotation.order));
+    factors.setRotatePivot(vector("rotatePivot"), kSpace, false);
+    factors.setRotatePivotTranslation(vector("rotatePivotTranslate"), kSpace);
+    factors.setTranslation(vector("translate"), kSpace);
+    return factors;
+}
+
+}  // namespace host
