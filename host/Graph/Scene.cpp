@@ -75,6 +75,8 @@ void NewScene() {
     Populate(scene);
 }
 
+uint64_t SceneChanges() { return State().changes; }
+
 Node& World() { return *State().nodes.front(); }
 
 Node& CreateNode(std::string_view typeName, std::string_view name, Node* parent) {

@@ -33,6 +33,9 @@ inline Node& NodeNamed(std::string_view name) { return *PathNamed(name).node; }
 /// instance gets the path's index. Throws when there is none.
 Plug PlugNamed(std::string_view name);
 
+/// Rises with every change to any node, so that a cache can tell whether it may be stale.
+uint64_t SceneChanges();
+
 /// In seconds.
 double CurrentTime();
 void SetCurrentTime(double seconds);
