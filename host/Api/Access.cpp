@@ -82,6 +82,12 @@ double TimeOf(const MDGContext& context) {
     return context.getTime(time) ? time.as(MTime::kSeconds) : CurrentTime();
 }
 
+MObject AttachNew(MFnBase& functionSet, std::shared_ptr<Object> object) {
+    const MObject handle = ToObject(std::move(object));
+    if (!functionSet.setObject(handle)) throw Error(std::string("Cannot attach ") + functionSet.className());
+    return handle;
+}
+
 MObject CreateAndAttach(MFnBase& functionSet, std::string_view type, const MObject& parent,
                         std::string_view name) {
     const NodeType* known = FindNodeType(type);
@@ -90,8 +96,7 @@ MObject CreateAndAttach(MFnBase& functionSet, std::string_view type, const MObje
     }
     Node* given = ParentOf(parent);
     Node& node = CreateNode(type, name, given);
-    if (!functionSet.setObject(ToObject(node)))
-        throw Error("Cannot attach to " + node.Name(), MStatus::kFailure);
+    AttachNew(functionSet, node.shared_from_this());
     return ToObject(!given && node.HasFn(MFn::kShape) ? *node.Parents()[0] : node);
 }
 

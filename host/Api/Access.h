@@ -82,6 +82,8 @@ DagPath AttachedPathOf(const MFnBase& functionSet);
 /// In seconds.
 double TimeOf(const MDGContext& context);
 
+/// Attaches a function set to a new attribute, data or component, and gives its handle.
+MObject AttachNew(MFnBase& functionSet, std::shared_ptr<Object> object);
 /// The body of a function set's `create`: makes the node and attaches the function set to it. Gives the
 /// node, or the transform that was made for a shape without a parent.
 MObject CreateAndAttach(MFnBase& functionSet, std::string_view type,

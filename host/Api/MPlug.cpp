@@ -12,9 +12,22 @@ namespace {
 
 bool IsLinked(const Plug& plug) { return Links(*plug.node).contains(plug.Key()); }
 
+bool IsLinkedAtOrBelow(const Plug& plug) {
+    if (IsLinked(plug)) return true;
+    if (plug.IsArray()) {
+        const std::vector<int>& indices = plug.Elements();
+        return std::any_of(indices.begin(), indices.end(),
+                           [&](int i) { return IsLinkedAtOrBelow(plug.Element(i)); });
+    }
+    for (size_t i = 0; i < plug.ChildCount(); ++i) {
+        if (IsLinkedAtOrBelow(plug.Child(i))) return true;
+    }
+    return false;
+}
+
 std::vector<int> ConnectedElements(const Plug& array) {
     std::vector<int> indices = array.Elements();
-    std::erase_if(indices, [&](int index) { return !IsLinked(array.Element(index)); });
+    std::erase_if(indices, [&](int index) { return !IsLinkedAtOrBelow(array.Element(index)); });
     return indices;
 }
 

@@ -50,6 +50,7 @@ public:
     MPlug elementByLogicalIndex(unsigned int index, MStatus* status = nullptr) const;
     MPlug elementByPhysicalIndex(unsigned int index, MStatus* status = nullptr) const;
     MPlug operator[](unsigned int physicalIndex) const { return elementByPhysicalIndex(physicalIndex); }
+    /// An element also counts as connected when something inside it is.
     unsigned int numConnectedElements(MStatus* status = nullptr) const;
     MPlug connectionByPhysicalIndex(unsigned int index, MStatus* status = nullptr) const;
 
