@@ -1,0 +1,63 @@
+#include <maya/MDGModifier.h>
+#include <maya/MDagModifier.h>
+#include <maya/MGlobal.h>
+
+#include <utility>
+
+#include "host/Api/Call.h"
+#include "host/Graph/Connections.h"
+
+using namespace host;
+
+// Each step keeps handles and resolves them again when it runs: an earlier step may have deleted the node.
+
+MStatus MDGModifier::connect(const MPlug& source, const MPlug& destination) {
+    return Attempt(HOST_CALL, [&] {
+        CheckConnectable(PlugOf(source), PlugOf(destination));
+        steps_.push_back([=] { Connect(PlugOf(source), PlugOf(destination)); });
+    });
+}
+
+MStatus MDGModifier::connect(const MObject& sourceNode, const MObject& sourceAttribute,
+                             const MObject& destinationNode, const MObject& destinationAttribute) {
+    return connect(MPlug(sourceNode, sourceAttribute), MPlug(destinationNode, destinationAttribute));
+}
+
+MStatus MDGModifier::disconnect(const MPlug& source, const MPlug& destination) {
+    return Attempt(HOST_CALL, [&] {
+        PlugOf(source);
+        PlugOf(destination);
+        steps_.push_back([=] { Disconnect(PlugOf(source), PlugOf(destination)); });
+    });
+}
+
+MStatus MDGModifier::addAttribute(const MObject& node, const MObject& attribute,
+                                  MFnDependencyNode::MAttrClass /*attributeClass*/) {
+    return Attempt(HOST_CALL, [&] {
+        NodeOf(node);
+        steps_.push_back(
+            [node, added = SharedOf<Attribute>(attribute)] { NodeOf(node).AddAttribute(added); });
+    });
+}
+
+MStatus MDGModifier::deleteNode(const MObject& node) {
+    return Attempt(HOST_CALL, [&] {
+        NodeOf(node);
+        steps_.push_back([=] { DeleteNode(NodeOf(node)); });
+    });
+}
+
+MStatus MDGModifier::doIt() {
+    const auto steps = std::exchange(steps_, {});
+    return Attempt(HOST_CALL, [&] {
+        for (const auto& step : steps) step();
+    });
+}
+
+MStatus MDagModifier::reparentNode(const MObject& node, const MObject& newParent) {
+    return Attempt(HOST_CALL, [&] {
+        NodeOf(node, MFn::kDagNode);
+        const MObject parent = ParentOf(newParent) ? newParent : ToObject(World());
+        steps_.push_back([=] { AddChild(NodeOf(parent), NodeOf(node)); });
+    });
+}
