@@ -1,0 +1,13 @@
+#pragma once
+
+#include <YRT/Core/NodeCollection.h>
+
+namespace YRT {
+
+/// Nodes that are shown or hidden together.
+class XDisplayLayer final : public NodeClass<XDisplayLayer, XNodeCollection, XFn::kDisplayLayer> {
+public:
+    using NodeClass::NodeClass;
+};
+
+}  // namespace YRT

@@ -1,0 +1,158 @@
+// The chunks of the binary form.
+
+#include <YRT/Core/Info.h>
+#include <YRT/Core/InheritedNode.h>
+#include <YRT/Core/Logger.h>
+#include <YRT/Core/Model.h>
+#include <YRT/Core/NewNode.h>
+#include <YRT/Core/SaveOrder.h>
+#include <YRT/Core/TypeRegistry.h>
+#include <YRT/IO/FileHeader.h>
+#include <YRT/IO/FileIO.h>
+
+namespace YRT {
+
+class XModel::BinaryLoader {
+public:
+    BinaryLoader(XModel& model, XFileIO& io, bool readAnimCycles)
+        : model_(model),
+          io_(io),
+          readAnimCycles_(readAnimCycles),
+          firstInherited_(model.GetNumInheritedNodes()),
+          overrunAllowance_(2 * io.Remaining() + kLeastOverrunAllowance) {}
+
+    // A good record is not held to its size field: files with inexact sizes exist.
+    int ReadChunks() {
+        while (io_.Remaining() != 0) {
+            start_ = io_.Tell();
+            if (!io_.DoData(header_)) return kReadWriteError;
+            if (header_.type == XChunkHeader::kEnd) break;
+            if (!ReadChunk()) return kReadWriteError;
+        }
+        return kSuccess;
+    }
+
+private:
+    static constexpr std::uint64_t kLeastOverrunAllowance = 16 << 20;
+
+    bool ReadChunk() {
+        switch (header_.type) {
+            case XFn::kInfo: return ReadInfo();
+            case XChunkHeader::kInheritedDefinition: return ReadInheritedDefinition();
+            case XChunkHeader::kNewNodeDefinition: return ReadNewNodeDefinition();
+            default: return ReadNode();
+        }
+    }
+
+    bool ReadInfo() {
+        model_.info_.reset();
+        auto info = std::make_unique<XInfo>();
+        if (!info->DoData(io_)) return SkipFailedRecord();
+        // The record names no texture-data file: a binary file carries its images itself.
+        model_.info_ = std::move(info);
+        return true;
+    }
+
+    bool ReadInheritedDefinition() {
+        XInheritedNode definition;
+        if (!definition.DoData(io_)) return false;
+        // An index counts within its own file, so one in the base type is resolved here.
+        if (definition.GetBaseType() >= XChunkHeader::kFirstInheritedNode) {
+            const XInheritedNode* const base = FindDefinition(definition.GetBaseType());
+            definition.SetBaseType(base ? base->GetBaseType() : XFn::Type{XFn::kBase});
+        }
+        model_.AddInheritedNode(std::move(definition));
+        return true;
+    }
+
+    bool ReadNewNodeDefinition() {
+        XNewNodeType definition;
+        if (!definition.DoData(io_)) return false;
+        model_.AddNewNodeType(std::move(definition));
+        return true;
+    }
+
+    const XInheritedNode* FindDefinition(XFn::Type code) const {
+        return model_.GetInheritedNode(firstInherited_ + (code & XChunkHeader::kInheritedIndexMask));
+    }
+
+    bool ReadNode() {
+        std::unique_ptr<XBase> node = CreateNodeById(&model_, header_.type, firstInherited_);
+        if (!node || (node->HasFn(XFn::kAnimCycle) && !readAnimCycles_)) return SkipChunk();
+
+        const std::size_t instancesBefore = model_.instances_.size();
+        if (header_.hasExtraAttributes == 1) node->ResetExtraAttributes();
+        if (!node->DoData(io_)) {
+            model_.DiscardInstancesFrom(instancesBefore);
+            return SkipFailedRecord();
+        }
+        model_.Adopt(std::move(node));
+        return true;
+    }
+
+    bool SkipFailedRecord() {
+        LogWarning("Could not read the chunk of type %u at byte %s", unsigned{header_.type},
+                   std::to_string(start_).c_str());
+        // Each bad record may run on to the end of the file before it fails. Without a bound on that,
+        // a file made of them would take time in the square of its size.
+        const std::uint64_t overrun = io_.Reach() - std::min(io_.Reach(), start_ + header_.size);
+        if (overrun > overrunAllowance_) {
+            LogError("Too many records run past the end of their chunks");
+            return false;
+        }
+        overrunAllowance_ -= overrun;
+        return SkipChunk();
+    }
+
+    bool SkipChunk() {
+        if (header_.size == 0) {
+            LogError("XModel::LoadBin : header byte size 0");
+            return false;
+        }
+        const std::uint64_t next = start_ + header_.size;
+        if (header_.size < sizeof header_ || next > io_.Tell() + io_.Remaining()) {
+            LogError("The chunk of type %u at byte %s cannot have a size of %u", unsigned{header_.type},
+                     std::to_string(start_).c_str(), header_.size);
+            return false;
+        }
+        return io_.Seek(static_cast<std::int64_t>(next) - static_cast<std::int64_t>(io_.Tell()));
+    }
+
+    XModel& model_;
+    XFileIO& io_;
+    const bool readAnimCycles_;
+    const std::uint32_t firstInherited_;
+    std::uint64_t overrunAllowance_;
+    std::uint64_t start_ = 0;
+    XChunkHeader header_;
+};
+
+int XModel::LoadBin(const std::string& path, bool readAnimCycles) {
+    XFileIO io(path.c_str(), true);
+    if (!io.IsValid()) {
+        LogInfo("file \"%s\" failed to open", path.c_str());
+        return kCannotOpen;
+    }
+    char header[FileHeader::kSize];
+    if (!io.DoData(header, sizeof header) || ReadImages(io) != kSuccess) return kReadWriteError;
+    return BinaryLoader(*this, io, readAnimCycles).ReadChunks();
+}
+
+int XModel::SaveBin(std::FILE* file) const {
+    XFileIO io(file, false);
+    const auto write = [&io](const auto& chunk) { return chunk->DoChunkHeader(io) && chunk->DoData(io); };
+    const auto writeAll = [&write](const auto& chunks) {
+        return std::all_of(chunks.begin(), chunks.end(), write);
+    };
+
+    std::string header = FileHeader::Text(FileHeader::kBinary);
+    const bool written = io.DoData(header.data(), header.size()) && WriteImages(io) == kSuccess &&
+                         (!info_ || info_->DoData(io)) &&
+                         std::all_of(newNodeTypes_.begin(), newNodeTypes_.end(),
+                                     [&](const auto& entry) { return write(entry.second); }) &&
+                         writeAll(inherited_) && writeAll(NodesInSaveOrder(*this)) &&
+                         (!saveFlags_.IsSet(kSaveAnimCycles) || writeAll(animCycles_));
+    return written && std::fflush(file) == 0 ? kSuccess : kReadWriteError;
+}
+
+}  // namespace YRT

@@ -1,0 +1,125 @@
+// Load and Save, and the image list that two kinds of file share.
+
+#include <YRT/Core/ImageData.h>
+#include <YRT/Core/Logger.h>
+#include <YRT/Core/Model.h>
+#include <YRT/Core/TypeRegistry.h>
+#include <YRT/IO/FileHeader.h>
+#include <YRT/IO/FileIO.h>
+#include <YRT/IO/ReplacementFile.h>
+#include <YRT/IO/TextWriter.h>
+#include <YRT/Platform/Platform.h>
+
+#include <exception>
+#include <limits>
+
+namespace YRT {
+namespace {
+
+/// Runs a step that gives a ResultCode, turning what it throws (it can run out of memory) into one.
+template <class Step>
+int Guarded(const char* action, const std::string& path, Step step) {
+    try {
+        return step();
+    } catch (const std::exception& error) {
+        LogError("Could not %s \"%s\": %s", action, path.c_str(), error.what());
+        return kReadWriteError;
+    }
+}
+
+}  // namespace
+
+int XModel::Load(const std::string& path, bool readAnimCycles) {
+    LogInfo("loading \"%s\"", path.c_str());
+    bool readerRan = false;
+    const int result = Guarded("load", path, [&]() -> int {
+        const std::string extension = ExtensionOf(path);
+        if (extension == "yrt" || extension == "ylt") return LoadSceneFile(path, readAnimCycles, readerRan);
+        readerRan = ReadWithFileReader(path, this);
+        return readerRan ? kSuccess : kNotThisFormat;
+    });
+    if (!readerRan) return result;
+
+    return Guarded("load", path, [&] {
+        UpdateBoneMatrices();
+        return result;
+    });
+}
+
+int XModel::LoadSceneFile(const std::string& path, bool readAnimCycles, bool& readerRan) {
+    FilePtr file = Platform::OpenFile(path.c_str(), "rb");
+    if (!file) return kCannotOpen;
+    char start[FileHeader::kSize];
+    const std::size_t length = std::fread(start, 1, sizeof start, file.get());
+    file.reset();
+
+    FileHeader header{fileVersion_, 0};
+    const int result = CheckFileHeader({start, length}, path, header);
+    fileVersion_ = header.version;
+    if (result != kSuccess) return result;
+
+    readerRan = true;
+    return header.form == FileHeader::kAscii ? LoadAsciiFile(path, readAnimCycles)
+                                             : LoadBin(path, readAnimCycles);
+}
+
+int XModel::Save(const std::string& path) {
+    fileVersion_ = kFileVersion;
+    return Guarded("save", path, [&]() -> int {
+        ReplacementFile file(path.c_str());
+        if (!file.Get()) {
+            LogError("Could not create \"%s\"", path.c_str());
+            return kCannotOpen;
+        }
+        int result = kSuccess;
+        if (saveFlags_.IsSet(kSaveAscii)) {
+            TextWriter out(file.Get());
+            result = SaveAscii(out);
+        } else {
+            result = SaveBin(file.Get());
+        }
+        if (result == kSuccess && file.Commit()) return kSuccess;
+        LogError("Could not write \"%s\"", path.c_str());
+        return kReadWriteError;
+    });
+}
+
+int XModel::LoadTextureData(const std::string& path) {
+    if (path.empty()) return kCannotOpen;
+    // The path may come from a file, and opening a pipe would wait for ever.
+    const bool isFile = Platform::KindOfFile(path.c_str()) == Platform::FileKind::kRegular;
+    const FilePtr file = isFile ? Platform::OpenFile(path.c_str(), "rb") : nullptr;
+    if (!file) {
+        LogWarning("texture file not found \"%s\"", path.c_str());
+        return kReadWriteError;
+    }
+    return Guarded("load", path, [&]() -> int {
+        XFileIO io(file.get(), true);
+        ReadImages(io);
+        return kSuccess;
+    });
+}
+
+int XModel::ReadImages(XFileIO& io) {
+    std::uint16_t count = 0;
+    if (!io.DoData(count)) return kReadWriteError;
+    for (; count != 0; --count) {
+        XImageData image;
+        if (!image.Read(io)) return kReadWriteError;
+        AddImage(std::move(image));
+    }
+    return kSuccess;
+}
+
+int XModel::WriteImages(XFileIO& io) const {
+    if (images_.size() > std::numeric_limits<std::uint16_t>::max()) {
+        LogError("The binary form cannot hold %u images", GetNumImages());
+        return kCannotOpen;
+    }
+    auto count = static_cast<std::uint16_t>(images_.size());
+    const bool written = io.DoData(count) && std::all_of(images_.begin(), images_.end(),
+                                                         [&](const auto& image) { return image->Write(io); });
+    return written ? kSuccess : kCannotOpen;
+}
+
+}  // namespace YRT

@@ -1,0 +1,39 @@
+#include <YRT/Core/NewNode.h>
+
+#include <YRT/IO/Fields.h>
+
+namespace YRT {
+namespace {
+
+constexpr std::string_view kBaseKindWords[] = {"none",      "material", "object",   "light",
+                                               "transform", "emitter",  "field",    "none",
+                                               "deformer",  "anim",     "hw_shader"};
+
+}  // namespace
+
+std::unique_ptr<XBase> XNewNodeType::CreateNode(XModel* model) const {
+    return creator_ ? creator_(model, this) : nullptr;
+}
+
+bool XNewNodeType::WriteChunk(TextWriter& out) const {
+    out << kKeyword << "\n{\n\tbase_type " << WordFor(kBaseKindWords, baseKind_) << "\n\ttype_name "
+        << Word{typeName_} << "\n\theader " << Word{header_} << "\n}\n";
+    return out.Good();
+}
+
+bool XNewNodeType::ReadChunk(TextReader& in) {
+    std::string kind;
+    const bool read = in.ReadField("base_type", kind) && in.ReadField("type_name", typeName_) &&
+                      in.ReadField("header", header_) && in.Expect("}");
+    if (read) baseKind_ = static_cast<BaseKind>(FindWord(kBaseKindWords, kind).value_or(kNone));
+    return read;
+}
+
+bool XNewNodeType::DoChunkHeader(XFileIO& io) {
+    return io.DoChunkHeader({.type = XChunkHeader::kNewNodeDefinition},
+                            [this](XFileIO& counter) { return DoData(counter); });
+}
+
+bool XNewNodeType::DoData(XFileIO& io) { return io.DoEach(header_, typeName_, baseKind_); }
+
+}  // namespace YRT

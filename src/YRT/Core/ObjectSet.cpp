@@ -1,0 +1,47 @@
+#include <YRT/Core/ObjectSet.h>
+
+#include <YRT/IO/Fields.h>
+#include <YRT/Reflection/PropertyRow.h>
+
+namespace YRT {
+namespace {
+
+/// Text from an opening quote to the last quote on its line, so that it may hold quotes itself.
+struct Annotation : Plain {
+    static bool Read(TextReader& in, std::string& text) {
+        if (in.PeekToken().starts_with('"')) {
+            const std::string_view line = in.PeekLine();
+            if (const std::size_t last = line.rfind('"'); last != 0) {
+                text = line.substr(1, last - 1);
+                in.Skip(last + 1);
+                return true;
+            }
+        }
+        std::string_view token = in.Token();
+        if (token.starts_with('"')) token.remove_prefix(1);
+        if (token.ends_with('"')) token.remove_suffix(1);
+        text = token;
+        return in.Good();
+    }
+
+    static void Write(TextWriter& out, const std::string& text) { out << '"' << text << '"'; }
+};
+
+}  // namespace
+
+FieldList XObjectSet::Fields() {
+    static constexpr Field kFields[] = {
+        Member<&XObjectSet::annotation_>("annotation", Annotation{}),
+    };
+    return kFields;
+}
+
+const XBaseProperties& XObjectSet::Properties() {
+    static constexpr PropertyDescriptor kRows[] = {
+        Property<std::string>(2, "annotation").Member<&XObjectSet::annotation_>(),
+    };
+    static const XObjectSetProperties properties(XNodeCollection::Properties(), kRows);
+    return properties;
+}
+
+}  // namespace YRT

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <YRT/Core/NodeCollection.h>
+
+namespace YRT {
+
+/// A set of nodes with a note on what it is for.
+class XObjectSet final : public NodeClass<XObjectSet, XNodeCollection, XFn::kObjectSet> {
+public:
+    using NodeClass::NodeClass;
+    static const XBaseProperties& Properties();
+
+    const char* GetAnnotation() const { return annotation_.c_str(); }
+    void SetAnnotation(std::string text) { annotation_ = std::move(text); }
+
+private:
+    friend NodeClass;
+    static FieldList Fields();
+
+    std::string annotation_;
+};
+
+using XObjectSetProperties = ClassProperties<XObjectSet>;
+
+}  // namespace YRT

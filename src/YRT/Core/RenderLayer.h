@@ -1,0 +1,13 @@
+#pragma once
+
+#include <YRT/Core/NodeCollection.h>
+
+namespace YRT {
+
+/// Nodes that are rendered together.
+class XRenderLayer final : public NodeClass<XRenderLayer, XNodeCollection, XFn::kRenderLayer> {
+public:
+    using NodeClass::NodeClass;
+};
+
+}  // namespace YRT

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <YRT/IO/FieldList.h>
+#include <YRT/IO/FileIO.h>
+#include <YRT/IO/TextReader.h>
+#include <YRT/IO/TextWriter.h>
+
+#include <iterator>
+#include <optional>
+#include <span>
+
+// What a node class's source file needs to list its fields.
+
+namespace YRT {
+
+/// How a value is spelled in the two forms. Other spellings derive from it and replace what differs.
+struct Plain {
+    static bool Read(TextReader& in, auto& value) { return in.Read(value); }
+    static void Write(TextWriter& out, const auto& value) { out << value; }
+    static bool Transfer(XFileIO& io, auto& value) { return io.DoData(value) != 0; }
+};
+
+/// A list as its count and then its elements, all on one line.
+struct InlineList : Plain {
+    static bool Read(TextReader& in, auto& list) { return in.ReadList(list); }
+    static void Write(TextWriter& out, const auto& list) {
+        out << list.size();
+        for (const auto& element : list) out << ' ' << element;
+    }
+};
+
+/// A list as its count and then a line for each element.
+struct LineList : InlineList {
+    static void Write(TextWriter& out, const auto& list) {
+        out << list.size();
+        for (const auto& element : list) out << "\n\t\t" << element;
+    }
+};
+
+/// A string that is one token in text.
+struct OneWord : Plain {
+    static void Write(TextWriter& out, const std::string& text) { out << Word{text}; }
+};
+
+/// The position of `word` in a table of enum words.
+std::optional<std::uint32_t> FindWord(std::span<const std::string_view> words, std::string_view word);
+
+/// The word of an enum code; the first word for a code that has none.
+template <class Code>
+std::string_view WordFor(std::span<const std::string_view> words, Code code) {
+    const auto index = static_cast<std::uint32_t>(code);
+    return words[index < words.size() ? index : 0];
+}
+
+/// An enum that text gives by a table of words. An unknown word leaves the value as it was.
+template <const auto& Table>
+struct Words : Plain {
+    template <class Code>
+    static bool Read(TextReader& in, Code& value) {
+        if (const auto code = FindWord(Table, in.Token())) value = static_cast<Code>(*code);
+        return !in.Failed();
+    }
+    static void Write(TextWriter& out, auto value) { out << WordFor(Table, value); }
+};
+
+namespace detail {
+
+template <class Class, class Value>
+Class* OwnerOf(Value Class::*);
+
+/// The data member that `First` names in the node, or the member of that which `Rest` names.
+template <auto First, auto... Rest, class Node>
+auto& Reach(Node& node) {
+    using Owner = std::remove_pointer_t<decltype(OwnerOf(First))>;
+    auto& owner = static_cast<std::conditional_t<std::is_const_v<Node>, const Owner, Owner>&>(node);
+    return ((owner.*First).*....*Rest);
+}
+
+template <auto... Path>
+void CopyMember(XBase& to, const XBase& from) {
+    Reach<Path...>(to) = Reach<Path...>(from);
+}
+
+}  // namespace detail
+
+/// A row for a data member: `Member<&XJoint::segmentScaleCompensate_>("segment_scale_compensate")`.
+///
+/// A bare keyword is written after a tab and before a blank. Where the format spaces a line otherwise,
+/// give all that precedes the value, as in "\tvisible\t". With "" there is no keyword, and the spelling
+/// has the whole line but for its line break. Further template arguments reach into a struct.
+template <auto... Path, class Spelling = Plain>
+constexpr Field Member(Keyword lead, Spelling = {}) {
+    return {lead,
+            [](XBase& node, TextReader& in) { return Spelling::Read(in, detail::Reach<Path...>(node)); },
+            [](const XBase& node, TextWriter& out) { Spelling::Write(out, detail::Reach<Path...>(node)); },
+            [](XBase& node, XFileIO& io) { return Spelling::Transfer(io, detail::Reach<Path...>(node)); },
+            detail::CopyMember<Path...>};
+}
+
+/// A row for a data member that text does not hold, or holds at another place in the list.
+template <auto... Path, class Spelling = Plain>
+constexpr Field BinaryMember(Spelling = {}) {
+    return {"", nullptr, nullptr,
+            [](XBase& node, XFileIO& io) { return Spelling::Transfer(io, detail::Reach<Path...>(node)); },
+            detail::CopyMember<Path...>};
+}
+
+/// A row for a data member that no file holds but a copy does.
+template <auto... Path>
+constexpr Field CopiedMember() {
+    return {"", nullptr, nullptr, nullptr, detail::CopyMember<Path...>};
+}
+
+}  // namespace YRT

@@ -1,0 +1,280 @@
+#include <YRT/IO/TextReader.h>
+
+#include <YRT/Core/Logger.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <istream>
+#include <iterator>
+#include <limits>
+
+namespace YRT {
+namespace {
+
+constexpr std::size_t kReadBlockSize = 64 * 1024;
+constexpr std::size_t kQuotedTokenLength = 40;
+
+constexpr bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                      [](char x, char y) { return ToLower(x) == ToLower(y); });
+}
+
+std::string LowerCased(std::string_view text) {
+    std::string lower(text);
+    for (char& c : lower) c = ToLower(c);
+    return lower;
+}
+
+/// Tells a number that is too small for a float from one that is too large.
+bool IsUnderflow(std::string_view number) {
+    double wide = 0;
+    if (std::from_chars(number.data(), number.data() + number.size(), wide).ec == std::errc{})
+        return std::abs(wide) < 1;
+    return number.find('-', 1) != std::string_view::npos;
+}
+
+}  // namespace
+
+std::size_t ParseFloat(std::string_view text, float& value) {
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    if (begin == end) return 0;
+    const char* const digits = begin + (*begin == '-' || *begin == '+');
+    if (digits == end || !(IsDigit(*digits) || *digits == '.')) return 0;
+
+    const auto [stop, error] = std::from_chars(*begin == '+' ? digits : begin, end, value);
+    if (error == std::errc::result_out_of_range &&
+        IsUnderflow({digits, static_cast<std::size_t>(stop - digits)})) {
+        value = 0;
+    } else if (error != std::errc{}) {
+        return 0;
+    }
+    return static_cast<std::size_t>(stop - begin);
+}
+
+TextReader::TextReader(std::istream& stream) : stream_(stream) {
+    start_ = stream.tellg();
+    if (start_ >= 0 && stream.seekg(0, std::ios::end)) {
+        size_ = unread_ =
+            static_cast<std::uint64_t>(std::max<std::int64_t>(std::int64_t{stream.tellg()} - start_, 0));
+        stream.seekg(start_);
+        return;
+    }
+    // Counts are checked against the size of the text, so a stream that cannot tell it is read whole.
+    buffer_.assign(std::istreambuf_iterator<char>(stream), {});
+    start_ = -1;
+    size_ = buffer_.size();
+    next_ = buffer_.data();
+    limit_ = end_ = next_ + buffer_.size();
+}
+
+bool TextReader::Refill() {
+    if (unread_ == 0) return false;
+    do {
+        const auto kept = static_cast<std::size_t>(end_ - next_);
+        if (kept != 0) std::memmove(buffer_.data(), next_, kept);
+        // Reading at least as much as is kept makes a very long token or line cost linear time.
+        const auto wanted =
+            static_cast<std::size_t>(std::min<std::uint64_t>(unread_, std::max(kept, kReadBlockSize)));
+        if (buffer_.size() < kept + wanted) buffer_.resize(kept + wanted);
+        stream_.read(buffer_.data() + kept, static_cast<std::streamsize>(wanted));
+        const auto got = static_cast<std::size_t>(stream_.gcount());
+        unread_ = got == wanted ? unread_ - got : 0;
+        if (got != wanted) Fail("the file could not be read to its end");
+
+        next_ = buffer_.data();
+        limit_ = end_ = next_ + kept + got;
+        if (unread_ == 0) break;
+        while (limit_ > next_ && !IsSpace(limit_[-1])) --limit_;
+    } while (limit_ == next_);
+    return true;
+}
+
+bool TextReader::SkipSpaceAfterRefill() {
+    if (!failed_ && Refill()) {
+        do {
+            while (next_ < limit_ && IsSpace(*next_)) ++next_;
+            if (next_ < limit_) return !failed_;
+        } while (Refill());
+    }
+    ended_ = true;
+    return false;
+}
+
+bool TextReader::Fail(std::string problem) {
+    if (!failed_) problem_ = std::move(problem);
+    failed_ = true;
+    return false;
+}
+
+bool TextReader::FailExpecting(const char* wanted) {
+    const std::string found(PeekToken().substr(0, kQuotedTokenLength));
+    return Fail(std::string("expected ") + wanted + ", found " +
+                (found.empty() ? "the end of the file" : '"' + found + '"'));
+}
+
+std::uint64_t TextReader::CountLines() {
+    if (start_ < 0)
+        return 1 + static_cast<std::uint64_t>(std::count<const char*>(buffer_.data(), next_, '\n'));
+
+    stream_.clear();
+    const std::streampos resume = stream_.tellg();
+    stream_.seekg(start_);
+    std::vector<char> block(kReadBlockSize);
+    std::uint64_t lines = 1;
+    for (std::uint64_t left = size_ - unread_ - static_cast<std::uint64_t>(end_ - next_);
+         left != 0 && stream_;) {
+        stream_.read(block.data(), static_cast<std::streamsize>(std::min<std::uint64_t>(left, block.size())));
+        lines += static_cast<std::uint64_t>(std::count(block.data(), block.data() + stream_.gcount(), '\n'));
+        left -= static_cast<std::uint64_t>(stream_.gcount());
+    }
+    stream_.seekg(resume);
+    return lines;
+}
+
+std::string_view TextReader::PeekToken() {
+    if (!SkipSpace()) return {};
+    return {next_, static_cast<std::size_t>(std::find_if(next_, limit_, IsSpace) - next_)};
+}
+
+std::string_view TextReader::Token() {
+    const std::string_view token = PeekToken();
+    if (token.empty()) {
+        FailExpecting("more text");
+    } else {
+        Advance(next_ + token.size());
+    }
+    return token;
+}
+
+bool TextReader::Expect(Keyword keyword) {
+    if (failed_) return false;
+    const std::string_view token = Token();
+    if (EqualsIgnoringCase(token, keyword.text)) return true;
+    LogError("Expected %s got %s [%s:%d]", std::string(keyword.text).c_str(), LowerCased(token).c_str(),
+             keyword.file, keyword.line);
+    return false;
+}
+
+std::string_view TextReader::PeekLine() {
+    if (failed_) return {};
+    const char* lineEnd = std::find(next_, limit_, '\n');
+    while (lineEnd == limit_ && Refill()) lineEnd = std::find(next_, limit_, '\n');
+    return {next_, static_cast<std::size_t>(lineEnd - next_)};
+}
+
+std::string_view TextReader::Line() {
+    const std::string_view line = PeekLine();
+    Advance(next_ + line.size());
+    if (Good()) ++next_;
+    return line;
+}
+
+bool TextReader::ReadUntil(char last, std::string& text) {
+    text.clear();
+    if (failed_) return false;
+    do {
+        const char* const found = std::find(next_, limit_, last);
+        text.append(next_, found);
+        next_ = found;
+        if (found != limit_) {
+            ++next_;
+            return true;
+        }
+    } while (Refill());
+    ended_ = true;
+    return Fail(std::string("expected a closing ") + last + ", found the end of the file");
+}
+
+bool TextReader::SkipBlock(bool byFirstCharacter) {
+    for (std::uint64_t depth = 1; depth != 0;) {
+        std::string_view token = Token();
+        if (token.empty()) return false;
+        if (byFirstCharacter) token = token.substr(0, 1);
+        if (token == "{") ++depth;
+        if (token == "}") --depth;
+    }
+    return true;
+}
+
+bool TextReader::Read(float& value) {
+    if (!SkipSpace()) return FailExpecting("a number");
+    const std::size_t length = ParseFloat({next_, static_cast<std::size_t>(limit_ - next_)}, value);
+    if (length == 0) return FailExpecting("a number");
+    Advance(next_ + length);
+    return true;
+}
+
+inline bool TextReader::ReadInteger(std::int64_t& value, std::int64_t lowest, std::int64_t highest,
+                                    const char* wanted) {
+    if (!SkipSpace()) return FailExpecting(wanted);
+    const bool negative = *next_ == '-';
+    const char* const digits = next_ + (negative || *next_ == '+');
+    std::uint32_t magnitude = 0;
+    const auto [stop, error] = std::from_chars(digits, limit_, magnitude);
+    value = negative ? -std::int64_t{magnitude} : std::int64_t{magnitude};
+    if (error != std::errc{} || value < lowest || value > highest) return FailExpecting(wanted);
+    Advance(stop);
+    return true;
+}
+
+bool TextReader::Read(std::int32_t& value) {
+    using Limits = std::numeric_limits<std::int32_t>;
+    std::int64_t wide = 0;
+    if (!ReadInteger(wide, Limits::min(), Limits::max(), "a whole number")) return false;
+    value = static_cast<std::int32_t>(wide);
+    return true;
+}
+
+bool TextReader::Read(std::uint32_t& value) {
+    constexpr std::int64_t kHighest = std::numeric_limits<std::uint32_t>::max();
+    std::int64_t wide = 0;
+    if (!ReadInteger(wide, -kHighest, kHighest, "a whole number")) return false;
+    value = static_cast<std::uint32_t>(wide);
+    return true;
+}
+
+bool TextReader::Read(std::uint16_t& value) {
+    constexpr std::int64_t kHighest = std::numeric_limits<std::uint16_t>::max();
+    std::int64_t wide = 0;
+    if (!ReadInteger(wide, -kHighest, kHighest, "a whole number up to 65535")) return false;
+    value = static_cast<std::uint16_t>(wide);
+    return true;
+}
+
+bool TextReader::Read(bool& value) {
+    std::int64_t wide = 0;
+    if (!ReadInteger(wide, 0, 1, "0 or 1")) return false;
+    value = wide != 0;
+    return true;
+}
+
+bool TextReader::Read(std::string& token) {
+    token = Token();
+    return !token.empty();
+}
+
+bool TextReader::Read(XMat44& matrix) {
+    for (auto& row : matrix.m) {
+        if (!Read(row[0], row[1], row[2], row[3])) return false;
+    }
+    return true;
+}
+
+bool TextReader::CanHold(std::uint64_t count, std::uint64_t tokensEach) {
+    if (failed_) return false;
+    // A token and the whitespace before it take two characters at least.
+    const std::uint64_t mostTokens = (unread_ + static_cast<std::uint64_t>(end_ - next_) + 1) / 2;
+    if (count <= mostTokens / std::max<std::uint64_t>(tokensEach, 1)) return true;
+    return Fail("the rest of the file cannot hold a count of " + std::to_string(count));
+}
+
+bool ExpectKeyword(std::string_view keyword, TextReader& in, std::string& token) {
+    token = LowerCased(in.Token());
+    return EqualsIgnoringCase(token, keyword);
+}
+
+}  // namespace YRT

@@ -1,0 +1,177 @@
+#pragma once
+
+#include <YRT/Core/Arrays.h>
+
+#include <charconv>
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace YRT {
+
+/// A keyword that a reader expects, with the place in the sources that expects it.
+struct Keyword {
+    constexpr Keyword(const char* word, const char* sourceFile = __builtin_FILE(),
+                      int sourceLine = __builtin_LINE())
+        : text(word), file(sourceFile), line(sourceLine) {}
+
+    std::string_view text;
+    const char* file;
+    int line;
+};
+
+constexpr bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+constexpr char ToLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
+
+/// Parses the number that `text` begins with and gives the characters it took, 0 when there is none.
+/// Takes a leading "+", and a number too small for a float as 0. Refuses "inf", "nan" and overflow.
+std::size_t ParseFloat(std::string_view text, float& value);
+
+/// How many numbers or words one value takes in text.
+template <class T>
+inline constexpr std::size_t kTokensOf = std::is_class_v<T> ? sizeof(T) / sizeof(float) : 1;
+template <>
+inline constexpr std::size_t kTokensOf<XVec3> = 3;
+template <>
+inline constexpr std::size_t kTokensOf<std::string> = 1;
+
+/// Reads the ASCII form through a buffer of bounded size, whatever the process locale.
+///
+/// The first value that cannot be read fails the reader for good: every later read answers false.
+/// A string_view that it hands out is good until the next read.
+class TextReader {
+public:
+    explicit TextReader(std::istream& stream);
+    TextReader(const TextReader&) = delete;
+    TextReader& operator=(const TextReader&) = delete;
+
+    /// Nothing has failed, and no read has run into the end of the text.
+    bool Good() const { return !failed_ && !ended_; }
+    bool Failed() const { return failed_; }
+    /// Fails the reader with a reason, which the model's error will quote. Answers false.
+    bool Fail(std::string problem);
+    const std::string& GetProblem() const { return problem_; }
+    /// The line that reading has reached. Reads the text again up to there: for messages only.
+    std::uint64_t CountLines();
+
+    /// The next run of characters without whitespace. At the end it is empty and the reader fails.
+    std::string_view Token();
+    /// The same without taking it or failing.
+    std::string_view PeekToken();
+    /// Takes a token, and logs the mismatch unless it is the keyword in any letter case.
+    bool Expect(Keyword keyword);
+
+    /// What is left of the current line, without the line break, which stays to be read.
+    std::string_view PeekLine();
+    /// Takes `count` of the characters that PeekLine or PeekToken showed.
+    void Skip(std::size_t count) { next_ += count; }
+    /// Takes the rest of the current line and its line break.
+    std::string_view Line();
+    /// Takes whitespace. False at the end of the text.
+    bool SkipSpace() {
+        while (next_ < limit_ && IsSpace(*next_)) ++next_;
+        return next_ < limit_ ? !failed_ : SkipSpaceAfterRefill();
+    }
+    /// Takes characters up to and including `last`, on any line. Fails when the text ends first.
+    bool ReadUntil(char last, std::string& text);
+    /// Takes tokens up to the "}" that closes an open block. `byFirstCharacter` counts "{a" as a brace too.
+    bool SkipBlock(bool byFirstCharacter = false);
+
+    bool Read(float& value);
+    bool Read(std::int32_t& value);
+    /// Also takes a negative number, as its two's complement: writers mark "none" with -1.
+    bool Read(std::uint32_t& value);
+    bool Read(std::uint16_t& value);
+    bool Read(bool& value);
+    bool Read(std::string& token);
+    bool Read(XVec2& v) { return Read(v.x, v.y); }
+    bool Read(XVec3& v) {
+        v.w = 0;
+        return Read(v.x, v.y, v.z);
+    }
+    bool Read(XVec4& v) { return Read(v.x, v.y, v.z, v.w); }
+    bool Read(XQuat& q) { return Read(q.x, q.y, q.z, q.w); }
+    bool Read(XRgba& c) { return Read(c.r, c.g, c.b, c.a); }
+    bool Read(XInt2& v) { return Read(v.x, v.y); }
+    bool Read(XInt3& v) { return Read(v.x, v.y, v.z); }
+    bool Read(XInt4& v) { return Read(v.x, v.y, v.z, v.w); }
+    bool Read(XMat44& matrix);
+    template <class Enum>
+    requires std::is_enum_v<Enum>
+    bool Read(Enum& value) {
+        std::underlying_type_t<Enum> code{};
+        if (!Read(code)) return false;
+        value = static_cast<Enum>(code);
+        return true;
+    }
+    template <class First, class Second, class... Rest>
+    bool Read(First& first, Second& second, Rest&... rest) {
+        return Read(first) && Read(second) && (Read(rest) && ...);
+    }
+
+    /// A keyword and the values that follow it.
+    template <class... Values>
+    bool ReadField(Keyword keyword, Values&... values) {
+        return Expect(keyword) && Read(values...);
+    }
+
+    /// Fails unless the rest of the text is long enough for `count` things of `tokensEach` tokens.
+    /// Call it, or one of the next three, before sizing anything by a count from the file.
+    bool CanHold(std::uint64_t count, std::uint64_t tokensEach = 1);
+    /// A count that has passed CanHold.
+    bool ReadCount(std::uint32_t& count, std::uint64_t tokensEach = 1) {
+        return Read(count) && CanHold(count, tokensEach);
+    }
+    /// Replaces the list by `count` values. A failure leaves it empty.
+    template <class List>
+    bool ReadList(List& list, std::uint64_t count) {
+        using Element = std::remove_reference_t<decltype(list[0])>;
+        if (!CanHold(count, kTokensOf<Element>)) return false;
+        SizeForReading(list, static_cast<std::size_t>(count));
+        for (Element& element : list) {
+            if (!Read(element)) {
+                list.clear();
+                return false;
+            }
+        }
+        return true;
+    }
+    /// A count and that many values.
+    template <class List>
+    bool ReadList(List& list) {
+        std::uint32_t count = 0;
+        return Read(count) && ReadList(list, count);
+    }
+
+private:
+    bool SkipSpaceAfterRefill();
+    bool Refill();
+    bool ReadInteger(std::int64_t& value, std::int64_t lowest, std::int64_t highest, const char* wanted);
+    bool FailExpecting(const char* wanted);
+    void Advance(const char* to) {
+        next_ = to;
+        if (to == limit_) ended_ = true;
+    }
+
+    // The characters from next_ to limit_ end with whitespace or with the text, so a token that
+    // starts among them is whole. Those from limit_ to end_ are the start of a later token.
+    std::istream& stream_;
+    std::vector<char> buffer_;
+    const char* next_ = nullptr;
+    const char* limit_ = nullptr;
+    const char* end_ = nullptr;
+    std::int64_t start_ = 0;    // where in the stream the text begins
+    std::uint64_t size_ = 0;    // of the whole text
+    std::uint64_t unread_ = 0;  // not yet in the buffer
+    bool ended_ = false;
+    bool failed_ = false;
+    std::string problem_;
+};
+
+/// Reads a token into `token`, in lower case, and tells whether it is the keyword in any letter case.
+bool ExpectKeyword(std::string_view keyword, TextReader& in, std::string& token);
+
+}  // namespace YRT

@@ -1,0 +1,64 @@
+#include <YRT/IO/TextWriter.h>
+
+#include <YRT/IO/TextReader.h>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <ostream>
+
+namespace YRT {
+
+TextWriter::TextWriter(std::ostream& stream) : stream_(&stream) {}
+
+TextWriter::TextWriter(std::FILE* file) : file_(file) {}
+
+bool TextWriter::Flush() {
+    const auto size = static_cast<std::size_t>(next_ - buffer_.get());
+    next_ = buffer_.get();
+    if (failed_ || size == 0) return !failed_;
+    failed_ = stream_ ? !stream_->write(next_, static_cast<std::streamsize>(size))
+                      : std::fwrite(next_, 1, size, file_) != size;
+    return !failed_;
+}
+
+TextWriter& TextWriter::operator<<(std::string_view text) {
+    while (text.size() > Room()) {
+        const std::size_t fits = Room();
+        next_ = std::copy_n(text.data(), fits, next_);
+        text.remove_prefix(fits);
+        Flush();
+    }
+    next_ = std::copy(text.begin(), text.end(), next_);
+    return *this;
+}
+
+TextWriter& TextWriter::operator<<(Word word) {
+    if (word.text.empty()) return *this << '_';
+    for (const char c : word.text) *this << (IsSpace(c) ? '_' : c);
+    return *this;
+}
+
+TextWriter& TextWriter::operator<<(Quoted quoted) {
+    *this << '"';
+    for (const char c : quoted.text) *this << (c == '"' ? '\'' : c == '\n' ? ' ' : c);
+    return *this << '"';
+}
+
+TextWriter& TextWriter::operator<<(float value) {
+    constexpr int kSignificantDigits = 6;
+    if (!std::isfinite(value))
+        value = std::isnan(value) ? 0 : std::copysign(std::numeric_limits<float>::max(), value);
+    MakeRoom();
+    next_ =
+        std::to_chars(next_, next_ + kLongestNumber, value, std::chars_format::general, kSignificantDigits)
+            .ptr;
+    return *this;
+}
+
+TextWriter& WriteMatrixText(TextWriter& out, const XMat44& matrix) {
+    for (const auto& row : matrix.m) out << XVec4{row[0], row[1], row[2], row[3]} << '\n';
+    return out;
+}
+
+}  // namespace YRT

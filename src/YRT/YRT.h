@@ -1,0 +1,49 @@
+#pragma once
+
+// The whole public interface of the scene library.
+
+// The model and what it holds
+#include <YRT/Core/DisplayLayer.h>
+#include <YRT/Core/ExtraAttributes.h>
+#include <YRT/Core/Factories.h>
+#include <YRT/Core/FileLogger.h>
+#include <YRT/Core/ImageData.h>
+#include <YRT/Core/Info.h>
+#include <YRT/Core/InheritedNode.h>
+#include <YRT/Core/Instance.h>
+#include <YRT/Core/Logger.h>
+#include <YRT/Core/Model.h>
+#include <YRT/Core/NewNode.h>
+#include <YRT/Core/ObjectSet.h>
+#include <YRT/Core/RenderLayer.h>
+#include <YRT/Core/TypeRegistry.h>
+#include <YRT/Core/UserData.h>
+#include <YRT/Core/Version.h>
+
+// Streams, maths and files
+#include <YRT/IO/FileIO.h>
+#include <YRT/IO/TextReader.h>
+#include <YRT/IO/TextWriter.h>
+#include <YRT/Math/EulerRotation.h>
+#include <YRT/Platform/FileRecord.h>
+
+// Meshes, curves and surfaces
+#include <YRT/Geometry/Geometry.h>
+
+// Cameras, locators, collision shapes and volumes
+
+// Lights
+
+// Materials and textures
+#include <YRT/Shading/Material.h>
+
+// Bones, constraints and IK
+#include <YRT/Rigging/Bone.h>
+#include <YRT/Rigging/Joint.h>
+
+// Deformers and lattices
+#include <YRT/Deformers/Deformer.h>
+
+// Fields, emitters and particles
+
+// Animation

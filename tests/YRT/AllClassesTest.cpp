@@ -1,0 +1,150 @@
+// What holds for every node class. A class joins by being registered, and by having a node with
+// distinct values in one of the files in Samples/, which are written by hand as a save writes them.
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+
+#include "Support/LibraryTest.h"
+
+namespace YRT {
+namespace {
+
+std::vector<XFn::Type> ConcreteTypes() {
+    std::vector<XFn::Type> types;
+    for (XFn::Type type = 0; type < XFn::kInvalid; ++type) {
+        if (XTypeRegistry::FindCreator(type) && *GetChunkName(type) != '\0') types.push_back(type);
+    }
+    return types;
+}
+
+std::vector<XBase*> NodesAndCycles(const XModel& model) {
+    std::vector<XBase*> nodes = model.GetNodes();
+    return nodes;
+}
+
+/// A node's text without its head, which holds its name and id.
+std::string BodyOf(const XBase& node) {
+    std::ostringstream stream;
+    TextWriter out(stream);
+    EXPECT_TRUE(node.WriteChunk(out) && out.Flush());
+    const std::string text = stream.str();
+    return node.HasFn(XFn::kAnimCycle) ? text.substr(text.find('{')) : text;
+}
+
+/// Gets a property as a `Value` and, where it can be set, sets it to that again.
+template <class Value, auto Getter, auto Setter>
+bool Serves(XBase& node, int id) {
+    const XBaseProperties& properties = *node.GetProperties();
+    Value value{}, again{};
+    if (!(properties.*Getter)(&node, id, value)) return false;
+    EXPECT_FALSE((properties.*Getter)(nullptr, id, again));
+    const bool set = (properties.*Setter)(&node, id, value);
+    EXPECT_FALSE(set && (properties.GetPropertyFlags(id) & kPropReadOnly));
+    EXPECT_TRUE((properties.*Getter)(&node, id, again));
+    EXPECT_TRUE(value == again || !(value == value));  // a limit that is not set is a NaN
+    return true;
+}
+
+#define SERVES(Kind, Value) \
+    { kProp##Kind, Serves<Value, &XBaseProperties::Get##Kind, &XBaseProperties::Set##Kind> }
+const std::pair<PropertyType, bool (*)(XBase&, int)> kTypedOperations[] = {
+    SERVES(Bool, bool),
+    SERVES(Float, float),
+    SERVES(Unsigned, std::uint32_t),
+    SERVES(Int, std::int32_t),
+    SERVES(Vector3, XVec3),
+    SERVES(Matrix, XMat44),
+    SERVES(Colour, XRgba),
+    SERVES(String, std::string),
+    SERVES(Node, XBase*),
+    SERVES(Quaternion, XQuat),
+    SERVES(FloatArray, XFloatArray),
+    SERVES(Vector3Array, XVec3Array),
+    SERVES(IndexList, XIndexArray),
+    SERVES(NodeList, XNodeList),
+};
+#undef SERVES
+
+class AllClasses : public LibraryTest {
+protected:
+    /// Runs `check` with `model` holding a default node of every class, and then each sample.
+    template <class Check>
+    void ForEachScene(Check check) {
+        for (const XFn::Type type : ConcreteTypes()) ASSERT_NE(model.CreateNode(type), nullptr);
+        check();
+        ForEachSample([&](const std::string&) { check(); });
+    }
+
+    template <class Check>
+    void ForEachSample(Check check) {
+        for (const auto& entry : std::filesystem::directory_iterator(YRT_SOURCE_DIR "/tests/YRT/Samples")) {
+            SCOPED_TRACE(entry.path().filename().string());
+            model.Clear();
+            ASSERT_EQ(model.Load(entry.path().string()), kSuccess) << log;
+            std::ifstream file(entry.path(), std::ios::binary);
+            check(std::string(std::istreambuf_iterator<char>(file), {}));
+        }
+    }
+};
+
+TEST_F(AllClasses, SaveTheirSamplesAsTheyWereWritten) {
+    ForEachSample([&](const std::string& text) { EXPECT_EQ(Header() + SaveText(model), text); });
+    EXPECT_EQ(log, "");
+}
+
+TEST_F(AllClasses, SurviveBothFormsWithTheSizeTheyState) {
+    ForEachScene([&] {
+        const std::string text = SaveText(model), bytes = SaveBytes(model);
+        std::size_t size = Bytes::File().Get().size();
+        for (const XBase* node : NodesAndCycles(model)) size += node->GetDataSize();
+        EXPECT_EQ(bytes.size(), size);
+
+        XModel fromText, fromBytes;
+        ASSERT_EQ(LoadFile(fromText, Header() + text), kSuccess) << log;
+        ASSERT_EQ(LoadFile(fromBytes, bytes), kSuccess) << log;
+        EXPECT_EQ(SaveText(fromText), text);
+        EXPECT_EQ(SaveText(fromBytes), text);
+        EXPECT_TRUE(SaveBytes(fromBytes) == bytes);
+    });
+}
+
+TEST_F(AllClasses, CloneAllThatTheyWrite) {
+    model.GetCopyFlags().Unset(kCopyChildren | kCopyParent | kCopyParticles);
+    ForEachScene([&] {
+        for (const XBase* node : NodesAndCycles(model)) {
+            // A clone takes a new place in the hierarchy and new deformers.
+            const auto* const bone = NodeCast<XBone>(node);
+            const auto* const geometry = NodeCast<XGeometry>(node);
+            XNodeList linked;
+            if (bone && (bone->GetParent() || bone->GetChildren(linked))) continue;
+            if (geometry && geometry->GetDeformerQueue(linked)) continue;
+
+            const XBase* const clone = node->Clone();
+            ASSERT_NE(clone, nullptr) << node->GetName();
+            EXPECT_EQ(clone->GetApiType(), node->GetApiType());
+            EXPECT_EQ(BodyOf(*clone), BodyOf(*node)) << node->GetName();
+        }
+    });
+}
+
+TEST_F(AllClasses, ListTheirPropertiesAndServeEachWithItsOwnType) {
+    ForEachScene([&] {
+        for (XBase* node : NodesAndCycles(model)) {
+            for (int id = 1; id <= node->GetProperties()->GetNumProperties(); ++id) {
+                const std::string name = node->GetPropertyName(id);
+                SCOPED_TRACE(GetTypeName(node->GetApiType()) + ('.' + name));
+                ASSERT_NE(node->GetPropertyType(id), kPropNone);
+                EXPECT_EQ(node->GetPropertyId(name), node->HasFn(XFn::kSkinCluster) && id == 1 ? 4 : id);
+
+                const bool declaredOnly = name == "shearing" || (node->HasFn(XFn::kSkinCluster) && id >= 5);
+                for (const auto& [type, serves] : kTypedOperations) {
+                    EXPECT_EQ(serves(*node, id), type == node->GetPropertyType(id) && !declaredOnly) << type;
+                }
+            }
+        }
+    });
+}
+
+}  // namespace
+}  // namespace YRT
