@@ -17,13 +17,17 @@ MObject ComponentNamed(const DagPath& shape, std::string_view text) {
 
 }  // namespace
 
-void MSelectionList::Add(const Item& item, bool merge) {
+bool MSelectionList::Holds(const Item& item) const {
     const Object* node = Access::Pointer(item.node).get();
-    for (auto at = positions_.lower_bound({node, 0}); merge && at != positions_.end() && at->first == node;
-         ++at) {
-        if (items_[at->second] == item) return;
+    for (auto at = positions_.lower_bound({node, 0}); at != positions_.end() && at->first == node; ++at) {
+        if (items_[at->second] == item) return true;
     }
-    positions_.emplace(node, items_.size());
+    return false;
+}
+
+void MSelectionList::Add(const Item& item, bool merge) {
+    if (merge && Holds(item)) return;
+    positions_.emplace(Access::Pointer(item.node).get(), items_.size());
     items_.push_back(item);
 }
 
@@ -66,9 +70,22 @@ MStatus MSelectionList::add(const MString& name, bool /*searchChildNamespacesToo
     });
 }
 
-MStatus MSelectionList::merge(const MSelectionList& other) {
+MStatus MSelectionList::merge(const MSelectionList& other, MergeStrategy strategy) {
     return Attempt(HOST_CALL, [&] {
-        for (const Item& item : other.items_) Add(item, true);
+        if (strategy == kMergeNormal) {
+            for (const Item& item : other.items_) {
+                if (!item.node.isNull()) Add(item, true);
+            }
+            return;
+        }
+        MSelectionList difference;
+        for (const Item& item : items_) {
+            if (!other.Holds(item)) difference.Add(item, false);
+        }
+        for (const Item& item : other.items_) {
+            if (strategy == kXORWithList && !item.node.isNull() && !Holds(item)) difference.Add(item, true);
+        }
+        *this = std::move(difference);
     });
 }
 

@@ -19,6 +19,8 @@ namespace host {
 Value Evaluate(const Plug& plug, double time = CurrentTime());
 /// The value as set, or the default.
 Value StoredValue(const Plug& plug);
+/// Whether a value has been set, so that the default no longer counts.
+inline bool IsSet(const Plug& plug) { return plug.node->plugs.values.contains(plug.Key()); }
 /// Throws when the plug cannot be written or holds another kind of value.
 void SetValue(const Plug& plug, Value value);
 

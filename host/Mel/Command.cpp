@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "host/Mel/Lexer.h"
+#include "host/Mel/Units.h"
 
 namespace host::mel {
 namespace {
@@ -50,6 +51,7 @@ Value ConvertFlagValue(char letter, const Value& value) {
         case 'i': return RequireInt(value);
         case 'f': return RequireFloat(value);
         case 's': return value.ToString();
+        case 't': RequireTime(value); return value;
         default: return value;
     }
 }

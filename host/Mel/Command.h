@@ -34,7 +34,8 @@ struct Flag {
     };
 
     std::string_view shortName, longName;  ///< Without the dash.
-    /// A letter for each value that follows: b(ool), i(nt), f(loat), s(tring), or "*" to take it as it comes.
+    /// A letter for each value that follows: b(ool), i(nt), f(loat), s(tring) or t(ime, as
+    /// `RequireTime` reads it).
     std::string_view values = "";
     Use use = kOnce;
 };

@@ -1,14 +1,15 @@
 #pragma once
 
-#include <stdexcept>
 #include <string>
+
+#include "host/Graph/Error.h"
 
 namespace host::mel {
 
 /// What stops a script. A command throws it without a line; the interpreter adds the line it was at.
-class Error : public std::runtime_error {
+class Error : public host::Error {
 public:
-    explicit Error(const std::string& text, int line = 0) : runtime_error(text), line_(line) {}
+    explicit Error(const std::string& text, int line = 0) : host::Error(text), line_(line) {}
 
     int Line() const { return line_; }
 

@@ -1,6 +1,5 @@
 #include "host/Mel/ExpressionParser.h"
 
-#include <cctype>
 #include <utility>
 
 namespace host::mel {
@@ -199,8 +198,7 @@ syntax::Expression ExpressionParser::Argument() {
     const std::string_view word = lexer_.Word();
     if (const std::optional<Value> truth = TruthConstant(word)) return Constant(*truth);
     if (const std::optional<Value> number = ParseNumber(word)) return Constant(*number);
-    const bool isFlag = word.size() > 1 && word[0] == '-' && std::isalpha(word[1]);
-    return {syntax::Literal{std::string(word), isFlag}};
+    return {syntax::Literal{std::string(word), LooksLikeFlag(word)}};
 }
 
 }  // namespace host::mel

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "host/Api/Failures.h"
 #include "host/App/Console.h"
 #include "host/Mel/Command.h"
 #include "host/Mel/Depth.h"
@@ -27,7 +28,7 @@ Environment& TheEnvironment() {
     return environment;
 }
 
-size_t CheckIndex(const Value& value) {
+size_t ArrayIndex(const Value& value) {
     const int index = value.ToInt();
     if (index < 0 || index >= kLongestArray)
         throw Error("Invalid array index " + std::to_string(index) + ".");
@@ -113,7 +114,7 @@ private:
             } else if (!declaration.global) {
                 Store(variable, Value::Zero(declarator.type));
             }
-            if (declarator.size) GrowTo(variable, CheckIndex(Evaluate(*declarator.size)));
+            if (declarator.size) GrowTo(variable, ArrayIndex(Evaluate(*declarator.size)));
         }
         return Flow::kNext;
     }
@@ -196,7 +197,7 @@ private:
     Value ValueOf(const syntax::Variable& use) {
         const Value& variable = Declared(use.name);
         if (!use.index) return variable;
-        const size_t index = CheckIndex(Evaluate(*use.index));
+        const size_t index = ArrayIndex(Evaluate(*use.index));
         const std::vector<Value>& elements = variable.Elements();
         return index < elements.size() ? elements[index] : Value::Zero(ElementOf(variable.GetType()));
     }
@@ -206,7 +207,7 @@ private:
         const auto& [name, index] = assignment.target;
         if (!index) return assignment.op ? Declared(name) : FindOrDeclare(name, type);
         if (type == Type::kNone || IsArray(type)) throw Error("An element cannot hold " + NameOf(type) + ".");
-        const size_t position = CheckIndex(Evaluate(*index));
+        const size_t position = ArrayIndex(Evaluate(*index));
         const Value& array = assignment.op ? Declared(name) : FindOrDeclare(name, ArrayOf(type));
         GrowTo(array, position + 1);
         return array.Elements()[position];
@@ -267,8 +268,9 @@ private:
 
     static Value RunCommand(const std::string& name, const Handler& command, const Arguments& arguments) {
         try {
+            if (ShouldFail(name)) throw Error("The command failed.");
             return command(arguments);
-        } catch (const std::runtime_error& error) {
+        } catch (const host::Error& error) {
             // The text of `error` is the script's own, and `eval` only passes on what happened inside it.
             throw Error(name == "error" || name == "eval" ? error.what() : name + ": " + error.what());
         }

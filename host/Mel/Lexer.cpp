@@ -37,6 +37,8 @@ std::optional<Value> ParseNumber(std::string_view text) {
     return std::nullopt;
 }
 
+bool LooksLikeFlag(std::string_view word) { return word.size() > 1 && word[0] == '-' && IsLetter(word[1]); }
+
 void Lexer::SkipBlanks() {
     for (;;) {
         if (IsBlank(At(position_))) {

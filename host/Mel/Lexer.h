@@ -12,6 +12,9 @@ namespace host::mel {
 /// The whole text as an int or, failing that, as a finite float.
 std::optional<Value> ParseNumber(std::string_view text);
 
+/// A dash and then a letter.
+bool LooksLikeFlag(std::string_view word);
+
 /// Cuts a script into pieces on the parser's request. There is no token stream, because the same characters
 /// are one word among a command's arguments (`|a|b.tx`, `-v`) and several tokens in an expression.
 /// Every call first skips blanks and comments; malformed text throws `Error`.

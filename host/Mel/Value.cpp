@@ -57,6 +57,12 @@ Value::Value(const std::vector<int>& numbers) : Value(MakeArray(Type::kIntArray,
 Value::Value(const std::vector<double>& numbers) : Value(MakeArray(Type::kFloatArray, numbers)) {}
 Value::Value(const std::vector<std::string>& texts) : Value(MakeArray(Type::kStringArray, texts)) {}
 
+Value::Value(const Value& other) = default;
+Value::Value(Value&& other) noexcept = default;
+Value& Value::operator=(const Value& other) = default;
+Value& Value::operator=(Value&& other) noexcept = default;
+Value::~Value() = default;
+
 Value Value::Zero(Type type) {
     if (type == Type::kInt) return 0;
     if (type == Type::kFloat) return 0.0;

@@ -29,6 +29,13 @@ public:
     Value(const std::vector<double>& numbers);
     Value(const std::vector<std::string>& texts);
 
+    // Out of line: inlined, they make GCC 12 warn of strings that are not there.
+    Value(const Value& other);
+    Value(Value&& other) noexcept;
+    Value& operator=(const Value& other);
+    Value& operator=(Value&& other) noexcept;
+    ~Value();
+
     /// What a variable of that type starts as: zero, "" or no elements.
     static Value Zero(Type type);
 

@@ -8,6 +8,14 @@
     X(kNamedObject, 2) \
     X(kDependencyNode, 4) \
     X(kAnimCurve, 7) \
+    X(kAnimCurveTimeToAngular, 8) \
+    X(kAnimCurveTimeToDistance, 9) \
+    X(kAnimCurveTimeToTime, 10) \
+    X(kAnimCurveTimeToUnitless, 11) \
+    X(kAnimCurveUnitlessToAngular, 12) \
+    X(kAnimCurveUnitlessToDistance, 13) \
+    X(kAnimCurveUnitlessToTime, 14) \
+    X(kAnimCurveUnitlessToUnitless, 15) \
     X(kBump, 32) \
     X(kCone, 97) \
     X(kDagNode, 107) \
@@ -104,14 +112,7 @@
     X(kVolumeLight, 877) \
     X(kGeoConnector, 901) \
     X(kConstraint, 911) \
-    X(kAnimCurveTimeToAngular, 2000) \
-    X(kAnimCurveTimeToDistance, 2001) \
-    X(kAnimCurveTimeToTime, 2002) \
-    X(kAnimCurveTimeToUnitless, 2003) \
-    X(kAnimCurveUnitlessToAngular, 2004) \
-    X(kAnimCurveUnitlessToDistance, 2005) \
-    X(kAnimCurveUnitlessToTime, 2006) \
-    X(kAnimCurveUnitlessToUnitless, 2007) \
+    X(kPlugin, 2007) \
     X(kTime, 2008) \
     X(kShaderList, 2009) \
     X(kUnknown, 2010) \

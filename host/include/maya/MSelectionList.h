@@ -12,14 +12,17 @@ class MStringArray;
 /// An ordered list of nodes, DAG paths with their components, and plugs.
 class MSelectionList {
 public:
+    enum MergeStrategy { kMergeNormal, kXORWithList, kRemoveFromList };
+
     MStatus add(const MObject& node, bool mergeWithExisting = false);
     MStatus add(const MDagPath& path, const MObject& component = MObject::kNullObj,
                 bool mergeWithExisting = false);
     MStatus add(const MPlug& plug, bool mergeWithExisting = false);
     /// A name, a path, "node.attribute" or "shape.vtx[0:3]". Fails when it is unknown or ambiguous.
     MStatus add(const MString& name, bool searchChildNamespacesToo = false);
-    /// Adds the items that are not here yet.
-    MStatus merge(const MSelectionList& other);
+    /// Adds the items that are not here yet, or takes away those that are, or both. Deleted nodes are not
+    /// added.
+    MStatus merge(const MSelectionList& other, MergeStrategy strategy = kMergeNormal);
     MStatus remove(unsigned int index);
     MStatus clear();
 
@@ -43,6 +46,7 @@ private:
         bool operator==(const Item&) const = default;
     };
 
+    bool Holds(const Item& item) const;
     void Add(const Item& item, bool merge);
     const Item& At(unsigned int index) const;
 

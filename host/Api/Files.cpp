@@ -1,0 +1,39 @@
+#include <maya/MFileIO.h>
+#include <maya/MFileObject.h>
+#include <maya/MPxFileTranslator.h>
+
+#include <filesystem>
+
+#include "host/Api/Call.h"
+#include "host/App/Settings.h"
+
+MString MFileIO::currentFile() {
+    const std::string& file = host::TheSceneSettings().file;
+    std::error_code error;
+    return std::filesystem::absolute(file.empty() ? "untitled" : file, error).c_str();
+}
+
+MStatus MFileIO::setCurrentFile(const MString& path) {
+    return host::Attempt(HOST_CALL, [&] { host::TheSceneSettings().file = path.asChar(); });
+}
+
+MStatus MFileObject::setFullName(const MString& fullName) {
+    return host::Attempt(HOST_CALL, [&] { fullName_ = fullName; });
+}
+
+MString MFileObject::name() const { return host::ToMString(host::View(fullName_).substr(path().length())); }
+MString MFileObject::path() const { return {fullName_.asChar(), fullName_.rindex('/') + 1}; }
+
+bool MFileObject::exists() const {
+    std::error_code error;
+    return std::filesystem::exists(fullName_.asChar(), error);
+}
+
+MPxFileTranslator::~MPxFileTranslator() = default;
+
+MStatus MPxFileTranslator::reader(const MFileObject&, const MString&, FileAccessMode) { return MS::kFailure; }
+MStatus MPxFileTranslator::writer(const MFileObject&, const MString&, FileAccessMode) { return MS::kFailure; }
+
+MPxFileTranslator::MFileKind MPxFileTranslator::identifyFile(const MFileObject&, const char*, short) const {
+    return kNotMyFileType;
+}

@@ -1,0 +1,68 @@
+#include "host/App/Settings.h"
+
+#include <maya/MAngle.h>
+#include <maya/MDistance.h>
+
+#include <cstdlib>
+
+#include "host/Graph/Scene.h"
+
+namespace host {
+namespace {
+
+constexpr const char* kEvaluationKinds[] = {"constraint", "expression", "fluid",     "globalstitch",
+                                            "iksolver",   "particle",   "rigidbody", "snapshot"};
+
+std::string DefaultPreferencesFolder() {
+    if (const char* application = std::getenv("MAYA_APP_DIR")) return std::string(application) + "/prefs/";
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : ".") + "/maya/prefs/";
+}
+
+MSelectionList& StoredSelection() {
+    static MSelectionList selection;
+    return selection;
+}
+
+}  // namespace
+
+Preferences::Preferences() : folder(DefaultPreferencesFolder()) {
+    for (const char* kind : kEvaluationKinds) evaluationStates[kind] = true;
+}
+
+Preferences& ThePreferences() {
+    static Preferences preferences;
+    return preferences;
+}
+
+SceneSettings& TheSceneSettings() {
+    static SceneSettings settings;
+    return settings;
+}
+
+MSelectionList ActiveSelection() {
+    MSelectionList living;
+    living.merge(StoredSelection());
+    return living;
+}
+
+void Select(const MSelectionList& items, MGlobal::ListAdjustment adjustment) {
+    MSelectionList& selection = StoredSelection();
+    switch (adjustment) {
+        case MGlobal::kReplaceList: selection = items; break;
+        case MGlobal::kAddToList: selection.merge(items); break;
+        case MGlobal::kXORWithList: selection.merge(items, MSelectionList::kXORWithList); break;
+        case MGlobal::kRemoveFromList: selection.merge(items, MSelectionList::kRemoveFromList); break;
+    }
+}
+
+void StartNewFile() {
+    MTime::setUIUnit(MTime::kFilm);
+    MAngle::setUIUnit(MAngle::kDegrees);
+    MDistance::setUIUnit(MDistance::kCentimeters);
+    StoredSelection() = {};
+    TheSceneSettings() = {};
+    NewScene();
+}
+
+}  // namespace host

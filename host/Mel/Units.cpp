@@ -1,0 +1,50 @@
+#include "host/Mel/Units.h"
+
+#include <maya/MAngle.h>
+#include <maya/MDistance.h>
+
+#include <cmath>
+
+#include "host/Graph/Plug.h"
+#include "host/Mel/Lexer.h"
+
+namespace host::mel {
+
+MTime RequireTime(const Value& value) {
+    const std::string* text = value.AsString();
+    if (!text) return {value.ToFloat(), MTime::uiUnit()};
+    if (const std::optional<Value> number = ParseNumber(*text)) return {number->ToFloat(), MTime::uiUnit()};
+    for (const auto& [unitName, unit] : kTimeUnits) {
+        if (!text->ends_with(unitName)) continue;
+        const std::optional<Value> number = ParseNumber(text->substr(0, text->size() - unitName.size()));
+        if (number) return {number->ToFloat(), unit};
+    }
+    throw Error("Expected a time, found \"" + *text + "\".");
+}
+
+MTime UiTime(double seconds) {
+    constexpr double kRoundingError = 1e-9;
+    const double frames = MTime(seconds, MTime::kSeconds).as(MTime::uiUnit());
+    const double whole = std::round(frames);
+    return {std::abs(frames - whole) < kRoundingError ? whole : frames, MTime::uiUnit()};
+}
+
+double ToUi(const Plug& plug, double internal) {
+    switch (plug.attribute->Kind()) {
+        case AttributeKind::kAngle: return MAngle::internalToUI(internal);
+        case AttributeKind::kDistance: return MDistance::internalToUI(internal);
+        case AttributeKind::kTime: return UiTime(internal).value();
+        default: return internal;
+    }
+}
+
+double FromUi(const Plug& plug, double ui) {
+    switch (plug.attribute->Kind()) {
+        case AttributeKind::kAngle: return MAngle::uiToInternal(ui);
+        case AttributeKind::kDistance: return MDistance::uiToInternal(ui);
+        case AttributeKind::kTime: return MTime(ui, MTime::uiUnit()).as(MTime::kSeconds);
+        default: return ui;
+    }
+}
+
+}  // namespace host::mel

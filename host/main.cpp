@@ -1,0 +1,86 @@
+// yrt-host: runs MEL scripts in the stand-in for Maya.
+
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/App/Console.h"
+#include "host/App/Plugins.h"
+#include "host/App/Settings.h"
+#include "host/Mel/Interpreter.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "Usage: yrt-host [-script FILE | -command TEXT]...\n"
+    "Runs MEL, in the order given, in a stand-in for Maya that can load plug-ins.\n"
+    "\n"
+    "  -script FILE   run the file\n"
+    "  -command TEXT  run the text\n"
+    "  -help          show this\n"
+    "\n"
+    "loadPlugin looks in MAYA_PLUG_IN_PATH and in ../plug-ins beside this program.\n"
+    "The first error that is not caught ends the program with exit code 1.\n";
+
+struct Step {
+    bool isFile;
+    std::string argument;
+};
+
+std::optional<std::string> ReadScript(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::string text;
+    for (std::string line; std::getline(file, line);) text += line + '\n';
+    if (!file.eof()) return std::nullopt;
+    return text;
+}
+
+bool Fail(const std::string& message) {
+    host::Show(host::Severity::kError, message);
+    return false;
+}
+
+bool RunStep(const Step& step) {
+    const std::optional<std::string> text = step.isFile ? ReadScript(step.argument) : step.argument;
+    if (!text) return Fail("Cannot read the script " + step.argument);
+    try {
+        host::mel::Run(*text);
+        return true;
+    } catch (const host::mel::Error& error) {
+        return Fail((step.isFile ? step.argument + " " : "") + error.Describe());
+    } catch (const std::exception& error) {
+        return Fail(error.what());
+    }
+}
+
+int RefuseUsage(const std::string& message) {
+    Fail(message);
+    std::cerr << kUsage;
+    return EXIT_FAILURE;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<Step> steps;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "-help") {
+            std::cout << kUsage;
+            return EXIT_SUCCESS;
+        }
+        if (option != "-script" && option != "-command") return RefuseUsage("Unknown option " + option);
+        if (++i == argc) return RefuseUsage(option + " needs a value");
+        steps.push_back({option == "-script", argv[i]});
+    }
+    if (steps.empty()) return RefuseUsage("There is nothing to run");
+
+    host::StartNewFile();
+    bool succeeded = true;
+    for (const Step& step : steps) succeeded = succeeded && RunStep(step);
+    host::UnloadAllPlugins();
+    return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
+}

@@ -1,0 +1,84 @@
+#pragma once
+
+#include <gmock/gmock.h>
+#include <maya/MDagPath.h>
+#include <maya/MObject.h>
+#include <maya/MPlug.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Support/ScratchFolder.h"
+#include "host/Api/Access.h"
+#include "host/Graph/Scene.h"
+#include "host/Mel/Interpreter.h"
+#include "host/Testing.h"
+
+/// A test that runs in a fresh host, with a `folder` of its own that is also the preferences folder. All that
+/// the host would show is in `shown`. MEL that fails, and a name that is not found, throw and so fail the
+/// test.
+class HostTest : public testing::Test {
+protected:
+    HostTest() {
+        host::RedirectConsole(&shown);
+        host::ResetHost();
+        host::ThePreferences().folder = folder.Path("");
+    }
+
+    ~HostTest() override {
+        host::ResetHost();
+        host::RedirectConsole(nullptr);
+    }
+
+    /// Gives the value of the last statement.
+    host::mel::Value Mel(const std::string& script) {
+        try {
+            return host::mel::Run(script);
+        } catch (const host::mel::Error& error) {
+            throw std::runtime_error(error.Describe() + "\nin: " + script +
+                                     "\nerrors shown: " + testing::PrintToString(shown.errors));
+        }
+    }
+    int MelInt(const std::string& script) { return Mel(script).ToInt(); }
+    double MelFloat(const std::string& script) { return Mel(script).ToFloat(); }
+    std::string MelString(const std::string& script) { return Mel(script).ToString(); }
+    std::vector<int> MelInts(const std::string& script) { return Mel(script).ToInts(); }
+    std::vector<double> MelFloats(const std::string& script) { return Mel(script).ToFloats(); }
+    std::vector<std::string> MelStrings(const std::string& script) { return Mel(script).ToStrings(); }
+
+    /// The error that ends the script, which is not added to `shown`; empty if it succeeds.
+    static std::string MelError(const std::string& script) {
+        try {
+            host::mel::Run(script);
+            return {};
+        } catch (const host::mel::Error& error) {
+            return error.Describe();
+        }
+    }
+
+    /// The text as a MEL string literal.
+    static std::string Quoted(const std::string& text) {
+        std::string literal = "\"";
+        for (const char c : text) {
+            if (c == '"' || c == '\\' || c == '\n') literal += '\\';
+            literal += c == '\n' ? 'n' : c;
+        }
+        return literal + '"';
+    }
+
+    /// A plug-in of this build, by name. It is unloaded when the test ends.
+    static void LoadPlugin(const std::string& name) { host::LoadPlugin(name); }
+
+    static MObject GetNode(const std::string& name) { return host::ToObject(host::NodeNamed(name)); }
+    static MDagPath GetPath(const std::string& name) { return host::ToPath(host::PathNamed(name)); }
+    static MPlug GetPlug(const std::string& name) { return host::ToPlug(host::PlugNamed(name)); }
+
+    ScratchFolder folder;
+    host::Transcript shown;
+};
+
+/// Matches a list of numbers, such as `MelFloats` gives, within a tolerance.
+inline auto FloatsNear(std::vector<double> expected, double tolerance = 1e-6) {
+    return testing::Pointwise(testing::DoubleNear(tolerance), std::move(expected));
+}
