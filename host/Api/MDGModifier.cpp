@@ -47,6 +47,15 @@ MStatus MDGModifier::deleteNode(const MObject& node) {
     });
 }
 
+MStatus MDGModifier::commandToExecute(const MString& command) {
+    return Attempt(HOST_CALL, [&] {
+        steps_.push_back([=] {
+            const MStatus status = MGlobal::executeCommand(command);
+            if (!status) throw Error("A modifier's command failed", status.statusCode());
+        });
+    });
+}
+
 MStatus MDGModifier::doIt() {
     const auto steps = std::exchange(steps_, {});
     return Attempt(HOST_CALL, [&] {

@@ -1,6 +1,7 @@
 #include "host/Graph/NameIndex.h"
 
 #include <algorithm>
+#include <charconv>
 
 namespace host {
 namespace {
@@ -9,11 +10,13 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 
 /// "arm12" is "arm" and 12; a name without a number has 0.
-std::pair<std::string, uint64_t> SplitNumber(const std::string& name) {
+std::pair<std::string_view, uint64_t> SplitNumber(std::string_view name) {
     constexpr size_t kMostDigits = 18;
     size_t length = name.size();
     while (length > 0 && IsDigit(name[length - 1]) && name.size() - length < kMostDigits) --length;
-    return {name.substr(0, length), length < name.size() ? std::stoull(name.substr(length)) : 0};
+    uint64_t number = 0;
+    std::from_chars(name.data() + length, name.data() + name.size(), number);
+    return {name.substr(0, length), number};
 }
 
 }  // namespace
@@ -24,8 +27,14 @@ std::string LegalName(std::string_view name) {
     return legal;
 }
 
-size_t NameIndex::ChildHash::operator()(const ChildKey& key) const {
-    return std::hash<const Node*>()(key.first) ^ std::hash<std::string_view>()(key.second);
+size_t NameIndex::Hash::operator()(std::string_view name) const {
+    const auto [stem, number] = SplitNumber(name);
+    return std::hash<std::string_view>()(stem) + number;
+}
+
+size_t NameIndex::Hash::operator()(const ChildKey& key) const {
+    constexpr size_t kOddMultiplier = 0x9E3779B1;
+    return key.first->Serial() * kOddMultiplier + (*this)(key.second);
 }
 
 void NameIndex::Assign(Node& node, std::string_view wanted) {
@@ -39,7 +48,7 @@ void NameIndex::Assign(Node& node, std::string_view wanted) {
         name = Numbered(node, name, 1, scope);
     } else if (IsTaken(node, name, scope)) {
         const auto [stem, number] = SplitNumber(name);
-        name = Numbered(node, stem, number + 1, scope);
+        name = Numbered(node, std::string(stem), number + 1, scope);
     }
 
     node.name_ = std::move(name);
@@ -55,7 +64,7 @@ void NameIndex::Release(Node& node) {
 
     const auto split = SplitNumber(node.name_);
     const auto freeNumber = [&](size_t scope) {
-        const auto run = runs_.find({scope, split.first});
+        const auto run = runs_.find({scope, std::string(split.first)});
         if (run != runs_.end()) run->second.freed.insert(split.second);
     };
     freeNumber(kWholeScene);

@@ -30,7 +30,10 @@ public:
 
 private:
     using ChildKey = std::pair<const Node*, std::string_view>;
-    struct ChildHash {
+    /// Keeps "arm7" next to "arm8": large scenes are numbered names, met mostly in order, and scattering
+    /// those would make every lookup miss the processor's cache.
+    struct Hash {
+        size_t operator()(std::string_view name) const;
         size_t operator()(const ChildKey& key) const;
     };
 
@@ -47,8 +50,8 @@ private:
     bool IsTaken(const Node& node, const std::string& name, size_t scope) const;
     std::string Numbered(const Node& node, const std::string& stem, uint64_t first, size_t scope);
 
-    std::unordered_map<std::string, Namesakes> byName_;
-    std::unordered_map<ChildKey, Node*, ChildHash> children_;
+    std::unordered_map<std::string, Namesakes, Hash> byName_;
+    std::unordered_map<ChildKey, Node*, Hash> children_;
     std::map<RunKey, TakenRun> runs_;
 };
 

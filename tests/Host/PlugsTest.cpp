@@ -86,10 +86,11 @@ TEST_F(Plugs, DynamicAttributesBelongToOneNode) {
     modifier.addAttribute(fn_.object(), MFnTypedAttribute().create("note", "", MFnData::kString));
     modifier.addAttribute(fn_.object(), MFnMatrixAttribute().create("offset", ""));
     modifier.addAttribute(fn_.object(), MFnUnitAttribute().create("reach", "", MFnUnitAttribute::kDistance));
+    modifier.commandToExecute("setAttr \"a.size[1].sizeX\" 9;");
     EXPECT_FALSE(fn_.hasAttribute("size"));
     ASSERT_TRUE(modifier.doIt());
 
-    fn_.findPlug("size").setNumElements(1);
+    EXPECT_EQ(fn_.findPlug("size")[0].child(0).asInt(), 9);
     EXPECT_EQ(fn_.findPlug("size")[0].child(1).asInt(), 2);
     EXPECT_EQ(MFnUnitAttribute(fn_.attribute("reach")).unitType(), MFnUnitAttribute::kDistance);
     EXPECT_EQ(MFnMatrixData(fn_.findPlug("offset").asMObject()).matrix(), MMatrix());
