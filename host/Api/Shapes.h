@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "host/Api/Access.h"
+#include "host/Api/Values.h"
 #include "host/Nodes/Sets/Sets.h"
 
 namespace host {
@@ -17,9 +18,7 @@ std::optional<MMatrix> MatrixToSpace(MSpace::Space space, const MDagPath& path);
 std::optional<MMatrix> MatrixToSpace(MSpace::Space space, const MFnBase& functionSet);
 
 /// The name of a uv or colour set; empty for none.
-inline std::string_view SetNameOf(const MString* name) {
-    return name ? std::string_view(name->asChar(), name->length()) : std::string_view();
-}
+inline std::string_view SetNameOf(const MString* name) { return name ? View(*name) : std::string_view(); }
 
 /// A copy of the component, checked against the shape; the null object stays null.
 MObject CheckedComponent(Node& shape, const MObject& component, MFn::Type kind);

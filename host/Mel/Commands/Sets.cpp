@@ -1,0 +1,99 @@
+#include "host/Nodes/Sets/Sets.h"
+
+#include <algorithm>
+
+#include "host/Api/Shapes.h"
+#include "host/Graph/Connections.h"
+#include "host/Graph/Evaluate.h"
+#include "host/Mel/Command.h"
+#include "host/Mel/Scene.h"
+#include "host/Nodes/Geometry.h"
+
+namespace host::mel {
+namespace {
+
+Node& SetNamed(const std::string& name) {
+    Node& set = NodeNamed(name);
+    if (!set.HasFn(MFn::kSet)) throw Error(name + " is not a set.");
+    return set;
+}
+
+/// A text for each run of components: "pCubeShape1.f[0:2]".
+void SpellMember(const SetMember& member, std::vector<std::string>& texts) {
+    const std::string name = member.path.PartialName();
+    if (!member.component) return texts.push_back(name);
+    const bool faces = member.component->ApiType() == MFn::kMeshPolygonComponent;
+    const std::string stem = name + '.' + (faces ? "f" : GeometryKindOf(*member.path.node).pointWord) + '[';
+    const std::vector<int>& elements = member.component->elements;
+    for (size_t first = 0, last = 0; first < elements.size(); first = ++last) {
+        while (last + 1 < elements.size() && elements[last + 1] == elements[last] + 1) ++last;
+        texts.push_back(stem + std::to_string(elements[first]) +
+                        (last > first ? ':' + std::to_string(elements[last]) : "") + ']');
+    }
+}
+
+Value QuerySet(const Call& call) {
+    if (call.Objects().size() != 1) throw Error("Expected one set to query.");
+    Node& set = SetNamed(call.Object(0));
+    if (call.Has("text")) return Read<std::string>(set["annotation"]);
+    if (call.Has("renderable")) return set.HasFn(MFn::kShadingEngine);
+    std::vector<std::string> texts;
+    for (const SetMember& member : MembersOf(set)) SpellMember(member, texts);
+    return texts;
+}
+
+Value MakeSet(const Call& call) {
+    const bool renderable = call.Bool("renderable", false);
+    const std::vector<SetMember> members =
+        call.Has("empty") ? std::vector<SetMember>() : MembersOf(ObjectsOrSelection(call));
+    Node& set = CreateSet(renderable ? "shadingEngine" : "objectSet", call.String("name", "set#"), members);
+    if (call.Has("text")) Write(set["annotation"], call.String("text"));
+    if (renderable && !call.Bool("noSurfaceShader", false))
+        Connect(NodeNamed("lambert1")["outColor"], set["surfaceShader"]);
+    return set.Name();
+}
+
+Value RunSets(const Call& call) {
+    if (call.Has("query")) return QuerySet(call);
+    if (call.Has("isMember")) {
+        Node& set = SetNamed(call.String("isMember"));
+        const std::vector<SetMember> members = MembersOf(ObjectsOrSelection(call));
+        return !members.empty() && std::all_of(members.begin(), members.end(),
+                                               [&](const SetMember& member) { return IsInSet(set, member); });
+    }
+
+    constexpr std::pair<std::string_view, void (*)(Node&, const SetMember&)> kEdits[] = {
+        {"addElement", AddToSet},
+        {"include", AddToSet},
+        {"forceElement", ForceIntoSet},
+        {"remove", RemoveFromSet}};
+    for (const auto& [flag, edit] : kEdits) {
+        if (!call.Has(flag)) continue;
+        Node& set = SetNamed(call.String(flag));
+        for (const SetMember& member : MembersOf(ObjectsOrSelection(call))) edit(set, member);
+        return {};
+    }
+    if (call.Has("edit")) throw Error("Expected a flag that says how to edit the set.");
+    return MakeSet(call);
+}
+
+const CommandFamily kSetCommands{
+    {"sets",
+     RunSets,
+     {0, kMany},
+     {kQueryFlag,
+      kEditFlag,
+      {"n", "name", "s"},
+      {"t", "text", "s", Flag::kQueryable},
+      {"em", "empty"},
+      {"r", "renderable", "b", Flag::kQueryable},
+      {"nss", "noSurfaceShader", "b"},
+      {"add", "addElement", "s"},
+      {"in", "include", "s"},
+      {"fe", "forceElement", "s"},
+      {"rm", "remove", "s"},
+      {"im", "isMember", "s"}}},
+};
+
+}  // namespace
+}  // namespace host::mel
