@@ -10,9 +10,15 @@
 namespace bench {
 namespace {
 
+/// Also clears up afterwards: a run that inherited the last one's memory would be spared its page faults.
+struct OwnScene {
+    OwnScene() { host::NewScene(); }
+    ~OwnScene() { host::NewScene(); }
+};
+
 /// Every node asks for the same name, and is driven by the one before it.
 void CreateConnectAndFind(Stopwatch& watch, int size) {
-    host::NewScene();
+    const OwnScene scene;
     watch.Restart();
     std::vector<MString> names;
     MFnTransform transform;
@@ -32,7 +38,7 @@ void CreateConnectAndFind(Stopwatch& watch, int size) {
 }
 
 void AskAlongAChain(Stopwatch& watch, int size) {
-    host::NewScene();
+    const OwnScene scene;
     std::vector<MObject> chain{MFnTransform().create()};
     while (std::ssize(chain) < size) chain.push_back(MFnTransform().create(chain.back()));
     MFnTransform(chain[0]).setTranslation({1, 0, 0}, MSpace::kTransform);
