@@ -1,0 +1,166 @@
+#include <maya/MAnimControl.h>
+#include <maya/MCommandResult.h>
+#include <maya/MGlobal.h>
+#include <maya/MStringArray.h>
+
+#include <numbers>
+
+#include "Support/HostTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using MelCommands = HostTest;
+
+TEST_F(MelCommands, RefuseWhatMayaRefuses) {
+    Mel("createNode transform -n a; createNode transform -n b; createNode transform -n x -p a;"
+        "createNode transform -n x -p b; connectAttr a.tx b.tx; select -cl");
+    const struct {
+        const char* script;
+        const char* error;
+    } cases[] = {
+        {"createNode teapot", "teapot"},
+        {"createNode transform -colour red", "Invalid flag: -colour"},
+        {"createNode transform -n", "-name lacks a value"},
+        {"createNode transform -n -p a", "-name lacks a value"},
+        {"createNode transform -n c -name d", "more than once"},
+        {"createNode", "Expected 1 argument(s), found 0"},
+        {"ls -type teapot", "Unknown object type"},
+        {"select x", "More than one object matches name: x"},
+        {"select nobody", "No object matches name: nobody"},
+        {"delete", "No object is named or selected"},
+        {"getAttr a.nothing", "nothing"},
+        {"setAttr a.tx inf", "Expected a number"},
+        {"setAttr a.t 1 2", "Expected 3 value(s), found 2"},
+        {"setAttr b.t 1 2 3", "is connected"},
+        {"setAttr a.tx -type \"string\" one", "translateX"},
+        {"setAttr -size 2 a.tx", "not an array"},
+        {"connectAttr a.ty b.tx", "translateX"},
+        {"addAttr -ln tx a", "tx"},
+        {"addAttr -ln child -p nobody a", "nobody"},
+        {"parent a a|x", "parent: "},
+        {"setKeyframe -at tx b", "already has an incoming connection"},
+        {"setKeyframe -at tx -t soon a", "Expected a time"},
+        {"setKeyframe -at message -v 1 a", "cannot be keyed"},
+        {"currentUnit -t fortnight", "Expected one of hour, min"},
+        {"setState weather 0", "weather"},
+        {"file -new", "unsaved changes"},
+        {"file -exportAll -type Unknown out", "Invalid file type"},
+        {"loadPlugin nothing", "not found"},
+    };
+    const std::vector<std::string> before = MelStrings("ls -long");
+    for (const auto& [script, error] : cases) EXPECT_THAT(MelError(script), HasSubstr(error)) << script;
+    EXPECT_EQ(MelStrings("ls -long"), before);
+    EXPECT_THAT(MelFloats("getAttr b.t"), ElementsAre(0, 0, 0));
+}
+
+TEST_F(MelCommands, AttributesAreSetAndReadInUiUnits) {
+    Mel("createNode transform -n a; currentUnit -linear m; setAttr a.translate 1 -2 3e-2; setAttr a.rz 90");
+    EXPECT_DOUBLE_EQ(GetPlug("a.ty").asDouble(), -200);
+    EXPECT_DOUBLE_EQ(GetPlug("a.rz").asDouble(), std::numbers::pi / 2);
+    EXPECT_THAT(MelFloats("getAttr a.t"), FloatsNear({1, -2, 0.03}));
+    EXPECT_THAT(MelFloats("getAttr a.worldMatrix"),
+                FloatsNear({0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 100, -200, 3, 1}));
+    EXPECT_EQ(Mel("getAttr a.visibility").GetType(), host::mel::Type::kInt);
+}
+
+TEST_F(MelCommands, DynamicAttributesHoldTheirValues) {
+    Mel("createNode transform -n a; addAttr -ln note -dt \"string\"; addAttr -ln counts -sn cn -at long -m "
+        "-dv 7 a;"
+        "addAttr -ln pair -at double2 a; addAttr -ln pairU -p pair a;");
+    EXPECT_EQ(MelInt("objExists a.pair"), 0);
+    Mel("addAttr -ln pairV -p pair -dv 2 a; setAttr a.note -type \"string\" \"-x; y\"; setAttr a.cn -s 2; "
+        "setAttr a.cn[5] 1");
+    EXPECT_THAT(MelFloats("getAttr a.pair"), ElementsAre(0, 2));
+    EXPECT_EQ(MelString("getAttr a.note"), "-x; y");
+    EXPECT_THAT(MelInts("getAttr -multiIndices a.counts"), ElementsAre(0, 1, 5));
+    EXPECT_THAT(MelInts("getAttr a.counts"), ElementsAre(7, 7, 1));
+}
+
+TEST_F(MelCommands, ConnectionsAreListedByDirectionPlugAndType) {
+    Mel("createNode transform -n a; createNode joint -n b; createNode transform -n c;"
+        "connectAttr c.tx b.ty; connectAttr -f a.tx b.ty; connectAttr b.rx c.rx;"
+        "addAttr -ln list -at message -m a; connectAttr -na b.msg a.list; connectAttr -na c.msg a.list");
+    EXPECT_THAT(MelStrings("listConnections -d 0 -p 1 -c 1 b"), ElementsAre("b.translateY", "a.translateX"));
+    EXPECT_THAT(MelStrings("listConnections b.rotate"), ElementsAre("c"));
+    EXPECT_THAT(MelStrings("listConnections -type joint a.list"), ElementsAre("b"));
+    EXPECT_EQ(MelInt("isConnected c.msg a.list[1]"), 1);
+    EXPECT_THAT(MelStrings("disconnectAttr a.tx b.ty; listConnections b.t"), IsEmpty());
+}
+
+TEST_F(MelCommands, NodesAreFoundSelectedRenamedAndDeleted) {
+    Mel("createNode transform -n top; createNode joint -n hip -p top; createNode joint -n knee -p hip");
+    EXPECT_THAT(MelStrings("ls -long -type joint"), ElementsAre("|top|hip", "|top|hip|knee"));
+    EXPECT_THAT(MelStrings("listRelatives -allDescendents top"), ElementsAre("knee", "hip"));
+    EXPECT_THAT(MelStrings("listRelatives -parent top knee"), ElementsAre("hip"));
+    EXPECT_THAT(MelStrings("select -r `ls -type joint`; select -tgl top hip; ls -sl"),
+                ElementsAre("knee", "top"));
+    EXPECT_EQ(MelString("rename knee \"2 shin\"; nodeType `ls \"*shin\"`"), "joint");
+    EXPECT_THAT(MelStrings("delete hip \"_2_shin\"; ls -sl"), ElementsAre("top"));
+}
+
+TEST_F(MelCommands, ParentKeepsThePlaceInTheWorldUnlessRelative) {
+    Mel("createNode transform -n p; setAttr p.t 1 2 3; setAttr p.r 0 0 90; setAttr p.s 2 3 4;"
+        "createNode transform -n c; setAttr c.r 10 20 30; setAttr c.ro 4; setAttr c.ra 5 0 15; setAttr c.rp "
+        "1 1 0");
+    const std::vector<double> place = MelFloats("getAttr c.wm");
+    EXPECT_THAT(MelFloats("parent c p; getAttr p|c.wm"), FloatsNear(place));
+    const std::vector<double> local = MelFloats("getAttr c.matrix");
+    EXPECT_THAT(MelFloats("parent -world -relative c; getAttr |c.wm"), FloatsNear(local));
+}
+
+TEST_F(MelCommands, GoToBindPoseMovesBoundJointsParentsFirst) {
+    Mel("createNode joint -n hip; createNode joint -n knee -p hip; createNode joint -n free -p knee;"
+        "setAttr hip.s 2 2 2; setAttr hip.rz 30; setAttr knee.jo 0 45 0; setAttr knee.t 3 0 0; setAttr "
+        "knee.rx 20;"
+        "for ($j in {\"hip\", \"knee\"}) setAttr ($j + \".bindPose\") -type \"matrix\" `getAttr ($j + "
+        "\".wm\")`;"
+        "setAttr hip.s 1 5 1; setAttr hip.r 9 9 9; setAttr knee.t 0 1 0; setAttr knee.rx -50; setAttr "
+        "free.ty 4;"
+        "select knee hip; gotoBindPose");
+    EXPECT_THAT(MelFloats("getAttr hip.r"), FloatsNear({0, 0, 30}));
+    EXPECT_THAT(MelFloats("getAttr knee.r"), FloatsNear({20, 0, 0}));
+    EXPECT_THAT(MelFloats("getAttr knee.t"), FloatsNear({3, 0, 0}));
+    EXPECT_THAT(MelFloats("getAttr knee.s"), FloatsNear({1, 1, 1}));
+    EXPECT_EQ(MelFloat("getAttr free.ty"), 4);
+}
+
+TEST_F(MelCommands, TimesKeepTheirSecondsWhenTheUnitChanges) {
+    Mel("playbackOptions -min -12 -max 36.6; currentTime 48; currentUnit -t \"ntsc\"");
+    EXPECT_EQ(MAnimControl::minTime().value(), -15);
+    EXPECT_DOUBLE_EQ(MelFloat("playbackOptions -q -max"), 45.75);
+    EXPECT_EQ(MAnimControl::currentTime().value(), 60);
+    EXPECT_EQ(MelString("file -f -new; currentUnit -q -t"), "film");
+}
+
+TEST_F(MelCommands, PreferencesOutliveTheScene) {
+    Mel("optionVar -sv \"My Options\" \"-a=1;\"; autoKeyframe -state true; setState \"iksolver\" 0; file "
+        "-new");
+    EXPECT_EQ(MGlobal::optionVarStringValue("My Options"), "-a=1;");
+    EXPECT_EQ(MelInt("autoKeyframe -q -state"), 1);
+    EXPECT_FALSE(host::ThePreferences().evaluationStates.at("iksolver"));
+    EXPECT_EQ(MelString("internalVar -upd"), folder.Root() + "/");
+}
+
+TEST_F(MelCommands, TheApiGetsTypedResultsAndSeesFailures) {
+    MCommandResult result;
+    ASSERT_TRUE(MGlobal::executeCommand("select -cl; createNode transform -n a;", result));
+    EXPECT_EQ(result.resultType(), MCommandResult::kString);
+    MStringArray names;
+    EXPECT_FALSE(result.getResult(names));
+
+    EXPECT_FALSE(MGlobal::selectByName("nobody", MGlobal::kReplaceList));
+    ASSERT_TRUE(MGlobal::executeCommand("ls -sl", names));
+    ASSERT_EQ(names.length(), 1u);
+    EXPECT_EQ(names[0], "a");
+
+    host::FailCall("delete");
+    EXPECT_FALSE(MGlobal::executeCommand("delete a"));
+    EXPECT_EQ(MelInt("objExists a"), 1);
+    EXPECT_THAT(shown.errors, ElementsAre("line 1: delete: The command failed."));
+    EXPECT_EQ(shown.commands.back(), "delete a");
+}
+
+}  // namespace
