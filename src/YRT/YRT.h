@@ -35,7 +35,20 @@
 // Lights
 
 // Materials and textures
-#include <YRT/Shading/Material.h>
+#include <YRT/Shading/Anisotropic.h>
+#include <YRT/Shading/Blinn.h>
+#include <YRT/Shading/BumpMap.h>
+#include <YRT/Shading/CubeMap.h>
+#include <YRT/Shading/HwShaderNode.h>
+#include <YRT/Shading/LayeredShader.h>
+#include <YRT/Shading/LayeredTexture.h>
+#include <YRT/Shading/Phong.h>
+#include <YRT/Shading/PhongE.h>
+#include <YRT/Shading/RampShader.h>
+#include <YRT/Shading/SphereMap.h>
+#include <YRT/Shading/TexPlacement2D.h>
+#include <YRT/Shading/TexPlacement3D.h>
+#include <YRT/Shading/UseBackground.h>
 
 // Bones, constraints and IK
 #include <YRT/Rigging/Bone.h>

@@ -66,6 +66,8 @@ public:
     bool Close();
     bool IsReading() const { return reading_; }
     bool IsWriting() const { return !reading_; }
+    /// Whether it only counts. It then also calls itself writing.
+    bool IsMeasuring() const { return counting_; }
     bool IsValid() const { return counting_ || (file_ && !(reading_ && std::feof(file_))); }
     std::uint64_t Tell() const { return position_; }
     /// Relative to the current position.
