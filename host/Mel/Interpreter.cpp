@@ -85,7 +85,7 @@ private:
         const DepthGuard guard(environment_.depth, kDeepestEvaluation, statement.line);
         line_ = statement.line;
         try {
-            return std::visit([this](const auto& node) { return Do(node); }, statement.node);
+            return std::visit([&](const auto& node) { return Do(node); }, statement.node);
         } catch (const Error& error) {
             if (error.Line() != 0) throw;
             throw Error(error.what(), statement.line);
@@ -165,7 +165,7 @@ private:
 
     Value Evaluate(const syntax::Expression& expression) {
         const DepthGuard guard(environment_.depth, kDeepestEvaluation, line_);
-        return std::visit([this](const auto& node) { return ValueOf(node); }, expression.node);
+        return std::visit([&](const auto& node) { return ValueOf(node); }, expression.node);
     }
 
     Value& Declared(const std::string& name) {
