@@ -18,6 +18,7 @@ void SetKeysByCommand(Stopwatch& watch, int count) {
     int keys = 0;
     MGlobal::executeCommand("keyframe -query -keyframeCount keyed", keys);
     Require(keys == count, "every command sets a key");
+    MGlobal::executeCommand("file -force -new");
 }
 
 const GrowthRatio kKeyCommands("host: setKeyframe, 1,000,000 / 100,000", SetKeysByCommand, 1'000'000, 13);
