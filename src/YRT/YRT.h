@@ -51,11 +51,41 @@
 #include <YRT/Shading/UseBackground.h>
 
 // Bones, constraints and IK
+#include <YRT/Rigging/AimConstraint.h>
 #include <YRT/Rigging/Bone.h>
+#include <YRT/Rigging/Constraint.h>
+#include <YRT/Rigging/GeometryConstraint.h>
+#include <YRT/Rigging/IkChain.h>
 #include <YRT/Rigging/Joint.h>
+#include <YRT/Rigging/LookAtConstraint.h>
+#include <YRT/Rigging/NormalConstraint.h>
+#include <YRT/Rigging/OrientConstraint.h>
+#include <YRT/Rigging/ParentConstraint.h>
+#include <YRT/Rigging/PointConstraint.h>
+#include <YRT/Rigging/PoleVectorConstraint.h>
+#include <YRT/Rigging/ScaleConstraint.h>
+#include <YRT/Rigging/TangentConstraint.h>
 
 // Deformers and lattices
+#include <YRT/Deformers/BaseLattice.h>
+#include <YRT/Deformers/BlendShape.h>
+#include <YRT/Deformers/Cluster.h>
 #include <YRT/Deformers/Deformer.h>
+#include <YRT/Deformers/FFD.h>
+#include <YRT/Deformers/JiggleDeformer.h>
+#include <YRT/Deformers/JointCluster.h>
+#include <YRT/Deformers/Lattice.h>
+#include <YRT/Deformers/NonLinearBend.h>
+#include <YRT/Deformers/NonLinearDeformer.h>
+#include <YRT/Deformers/NonLinearFlare.h>
+#include <YRT/Deformers/NonLinearSine.h>
+#include <YRT/Deformers/NonLinearSquash.h>
+#include <YRT/Deformers/NonLinearTwist.h>
+#include <YRT/Deformers/NonLinearWave.h>
+#include <YRT/Deformers/SculptDeformer.h>
+#include <YRT/Deformers/SkinCluster.h>
+#include <YRT/Deformers/WireDeformer.h>
+#include <YRT/Deformers/WrapDeformer.h>
 
 // Fields, emitters and particles
 

@@ -1,5 +1,6 @@
 #include <YRT/Deformers/Deformer.h>
 
+#include <YRT/Core/Model.h>
 #include <YRT/IO/Fields.h>
 #include <YRT/Reflection/PropertyRow.h>
 
@@ -59,6 +60,13 @@ void XDeformer::ReplaceAffected(const XNodeList& nodes) {
     std::unordered_set<XNodeId> taken;
     for (const XBase* geometry : NodesOfType(nodes, kGeometry)) {
         if (taken.insert(geometry->GetID()).second) Append(affected_, geometry->GetID());
+    }
+}
+
+void XDeformer::DeleteParts(std::initializer_list<XNodeId> parts, XNodeIdSet& doomed) const {
+    if (!GetModel()->GetDeleteFlags().IsSet(kDeleteDeformerParts)) return;
+    for (const XNodeId id : parts) {
+        if (id != 0) doomed.insert(id);
     }
 }
 

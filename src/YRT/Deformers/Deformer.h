@@ -25,6 +25,9 @@ public:
     bool NodeDeath(XNodeId id) override;
 
 protected:
+    /// Adds the ids that are not 0, when the delete flags take a deformer's parts along.
+    void DeleteParts(std::initializer_list<XNodeId> parts, XNodeIdSet& doomed) const;
+
     XIndexArray affected_;
 
 private:

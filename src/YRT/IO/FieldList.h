@@ -18,11 +18,18 @@ struct Field {
     bool (*transfer)(XBase&, XFileIO&);
     void (*copy)(XBase&, const XBase&);
     int firstVersion = 0;
+    bool endsLine = true;
 
     /// Files older than `version` do not hold the field. It is always written.
     constexpr Field Since(int version) const {
         Field field = *this;
         field.firstVersion = version;
+        return field;
+    }
+    /// The next field is written on the same line.
+    constexpr Field NoLineBreak() const {
+        Field field = *this;
+        field.endsLine = false;
         return field;
     }
     /// The binary form does not hold the field, or holds it at another place in the list.

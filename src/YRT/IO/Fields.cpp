@@ -37,7 +37,7 @@ bool WriteFields(FieldList fields, const XBase& node, TextWriter& out) {
             out << '\t' << lead << ' ';
         }
         field.write(node, out);
-        out << '\n';
+        if (field.endsLine) out << '\n';
     }
     return out.Good();
 }

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <optional>
 #include <span>
+#include <utility>
 
 // What a node class's source file needs to list its fields.
 
@@ -34,6 +35,23 @@ struct LineList : InlineList {
     static void Write(TextWriter& out, const auto& list) {
         out << list.size();
         for (const auto& element : list) out << "\n\t\t" << element;
+    }
+};
+
+/// A list as its count and then one line, even when it is empty, with a blank after each element.
+struct IdLine : InlineList {
+    static void Write(TextWriter& out, const XIndexArray& ids) {
+        out << ids.size() << "\n\t\t";
+        for (const std::uint32_t id : ids) out << id << ' ';
+    }
+};
+
+/// A matrix as a line for each row. The keyword brings its own line break.
+struct MatrixRows : Plain {
+    static void Write(TextWriter& out, const XMat44& matrix) {
+        const char* lead = "\t\t";
+        for (const auto& row : matrix.m)
+            out << std::exchange(lead, "\n\t\t") << XVec4{row[0], row[1], row[2], row[3]};
     }
 };
 

@@ -8,14 +8,6 @@
 namespace YRT {
 namespace {
 
-struct MatrixRows : Plain {
-    static void Write(TextWriter& out, const XMat44& matrix) {
-        const char* lead = "\t\t";
-        for (const auto& row : matrix.m)
-            out << std::exchange(lead, "\n\t\t") << XVec4{row[0], row[1], row[2], row[3]};
-    }
-};
-
 /// Only the first two letters are looked at, in either case.
 struct RotationOrderWord : Plain {
     static constexpr std::string_view kWords[] = {"xyz", "xzy", "yxz", "yzx", "zxy", "zyx"};
