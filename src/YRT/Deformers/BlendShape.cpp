@@ -9,7 +9,8 @@ namespace YRT {
 namespace {
 
 constexpr std::size_t kLeastTargetTokens = 3;  // a name, "points" and a count
-constexpr std::size_t kLeastTargetBytes = kFileSizeOf<std::string> + sizeof(XNodeId) + sizeof(float) + kFileSizeOf<XVec3Array>;
+constexpr std::size_t kLeastTargetBytes =
+    kFileSizeOf<std::string> + sizeof(XNodeId) + sizeof(float) + kFileSizeOf<XVec3Array>;
 
 /// Older files hold all the names and then all the point lists.
 bool ReadOldTargets(XFileIO& io, std::vector<XBlendShapeTarget>& targets) {
@@ -32,9 +33,13 @@ FieldList XBlendShape::Fields() {
 
 const XBaseProperties& XBlendShape::Properties() {
     static constexpr PropertyDescriptor kRows[] = {
-        Property<XFloatArray>(3, "weights", kPropAnimatable).Get<&XBlendShape::ListWeights>().SetChecked<&XBlendShape::ReplaceWeights>(),
+        Property<XFloatArray>(3, "weights", kPropAnimatable)
+            .Get<&XBlendShape::ListWeights>()
+            .SetChecked<&XBlendShape::ReplaceWeights>(),
         // Setting the targets is accepted and changes nothing.
-        Property<XNodeList>(4, "targets", kPropArray).Get<&XBlendShape::ListTargets>().Set([](XBlendShape&, const XNodeList&) {}),
+        Property<XNodeList>(4, "targets", kPropArray)
+            .Get<&XBlendShape::ListTargets>()
+            .Set([](XBlendShape&, const XNodeList&) {}),
         Property<XBase*>(5, "base_shape").Get<&XBlendShape::GetBaseShape>().Set<&XBlendShape::SetBaseShape>(),
     };
     static const XBlendShapeProperties properties(XDeformer::Properties(), kRows);
@@ -75,7 +80,8 @@ bool XBlendShape::ReplaceWeights(const XFloatArray& weights) {
 
 bool XBlendShape::ReadChunk(TextReader& in) {
     std::uint32_t count = 0;
-    if (!NodeClass::ReadChunk(in) || !in.Expect("num_shapes") || !in.ReadCount(count, kLeastTargetTokens)) return false;
+    if (!NodeClass::ReadChunk(in) || !in.Expect("num_shapes") || !in.ReadCount(count, kLeastTargetTokens))
+        return false;
     targets_.assign(count, {});
     for (XBlendShapeTarget& target : targets_) {
         if (!in.Read(target.name)) return false;

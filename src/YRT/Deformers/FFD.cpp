@@ -18,8 +18,12 @@ FieldList XFFD::Fields() {
 
 const XBaseProperties& XFFD::Properties() {
     static constexpr PropertyDescriptor kRows[] = {
-        Property<XBase*>(3, "base_lattice", 0, kBaseLattice).Get<&XFFD::GetBaseLattice>().SetChecked<&XFFD::SetBaseLattice>(),
-        Property<XBase*>(4, "deform_lattice", 0, kLattice).Get<&XFFD::GetDeformLattice>().SetChecked<&XFFD::SetDeformLattice>(),
+        Property<XBase*>(3, "base_lattice", 0, kBaseLattice)
+            .Get<&XFFD::GetBaseLattice>()
+            .SetChecked<&XFFD::SetBaseLattice>(),
+        Property<XBase*>(4, "deform_lattice", 0, kLattice)
+            .Get<&XFFD::GetDeformLattice>()
+            .SetChecked<&XFFD::SetDeformLattice>(),
     };
     static const XFFDProperties properties(XDeformer::Properties(), kRows);
     return properties;

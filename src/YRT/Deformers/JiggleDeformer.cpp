@@ -23,8 +23,10 @@ FieldList XJiggleDeformer::Fields() {
 
 const XBaseProperties& XJiggleDeformer::Properties() {
     static constexpr PropertyDescriptor kRows[] = {
-        Property<float>(3, "motion_multiplier", kPropAnimatable).Member<&XJiggleDeformer::motionMultiplier_>(),
-        Property<float>(4, "force_along_normal", kPropAnimatable).Member<&XJiggleDeformer::forceAlongNormal_>(),
+        Property<float>(3, "motion_multiplier", kPropAnimatable)
+            .Member<&XJiggleDeformer::motionMultiplier_>(),
+        Property<float>(4, "force_along_normal", kPropAnimatable)
+            .Member<&XJiggleDeformer::forceAlongNormal_>(),
         Property<float>(5, "force_on_tangent", kPropAnimatable).Member<&XJiggleDeformer::forceOnTangent_>(),
         Property<float>(6, "stiffness", kPropAnimatable).Member<&XJiggleDeformer::stiffness_>(),
         Property<float>(7, "damping", kPropAnimatable).Member<&XJiggleDeformer::damping_>(),

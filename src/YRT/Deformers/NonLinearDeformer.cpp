@@ -15,7 +15,9 @@ FieldList XNonLinearDeformer::Fields() {
 
 const XBaseProperties& XNonLinearDeformer::Properties() {
     static constexpr PropertyDescriptor kRows[] = {
-        Property<XBase*>(3, "handle", 0, kBone).Get<&XNonLinearDeformer::GetHandle>().SetChecked<&XNonLinearDeformer::SetHandle>(),
+        Property<XBase*>(3, "handle", 0, kBone)
+            .Get<&XNonLinearDeformer::GetHandle>()
+            .SetChecked<&XNonLinearDeformer::SetHandle>(),
     };
     static const XNonLinearDeformerProperties properties(XDeformer::Properties(), kRows);
     return properties;

@@ -7,12 +7,9 @@ namespace YRT {
 
 FieldList XNonLinearSine::Fields() {
     static constexpr Field kFields[] = {
-        Member<&XNonLinearSine::lowBound_>("low_bound"),
-        Member<&XNonLinearSine::highBound_>("high_bound"),
-        Member<&XNonLinearSine::amplitude_>("amplitude"),
-        Member<&XNonLinearSine::wavelength_>("wavelength"),
-        Member<&XNonLinearSine::dropoff_>("dropoff"),
-        Member<&XNonLinearSine::offset_>("offset"),
+        Member<&XNonLinearSine::lowBound_>("low_bound"),  Member<&XNonLinearSine::highBound_>("high_bound"),
+        Member<&XNonLinearSine::amplitude_>("amplitude"), Member<&XNonLinearSine::wavelength_>("wavelength"),
+        Member<&XNonLinearSine::dropoff_>("dropoff"),     Member<&XNonLinearSine::offset_>("offset"),
     };
     return kFields;
 }

@@ -26,7 +26,8 @@ const XBaseProperties& XNonLinearSquash::Properties() {
         Property<float>(7, "end_smoothness", kPropAnimatable).Member<&XNonLinearSquash::endSmoothness_>(),
         Property<float>(8, "expand", kPropAnimatable).Member<&XNonLinearSquash::expand_>(),
         Property<float>(9, "factor", kPropAnimatable).Member<&XNonLinearSquash::factor_>(),
-        Property<float>(10, "max_expand_position", kPropAnimatable).Member<&XNonLinearSquash::maxExpandPos_>(),
+        Property<float>(10, "max_expand_position", kPropAnimatable)
+            .Member<&XNonLinearSquash::maxExpandPos_>(),
     };
     static const XNonLinearSquashProperties properties(XNonLinearDeformer::Properties(), kRows);
     return properties;

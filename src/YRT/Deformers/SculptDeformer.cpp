@@ -22,14 +22,19 @@ FieldList XSculptDeformer::Fields() {
 
 const XBaseProperties& XSculptDeformer::Properties() {
     static constexpr PropertyDescriptor kRows[] = {
-        Property<float>(3, "max_displacement", kPropAnimatable).Member<&XSculptDeformer::maximumDisplacement_>(),
+        Property<float>(3, "max_displacement", kPropAnimatable)
+            .Member<&XSculptDeformer::maximumDisplacement_>(),
         Property<XVec3>(4, "start_position", kPropAnimatable).Member<&XSculptDeformer::startPosition_>(),
         Property<float>(5, "dropoff_distance", kPropAnimatable).Member<&XSculptDeformer::dropoffDistance_>(),
         Property<std::int32_t>(6, "mode").Member<&XSculptDeformer::mode_>(),
         Property<std::int32_t>(7, "inside_mode").Member<&XSculptDeformer::insideMode_>(),
         Property<std::int32_t>(8, "dropoff_type").Member<&XSculptDeformer::dropoffType_>(),
-        Property<XBase*>(9, "sculpt_object", 0, kShape).Get<&XSculptDeformer::GetSculptObject>().Set<&XSculptDeformer::SetSculptObject>(),
-        Property<XBase*>(10, "start_object", 0, kShape).Get<&XSculptDeformer::GetStartObject>().Set<&XSculptDeformer::SetStartObject>(),
+        Property<XBase*>(9, "sculpt_object", 0, kShape)
+            .Get<&XSculptDeformer::GetSculptObject>()
+            .Set<&XSculptDeformer::SetSculptObject>(),
+        Property<XBase*>(10, "start_object", 0, kShape)
+            .Get<&XSculptDeformer::GetStartObject>()
+            .Set<&XSculptDeformer::SetStartObject>(),
     };
     static const XSculptDeformerProperties properties(XDeformer::Properties(), kRows);
     return properties;

@@ -53,11 +53,18 @@ FieldList XSkinCluster::Fields() {
 
 const XBaseProperties& XSkinCluster::Properties() {
     static constexpr PropertyDescriptor kRows[] = {
-        Property<XNodeList>(3, "influences", 0, kBone).Get<&XSkinCluster::GetInfluences>().Set([](XSkinCluster& skin, const XNodeList& nodes) { skin.SetInfluences(NodesOfType(nodes, kBone)); }),
-        Property<XBase*>(4, "affected", 0, kGeometry).Get([](const XSkinCluster& skin) { return skin.GetAffected(); }).Set([](XSkinCluster& skin, XBase* node) {
- const auto* const geometry = NodeCast<XGeometry>(node);
- skin.SetAffected(geometry);
- return geometry != nullptr; }),
+        Property<XNodeList>(3, "influences", 0, kBone)
+            .Get<&XSkinCluster::GetInfluences>()
+            .Set([](XSkinCluster& skin, const XNodeList& nodes) {
+                skin.SetInfluences(NodesOfType(nodes, kBone));
+            }),
+        Property<XBase*>(4, "affected", 0, kGeometry)
+            .Get([](const XSkinCluster& skin) { return skin.GetAffected(); })
+            .Set([](XSkinCluster& skin, XBase* node) {
+                const auto* const geometry = NodeCast<XGeometry>(node);
+                skin.SetAffected(geometry);
+                return geometry != nullptr;
+            }),
         Property<XIndexArray>(kIndicesProperty, "indices"),
         Property<XFloatArray>(6, "weights"),
         Property<XIndexArray>(kJointIndicesProperty, "joint_indices"),
@@ -68,7 +75,8 @@ const XBaseProperties& XSkinCluster::Properties() {
 
 bool XSkinClusterProperties::Set(PropertyType type, XBase* node, int id, const void* value) const {
     const bool isArray = type == kPropIndexList || type == kPropFloatArray;
-    if (isArray && (id == kIndicesProperty || id == kJointIndicesProperty)) return NodeCast<XSkinCluster>(node) != nullptr;
+    if (isArray && (id == kIndicesProperty || id == kJointIndicesProperty))
+        return NodeCast<XSkinCluster>(node) != nullptr;
     return ClassProperties::Set(type, node, id, value);
 }
 
@@ -84,7 +92,9 @@ bool XSkinCluster::SetAffected(const XGeometry* geometry) {
     return true;
 }
 
-XBone* XSkinCluster::GetInfluence(std::size_t index) const { return Resolve<XBone>(ElementOr(influences_, index)); }
+XBone* XSkinCluster::GetInfluence(std::size_t index) const {
+    return Resolve<XBone>(ElementOr(influences_, index));
+}
 
 void XSkinCluster::GetInfluences(XNodeList& bones) const {
     bones = {};
@@ -104,7 +114,8 @@ void XSkinCluster::ReplaceInfluences(XIndexArray ids) {
     for (std::uint32_t i = 0; i < ids.size(); ++i) positions.emplace(ids[i], i);
     XIndexArray newIndices(influences_.size());
     for (std::size_t i = 0; i < influences_.size(); ++i) {
-        if (const auto found = positions.find(influences_[i]); found != positions.end()) newIndices[i] = found->second;
+        if (const auto found = positions.find(influences_[i]); found != positions.end())
+            newIndices[i] = found->second;
     }
 
     for (XSkinWeightArray& weights : pointWeights_) {

@@ -39,13 +39,27 @@ FieldList XWireDeformer::Fields() {
 
 const XBaseProperties& XWireDeformer::Properties() {
     static constexpr PropertyDescriptor kRows[] = {
-        Property<XFloatArray>(3, "wire_scale", kPropAnimatable).Get([](const XWireDeformer& deformer) { return deformer.ListValues(&XWireInfluence::scale); }).Set([](XWireDeformer& deformer, const XFloatArray& values) { return deformer.ReplaceValues(&XWireInfluence::scale, values, "wireScale"); }),
-        Property<XFloatArray>(4, "wire_dropoff_distance", kPropAnimatable).Get([](const XWireDeformer& deformer) { return deformer.ListValues(&XWireInfluence::dropoffDistance); }).Set([](XWireDeformer& deformer, const XFloatArray& values) { return deformer.ReplaceValues(&XWireInfluence::dropoffDistance, values, "wireDropoffDistanc"); }),
+        Property<XFloatArray>(3, "wire_scale", kPropAnimatable)
+            .Get([](const XWireDeformer& deformer) { return deformer.ListValues(&XWireInfluence::scale); })
+            .Set([](XWireDeformer& deformer, const XFloatArray& values) {
+                return deformer.ReplaceValues(&XWireInfluence::scale, values, "wireScale");
+            }),
+        Property<XFloatArray>(4, "wire_dropoff_distance", kPropAnimatable)
+            .Get([](const XWireDeformer& deformer) {
+                return deformer.ListValues(&XWireInfluence::dropoffDistance);
+            })
+            .Set([](XWireDeformer& deformer, const XFloatArray& values) {
+                return deformer.ReplaceValues(&XWireInfluence::dropoffDistance, values, "wireDropoffDistanc");
+            }),
         Property<float>(5, "local_intensity", kPropAnimatable).Member<&XWireDeformer::localIntensity_>(),
         Property<float>(6, "rotation", kPropAnimatable).Member<&XWireDeformer::rotation_>(),
-        Property<XNodeList>(7, "wires", kPropArray).Get<&XWireDeformer::GetWires>().Set<&XWireDeformer::ReplaceWires>(),
+        Property<XNodeList>(7, "wires", kPropArray)
+            .Get<&XWireDeformer::GetWires>()
+            .Set<&XWireDeformer::ReplaceWires>(),
         Property<float>(8, "crossing_effect").Member<&XWireDeformer::crossingEffect_>(),
-        Property<XNodeList>(9, "base_wires", kPropArray).Get<&XWireDeformer::GetBaseWires>().Set<&XWireDeformer::ReplaceBaseWires>(),
+        Property<XNodeList>(9, "base_wires", kPropArray)
+            .Get<&XWireDeformer::GetBaseWires>()
+            .Set<&XWireDeformer::ReplaceBaseWires>(),
     };
     static const XWireDeformerProperties properties(XDeformer::Properties(), kRows);
     return properties;
@@ -91,9 +105,11 @@ XFloatArray XWireDeformer::ListValues(float XWireInfluence::*member) const {
     return values;
 }
 
-bool XWireDeformer::ReplaceValues(float XWireInfluence::*member, const XFloatArray& values, const char* attribute) {
+bool XWireDeformer::ReplaceValues(float XWireInfluence::*member, const XFloatArray& values,
+                                  const char* attribute) {
     if (values.size() != wires_.size()) {
-        LogError("cannot set the %s.%s attr because the array provided does not match the number of wires", GetName(), attribute);
+        LogError("cannot set the %s.%s attr because the array provided does not match the number of wires",
+                 GetName(), attribute);
         return false;
     }
     for (std::size_t i = 0; i < wires_.size(); ++i) wires_[i].*member = values[i];
@@ -115,7 +131,8 @@ void XWireDeformer::ReplaceBaseWires(const XNodeList& baseWires) {
 
 bool XWireDeformer::ReadChunk(TextReader& in) {
     std::uint32_t count = 0;
-    if (!NodeClass::ReadChunk(in) || !in.Expect("num_wires") || !in.ReadCount(count, kLeastWireTokens)) return false;
+    if (!NodeClass::ReadChunk(in) || !in.Expect("num_wires") || !in.ReadCount(count, kLeastWireTokens))
+        return false;
     wires_.resize(count);
     for (XWireInfluence& entry : wires_) {
         if (!ReadsOldLayout() && !in.Read(entry.baseWire)) return false;
@@ -129,7 +146,8 @@ bool XWireDeformer::WriteChunk(TextWriter& out) const {
     if (!NodeClass::WriteChunk(out)) return false;
     out << "\tnum_wires " << wires_.size() << '\n';
     for (const XWireInfluence& entry : wires_)
-        out << "\t\t" << entry.baseWire << ' ' << entry.wire << ' ' << entry.dropoffDistance << ' ' << entry.scale << '\n';
+        out << "\t\t" << entry.baseWire << ' ' << entry.wire << ' ' << entry.dropoffDistance << ' '
+            << entry.scale << '\n';
     out << '\n';
     return out.Good();
 }

@@ -27,7 +27,9 @@ public:
 
     // Out of range, the getters answer 0 and the setters false.
 
-    float GetWireDropoffDistance(std::size_t index) const { return index < wires_.size() ? wires_[index].dropoffDistance : 0; }
+    float GetWireDropoffDistance(std::size_t index) const {
+        return index < wires_.size() ? wires_[index].dropoffDistance : 0;
+    }
     bool SetWireDropoffDistance(std::size_t index, float distance);
     float GetWireScale(std::size_t index) const { return index < wires_.size() ? wires_[index].scale : 0; }
     bool SetWireScale(std::size_t index, float scale);

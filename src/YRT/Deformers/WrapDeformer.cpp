@@ -26,7 +26,9 @@ const XBaseProperties& XWrapDeformer::Properties() {
         Property<float>(6, "max_distance", kPropAnimatable).Member<&XWrapDeformer::maxDistance_>(),
         Property<std::int32_t>(7, "influence_type").Member<&XWrapDeformer::influenceType_>(),
         Property<std::int32_t>(8, "nurbs_samples").Member<&XWrapDeformer::nurbsSamples_>(),
-        Property<XBase*>(9, "driver_geometry", 0, kGeometry).Get<&XWrapDeformer::GetDriverGeometry>().Set<&XWrapDeformer::SetDriverGeometry>(),
+        Property<XBase*>(9, "driver_geometry", 0, kGeometry)
+            .Get<&XWrapDeformer::GetDriverGeometry>()
+            .Set<&XWrapDeformer::SetDriverGeometry>(),
     };
     static const XWrapDeformerProperties properties(XDeformer::Properties(), kRows);
     return properties;

@@ -54,9 +54,18 @@ FieldList XConstraint::Fields() {
 
 const XBaseProperties& XConstraint::Properties() {
     static constexpr PropertyDescriptor kRows[] = {
-        Property<XFloatArray>(56, "weights", kPropAnimatable).Get<&XConstraint::GetWeights>().SetChecked<&XConstraint::ReplaceWeights>(),
-        Property<XNodeList>(57, "targets", kPropArray, kBone).Get<&XConstraint::ListTargets>().Set([](XConstraint& constraint, const XNodeList& nodes) { constraint.SetTargets(NodesOfType(nodes, kBone)); }),
-        Property<XBase*>(58, "constrained", 0, kBone).Get<&XConstraint::GetConstrained>().Set([](XConstraint& constraint, XBase* node) { return node && constraint.SetConstrained(node); }),
+        Property<XFloatArray>(56, "weights", kPropAnimatable)
+            .Get<&XConstraint::GetWeights>()
+            .SetChecked<&XConstraint::ReplaceWeights>(),
+        Property<XNodeList>(57, "targets", kPropArray, kBone)
+            .Get<&XConstraint::ListTargets>()
+            .Set([](XConstraint& constraint, const XNodeList& nodes) {
+                constraint.SetTargets(NodesOfType(nodes, kBone));
+            }),
+        Property<XBase*>(58, "constrained", 0, kBone)
+            .Get<&XConstraint::GetConstrained>()
+            .Set(
+                [](XConstraint& constraint, XBase* node) { return node && constraint.SetConstrained(node); }),
     };
     static const XConstraintProperties properties(XBone::Properties(), kRows);
     return properties;

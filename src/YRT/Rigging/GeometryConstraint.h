@@ -5,7 +5,8 @@
 namespace YRT {
 
 /// Keeps a transform on the surface of the targets.
-class XGeometryConstraint final : public NodeClass<XGeometryConstraint, XConstraint, XFn::kGeometryConstraint> {
+class XGeometryConstraint final
+    : public NodeClass<XGeometryConstraint, XConstraint, XFn::kGeometryConstraint> {
 public:
     using NodeClass::NodeClass;
 };

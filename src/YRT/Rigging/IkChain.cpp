@@ -24,7 +24,9 @@ FieldList XIkChain::Fields() {
 
 const XBaseProperties& XIkChain::Properties() {
     static constexpr PropertyDescriptor kRows[] = {
-        Property<XNodeList>(1, "chain", kPropArray, kBone).Get<&XIkChain::GetChain>().Set([](XIkChain& chain, const XNodeList& nodes) { chain.SetChain(NodesOfType(nodes, kBone)); }),
+        Property<XNodeList>(1, "chain", kPropArray, kBone)
+            .Get<&XIkChain::GetChain>()
+            .Set([](XIkChain& chain, const XNodeList& nodes) { chain.SetChain(NodesOfType(nodes, kBone)); }),
         Property<XBase*>(2, "handle", 0, kBone).Get<&XIkChain::GetHandle>().Set<&XIkChain::SetHandle>(),
         // These two have the opposite signedness of their fields.
         Property<std::uint32_t>(3, "priority").Member<&XIkChain::priority_>(),
@@ -34,7 +36,9 @@ const XBaseProperties& XIkChain::Properties() {
         Property<float>(7, "tolerance").Member<&XIkChain::tolerance_>(),
         Property<float>(8, "stickiness").Member<&XIkChain::stickiness_>(),
         Property<XVec3>(9, "pole_vector").Member<&XIkChain::poleVector_>(),
-        Property<XBase*>(10, "pole_constraint", 0, kBone).Get<&XIkChain::GetPoleConstraint>().Set<&XIkChain::SetPoleConstraint>(),
+        Property<XBase*>(10, "pole_constraint", 0, kBone)
+            .Get<&XIkChain::GetPoleConstraint>()
+            .Set<&XIkChain::SetPoleConstraint>(),
     };
     static const XIkChainProperties properties(XBase::Properties(), kRows);
     return properties;

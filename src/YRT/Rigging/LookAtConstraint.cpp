@@ -15,7 +15,8 @@ FieldList XLookAtConstraint::Fields() {
 
 const XBaseProperties& XLookAtConstraint::Properties() {
     static constexpr PropertyDescriptor kRows[] = {
-        Property<float>(62, "distance_between", kPropAnimatable).Member<&XLookAtConstraint::distanceBetween_>(),
+        Property<float>(62, "distance_between", kPropAnimatable)
+            .Member<&XLookAtConstraint::distanceBetween_>(),
         Property<float>(63, "twist", kPropAnimatable).Member<&XLookAtConstraint::twist_>(),
     };
     static const XLookAtConstraintProperties properties(XAimConstraint::Properties(), kRows);

@@ -5,7 +5,8 @@
 namespace YRT {
 
 /// Points an IK handle's pole vector at the targets.
-class XPoleVectorConstraint final : public NodeClass<XPoleVectorConstraint, XPointConstraint, XFn::kPoleVectorConstraint> {
+class XPoleVectorConstraint final
+    : public NodeClass<XPoleVectorConstraint, XPointConstraint, XFn::kPoleVectorConstraint> {
 public:
     using NodeClass::NodeClass;
     static const XBaseProperties& Properties();
