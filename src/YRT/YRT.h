@@ -28,11 +28,37 @@
 #include <YRT/Platform/FileRecord.h>
 
 // Meshes, curves and surfaces
-#include <YRT/Geometry/Geometry.h>
+#include <YRT/Geometry/BezierCurve.h>
+#include <YRT/Geometry/BezierPatch.h>
+#include <YRT/Geometry/HermiteCurve.h>
+#include <YRT/Geometry/HermitePatch.h>
+#include <YRT/Geometry/Mesh.h>
+#include <YRT/Geometry/MeshVertexColours.h>
+#include <YRT/Geometry/NurbsCurve.h>
+#include <YRT/Geometry/NurbsSurface.h>
+#include <YRT/Geometry/PolygonMesh.h>
 
 // Cameras, locators, collision shapes and volumes
+#include <YRT/Dynamics/CollisionBox.h>
+#include <YRT/Dynamics/CollisionCapsule.h>
+#include <YRT/Dynamics/CollisionCone.h>
+#include <YRT/Dynamics/CollisionCylinder.h>
+#include <YRT/Dynamics/CollisionMesh.h>
+#include <YRT/Dynamics/CollisionSphere.h>
+#include <YRT/Dynamics/VolumeBox.h>
+#include <YRT/Dynamics/VolumeCone.h>
+#include <YRT/Dynamics/VolumeCylinder.h>
+#include <YRT/Dynamics/VolumeSphere.h>
+#include <YRT/Geometry/Camera.h>
+#include <YRT/Geometry/Locator.h>
 
 // Lights
+#include <YRT/Lights/AmbientLight.h>
+#include <YRT/Lights/AreaLight.h>
+#include <YRT/Lights/DirectionalLight.h>
+#include <YRT/Lights/PointLight.h>
+#include <YRT/Lights/SpotLight.h>
+#include <YRT/Lights/VolumeLight.h>
 
 // Materials and textures
 #include <YRT/Shading/Anisotropic.h>

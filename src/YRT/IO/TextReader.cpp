@@ -159,6 +159,10 @@ bool TextReader::Expect(Keyword keyword) {
     return false;
 }
 
+bool TextReader::Accept(std::string_view keyword) {
+    return EqualsIgnoringCase(PeekToken(), keyword) && !Token().empty();
+}
+
 std::string_view TextReader::PeekLine() {
     if (failed_) return {};
     const char* lineEnd = std::find(next_, limit_, '\n');

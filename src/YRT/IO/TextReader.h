@@ -63,6 +63,8 @@ public:
     std::string_view PeekToken();
     /// Takes a token, and logs the mismatch unless it is the keyword in any letter case.
     bool Expect(Keyword keyword);
+    /// Takes the next token only if it is the keyword in any letter case.
+    bool Accept(std::string_view keyword);
 
     /// What is left of the current line, without the line break, which stays to be read.
     std::string_view PeekLine();
