@@ -116,3 +116,5 @@
 // Fields, emitters and particles
 
 // Animation
+#include <YRT/Animation/AnimCycle.h>
+#include <YRT/Animation/AnimationTake.h>

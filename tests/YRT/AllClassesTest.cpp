@@ -20,6 +20,7 @@ std::vector<XFn::Type> ConcreteTypes() {
 
 std::vector<XBase*> NodesAndCycles(const XModel& model) {
     std::vector<XBase*> nodes = model.GetNodes();
+    for (std::size_t i = 0; i < model.GetNumAnimCycles(); ++i) nodes.push_back(model.GetAnimCycle(i));
     return nodes;
 }
 

@@ -1,5 +1,6 @@
 #include <YRT/Core/Model.h>
 
+#include <YRT/Animation/AnimCycle.h>
 #include <YRT/Core/ImageData.h>
 #include <YRT/Core/Info.h>
 #include <YRT/Core/InheritedNode.h>
@@ -100,6 +101,10 @@ bool XModel::GetRootBones(XNodeList& bones) const {
         if (XBone* bone = NodeCast<XBone>(node); bone && !bone->GetParent()) Append(bones, bone);
     }
     return !bones.empty();
+}
+
+XAnimCycle* XModel::GetAnimCycle(std::size_t index) const {
+    return index < animCycles_.size() ? NodeCast<XAnimCycle>(animCycles_[index].get()) : nullptr;
 }
 
 void XModel::UpdateBoneMatrices() {

@@ -11,7 +11,8 @@ class XModel;
 bool PassesSaveFlags(const XBase& node);
 
 /// The nodes that a save writes, in file order: group by group, so that a reader finds the nodes
-/// that a chunk needs, and by name within a group. Without the animation cycles.
+/// that a chunk needs, and by name within a group, except that a take follows the nodes it animates.
+/// Without the animation cycles.
 std::vector<XBase*> NodesInSaveOrder(const XModel& model);
 
 }  // namespace YRT

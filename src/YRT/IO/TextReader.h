@@ -77,6 +77,8 @@ public:
         while (next_ < limit_ && IsSpace(*next_)) ++next_;
         return next_ < limit_ ? !failed_ : SkipSpaceAfterRefill();
     }
+    /// Whether the next token begins with `c`. Takes only whitespace.
+    bool NextIs(char c) { return SkipSpace() && *next_ == c; }
     /// Takes characters up to and including `last`, on any line. Fails when the text ends first.
     bool ReadUntil(char last, std::string& text);
     /// Takes tokens up to the "}" that closes an open block. `byFirstCharacter` counts "{a" as a brace too.
