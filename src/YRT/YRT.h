@@ -15,6 +15,7 @@
 #include <YRT/Core/Model.h>
 #include <YRT/Core/NewNode.h>
 #include <YRT/Core/ObjectSet.h>
+#include <YRT/Core/Proxies.h>
 #include <YRT/Core/RenderLayer.h>
 #include <YRT/Core/TypeRegistry.h>
 #include <YRT/Core/UserData.h>
@@ -114,6 +115,17 @@
 #include <YRT/Deformers/WrapDeformer.h>
 
 // Fields, emitters and particles
+#include <YRT/Dynamics/Air.h>
+#include <YRT/Dynamics/Drag.h>
+#include <YRT/Dynamics/Emitter.h>
+#include <YRT/Dynamics/Gravity.h>
+#include <YRT/Dynamics/Newton.h>
+#include <YRT/Dynamics/ParticleShape.h>
+#include <YRT/Dynamics/Radial.h>
+#include <YRT/Dynamics/Turbulence.h>
+#include <YRT/Dynamics/Uniform.h>
+#include <YRT/Dynamics/VolumeAxis.h>
+#include <YRT/Dynamics/Vortex.h>
 
 // Animation
 #include <YRT/Animation/AnimCycle.h>

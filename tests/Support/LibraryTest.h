@@ -130,6 +130,12 @@ protected:
         return LoadFile(model, file.Get());
     }
 
+    /// Empties `model` and loads one of the files in tests/YRT/Samples into it.
+    int LoadSample(const std::string& name) {
+        model.Clear();
+        return model.Load(YRT_SOURCE_DIR "/tests/YRT/Samples/" + name + ".yrt");
+    }
+
     /// The chunks that a save writes, without the header line.
     std::string SaveText(XModel& from) const {
         from.GetSaveFlags().Set(kSaveAscii);

@@ -111,6 +111,13 @@ XNodeList NodesOfType(const XNodeList& nodes, XFn::Type type) {
     return kept;
 }
 
+void AppendNewIds(XIndexArray& ids, std::span<XBase* const> nodes) {
+    const XNodeIdSet held(ids.begin(), ids.end());
+    for (const XBase* node : nodes) {
+        if (!held.contains(node->GetID())) Append(ids, node->GetID());
+    }
+}
+
 void SanitiseName(std::string& name) {
     std::erase_if(name, [](char c) { return c == '"' || c == '/' || c == '\\'; });
     std::replace(name.begin(), name.end(), ' ', '_');

@@ -137,6 +137,8 @@ protected:
             if (XBase* node = FindInModel(id); node && node->HasFn(type)) nodes.push_back(node);
         }
     }
+    /// False for id 0, and when an earlier node of the model has the same id.
+    bool IsFoundById() const { return FindInModel(id_) == this; }
     /// Makes `link` name a node of this model that is of `type`, or none for null. Refuses any other node.
     bool SetLink(XNodeId& link, const XBase* node, Type type = kBase) const;
 
@@ -180,6 +182,9 @@ inline XNodeId IdOf(const XBase* node) { return node ? node->GetID() : 0; }
 
 /// The nodes of a list that are of `type`, in order.
 XNodeList NodesOfType(const XNodeList& nodes, XFn::Type type);
+
+/// Appends the ids of those nodes that the list did not hold before the call.
+void AppendNewIds(XIndexArray& ids, std::span<XBase* const> nodes);
 
 /// Drops quotes and slashes and turns blanks into "_", as both readers do with every node name.
 void SanitiseName(std::string& name);

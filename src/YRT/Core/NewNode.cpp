@@ -1,5 +1,6 @@
 #include <YRT/Core/NewNode.h>
 
+#include <YRT/Core/Proxies.h>
 #include <YRT/IO/Fields.h>
 
 namespace YRT {
@@ -12,7 +13,20 @@ constexpr std::string_view kBaseKindWords[] = {"none",      "material", "object"
 }  // namespace
 
 std::unique_ptr<XBase> XNewNodeType::CreateNode(XModel* model) const {
-    return creator_ ? creator_(model, this) : nullptr;
+    if (creator_) return creator_(model, this);
+    switch (baseKind_) {
+        case kNone: return std::make_unique<PxNode>(model, this);
+        case kMaterial: return std::make_unique<PxMaterialNode>(model, this);
+        case kObject: return std::make_unique<PxShapeNode>(model, this);
+        case kLight: return std::make_unique<PxLightNode>(model, this);
+        case kTransform: return std::make_unique<PxTransformNode>(model, this);
+        case kEmitter: return std::make_unique<PxEmitterNode>(model, this);
+        case kField: return std::make_unique<PxFieldNode>(model, this);
+        case kDeformer: return std::make_unique<PxDeformerNode>(model, this);
+        case kAnim: return std::make_unique<PxAnimNode>(model, this);
+        case kHwShader: return std::make_unique<PxHwShaderNode>(model, this);
+    }
+    return nullptr;
 }
 
 bool XNewNodeType::WriteChunk(TextWriter& out) const {

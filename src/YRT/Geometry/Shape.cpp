@@ -27,7 +27,7 @@ bool XShape::GetObjectInstances(XInstanceList& instances) const {
 
 // Ids rise in the model's order, so a sorted list is in that order.
 void XShape::PostLoad() {
-    if (Resolve(GetID()) != this) return;  // its id names an earlier node
+    if (!IsFoundById()) return;
     for (const XInstance* instance : GetModel()->FindReferrers(GetID(), IndexInstancesByShape))
         instances_.push_back(instance->GetID());
     std::sort(instances_.begin(), instances_.end());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <YRT/Core/Base.h>
 #include <YRT/IO/FieldList.h>
 #include <YRT/IO/FileIO.h>
 #include <YRT/IO/TextReader.h>
@@ -81,6 +82,16 @@ struct Words : Plain {
     static void Write(TextWriter& out, auto value) { out << WordFor(Table, value); }
 };
 
+/// The same, with a warning for an unknown word. `Warn` is given the word and the node's name.
+template <const auto& Table, void (*Warn)(const char*, const char*)>
+struct WarnedWords : Words<Table> {
+    static bool Read(TextReader& in, auto& value, const XBase& node) {
+        const std::string_view word = in.PeekToken();
+        if (!word.empty() && !FindWord(Table, word)) Warn(std::string(word).c_str(), node.GetName());
+        return Words<Table>::Read(in, value);
+    }
+};
+
 namespace detail {
 
 template <class Class, class Value>
@@ -92,6 +103,16 @@ auto& Reach(Node& node) {
     using Owner = std::remove_pointer_t<decltype(OwnerOf(First))>;
     auto& owner = static_cast<std::conditional_t<std::is_const_v<Node>, const Owner, Owner>&>(node);
     return ((owner.*First).*....*Rest);
+}
+
+template <class Spelling, auto... Path>
+bool ReadMember(XBase& node, TextReader& in) {
+    auto& value = Reach<Path...>(node);
+    if constexpr (requires { Spelling::Read(in, value, node); }) {
+        return Spelling::Read(in, value, node);
+    } else {
+        return Spelling::Read(in, value);
+    }
 }
 
 template <auto... Path>
@@ -109,7 +130,7 @@ void CopyMember(XBase& to, const XBase& from) {
 template <auto... Path, class Spelling = Plain>
 constexpr Field Member(Keyword lead, Spelling = {}) {
     return {lead,
-            [](XBase& node, TextReader& in) { return Spelling::Read(in, detail::Reach<Path...>(node)); },
+            detail::ReadMember<Spelling, Path...>,
             [](const XBase& node, TextWriter& out) { Spelling::Write(out, detail::Reach<Path...>(node)); },
             [](XBase& node, XFileIO& io) { return Spelling::Transfer(io, detail::Reach<Path...>(node)); },
             detail::CopyMember<Path...>};

@@ -1,0 +1,79 @@
+#include "Support/LibraryTest.h"
+
+namespace YRT {
+namespace {
+
+using ExtraAttributes = LibraryTest;
+using testing::ElementsAre;
+
+TEST_F(ExtraAttributes, KindsHaveTheirCodesAndValues) {
+    ASSERT_EQ(LoadSample("ExtraAttributes"), kSuccess) << log;
+    const XBase& node = Get("holder");
+    for (char name = 'a'; name <= 'z'; ++name) {
+        EXPECT_EQ(node.GetExtraAttribute({&name, 1})->GetType(), 136 + name - 'a');
+        EXPECT_EQ(node.GetExtraAttribute({&name, 1})->IsArray(), name >= 'n');
+    }
+    EXPECT_EQ(*node.GetExtraAttribute("b")->As<XRgba>(), (XRgba{1, 2, 3, 0}));
+    EXPECT_EQ(*node.GetExtraAttribute("k")->As<std::string>(), std::string("a \\ \t \n \r \a \0 \" }", 17));
+    EXPECT_THAT(*node.GetExtraAttribute("x")->As<XNameArray>(), ElementsAre("", "two words"));
+    EXPECT_EQ(node.GetExtraAttribute("c")->GetInputNode(&model, 0), &Get("other"));
+    EXPECT_EQ(node.GetExtraAttribute("y")->GetOutputAttr(&model, 3'999'999'999, 1), "gone");
+
+    const XExtraAttribute& copy = *node.Clone()->GetExtraAttribute("c");
+    EXPECT_EQ(*copy.As<float>(), 1.5e6);
+    EXPECT_FALSE(copy.HasInput(0));
+
+    const std::string text = SaveText(model);
+    std::string windowsText;
+    for (const char c : text) windowsText += c == '\n' ? "\r\n" : std::string(1, c);
+    ASSERT_EQ(LoadText(windowsText), kSuccess) << log;
+    EXPECT_EQ(SaveText(model), text);
+}
+
+TEST_F(ExtraAttributes, RecordGainedConnectionsInVersion3) {
+    const auto file = [](int version, const Bytes& attributes) {
+        const Bytes record = Bytes::Node("a", 1).Raw(attributes.Get()).U32(0);
+        return Bytes::File(version).U16(20).U8(1, 0).U32(8 + record.Get().size()).Raw(record.Get());
+    };
+    ASSERT_EQ(LoadBytes(file(2, Bytes().U32(2, 160).Str("m").U32(153).Str("v").U32(1).F32(1, 2, 3))), kSuccess) << log;
+    Get("a").GetExtraAttribute("v")->SetInput(9, 0, "in");
+    const Bytes attributes = Bytes().U32(2, 160).Str("m").U32(0, 0, 0).U32(153).Str("v").U32(1).F32(1, 2, 3).U32(1, 9, 0).Str("in").U32(0);
+    EXPECT_EQ(SaveBytes(model), file(4, attributes).Get());
+
+    model.GetSaveFlags().Unset(kSaveExtraAttributes);
+    EXPECT_EQ(SaveBytes(model), Bytes::File().Chunk(20, Bytes::Node("a", 1).U32(0)).Get());
+    EXPECT_EQ(SaveText(model), "DISPLAY_LAYER a\n{\n\tid 1\n\tnum_items 0\n}\n");
+}
+
+TEST_F(ExtraAttributes, AnUnknownKindSwallowsNothing) {
+    ASSERT_EQ(LoadText("DISPLAY_LAYER a { id 1 num_items 0 EXTRA_ATTRIBUTES {\nodd Float 1 2 3\ngood int 4\n}\n"
+                       "CONNECTIONS { ATTR odd 0 { input 1 x output 0 } ATTR missing 0 { input 1 x output 0 } } }\n"), kSuccess);
+    EXPECT_EQ(Get("a").GetExtraAttribute("odd")->GetType(), 135);
+    EXPECT_EQ(SaveText(model), "DISPLAY_LAYER a\n{\n\tid 1\n\tnum_items 0\n\tEXTRA_ATTRIBUTES\n\t{\n\t\tgood int 4\n\t}\n}\n");
+    EXPECT_EQ(LoadText("DISPLAY_LAYER a { id 1 num_items 0 EXTRA_ATTRIBUTES { m vector<matrix> 99999999 { } } }\n"), kReadWriteError);
+}
+
+TEST_F(ExtraAttributes, ConnectionsAreKeptPerElement) {
+    XBase& node = Make<XBone>("a");
+    XExtraAttribute& attribute = node.AddExtraAttribute("m", XExtraAttribute::kMessageArray);
+    attribute.As<XExtraAttribute::MessageArray>()->count = 3;
+    attribute.AddOutput(5, true, 0, "first");
+    attribute.AddOutput(6, true, 1, "second");
+    attribute.AddOutput(7, true, 0, "third");
+    attribute.AddOutput(8, false, 2, "not added");
+    attribute.AddOutput(8, true, 3, "past the end");
+    attribute.SetInput(9, 1, "old");
+    attribute.SetInput(5, 1, "new");
+    EXPECT_THAT(attribute.GetConnectedElements(), ElementsAre(0, 1));
+    EXPECT_EQ(attribute.GetOutputAttr(&model, 1), "third");
+    EXPECT_EQ(attribute.GetInputAttr(&model, 1), "new");
+
+    model.GetDeleteFlags().Unset(kDeleteInputConnections);
+    node.NodeDeath(5);
+    EXPECT_EQ(attribute.GetOutputAttr(&model, 0), "third");
+    EXPECT_TRUE(attribute.RemoveInput(1));
+    EXPECT_FALSE(attribute.HasInput(1));
+}
+
+}  // namespace
+}  // namespace YRT

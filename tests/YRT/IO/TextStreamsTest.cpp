@@ -1,0 +1,58 @@
+#include <limits>
+#include <optional>
+
+#include "Support/LibraryTest.h"
+
+namespace YRT {
+namespace {
+
+template <class T>
+std::optional<T> Parsed(const char* text) {
+    std::istringstream stream(text);
+    T value{};
+    return TextReader(stream).Read(value) ? std::optional(value) : std::nullopt;
+}
+
+TEST(TextReader, TakesWhatWritersGiveAndRefusesTheRest) {
+    const std::pair<const char*, std::optional<float>> floats[] = {
+        {"+1.5", 1.5f}, {"-.5", -0.5f}, {"1e+006", 1e6f}, {"1e-60", 0.f}, {"-1e-999", 0.f}, {"3.40282e+38", 3.40282e38f},
+        {"1e39", {}}, {"-1e999", {}}, {"inf", {}}, {"-nan", {}}, {"+-1", {}}, {".", {}}, {" ", {}},
+    };
+    for (const auto& [text, value] : floats) EXPECT_EQ(Parsed<float>(text), value) << text;
+    EXPECT_EQ(Parsed<std::uint32_t>("-1"), 0xFFFFFFFF);
+    EXPECT_EQ(Parsed<std::int32_t>("-2147483648"), std::numeric_limits<std::int32_t>::min());
+    EXPECT_FALSE(Parsed<std::uint32_t>("4294967296") || Parsed<std::int32_t>("2147483648") || Parsed<bool>("2"));
+}
+
+TEST(TextReader, TokensAndLinesMayBeLongerThanItsBuffer) {
+    std::string numbers;
+    for (int i = 0; i < 100'000; ++i) numbers += std::to_string(i) + (i % 7 ? " " : "\r\n");
+    const std::string word(200'000, 'w'), blanks(200'000, ' ');
+    std::istringstream stream(numbers + word + blanks + "a\n" + word + blanks + "b\n" + word + " c\" end");
+    TextReader in(stream);
+
+    XIndexArray list;
+    ASSERT_TRUE(in.ReadList(list, 100'000));
+    for (std::uint32_t i = 0; i < list.size(); ++i) ASSERT_EQ(list[i], i);
+    EXPECT_TRUE(in.Token() == word);
+    EXPECT_EQ(in.Token(), "a");
+    EXPECT_EQ(in.CountLines(), 1 + 14'286);
+    EXPECT_EQ(in.Line(), "");
+    EXPECT_TRUE(in.Line() == word + blanks + 'b');
+    std::string quoted;
+    EXPECT_TRUE(in.ReadUntil('"', quoted) && quoted == word + " c");
+    EXPECT_TRUE(in.Good());
+    EXPECT_EQ(in.Token(), "end");
+    EXPECT_FALSE(in.Good() || in.Failed());
+}
+
+TEST(TextWriter, WritesOnlyWhatReadsBack) {
+    using Limits = std::numeric_limits<float>;
+    std::ostringstream stream;
+    TextWriter(stream) << XVec4{1234567.f, 0.00001f, 0.1f, 100000.f} << ' ' << XVec3{Limits::quiet_NaN(), Limits::infinity(), -Limits::infinity()}
+                       << ' ' << Word{""} << ' ' << Word{"a b\n"} << ' ' << Quoted{"\"a\"\n"};
+    EXPECT_EQ(stream.str(), "1.23457e+06 1e-05 0.1 100000 0 3.40282e+38 -3.40282e+38 _ a_b_ \"'a' \"");
+}
+
+}  // namespace
+}  // namespace YRT
