@@ -18,7 +18,8 @@ namespace YRT {
 template <class Base, XFn::Type TypeNumber>
 class PxNewNode : public NodeClass<PxNewNode<Base, TypeNumber>, Base, TypeNumber> {
 public:
-    PxNewNode(XModel* model, const XNewNodeType* definition) : PxNewNode::NodeClass(model), definition_(definition) {}
+    PxNewNode(XModel* model, const XNewNodeType* definition)
+        : PxNewNode::NodeClass(model), definition_(definition) {}
 
     const XNewNodeType* GetDefinition() const override { return definition_; }
     virtual const char* GetHeader() const { return definition_ ? definition_->GetHeader() : nullptr; }

@@ -11,11 +11,16 @@ namespace YRT {
 namespace {
 
 constexpr std::string_view kEmitterTypeWords[] = {"OMNI", "DIRECTIONAL", "GEOMETRY", "VOLUME"};
-constexpr std::string_view kEmitterVolumeWords[] = {"CUBE", "SPHERE", "CYLINDER", "CONE", "TORUS", "DISC", "GRID"};
+constexpr std::string_view kEmitterVolumeWords[] = {"CUBE",  "SPHERE", "CYLINDER", "CONE",
+                                                    "TORUS", "DISC",   "GRID"};
 
-void WarnOfEmitterType(const char* word, const char* node) { LogWarning("Unknown emitter type, \"%s\" when reading chunk \"%s\"", word, node); }
+void WarnOfEmitterType(const char* word, const char* node) {
+    LogWarning("Unknown emitter type, \"%s\" when reading chunk \"%s\"", word, node);
+}
 
-void WarnOfEmitterVolume(const char* word, const char* node) { LogWarning("Unknown volume type, \"%s\" when reading chunk \"%s\"", word, node); }
+void WarnOfEmitterVolume(const char* word, const char* node) {
+    LogWarning("Unknown volume type, \"%s\" when reading chunk \"%s\"", word, node);
+}
 
 /// Text has no alpha.
 struct ParticleColour : Plain {
@@ -42,10 +47,13 @@ FieldList XEmitter::Fields() {
         Member<&XEmitter::direction_>("direction"),
         Member<&XEmitter::spread_>("spread"),
         Member<&XEmitter::particleColour_>("particle_colour", ParticleColour{}),
-        Member<&XEmitter::emitterType_>("emitter_type", WarnedWords<kEmitterTypeWords, WarnOfEmitterType>{}).Since(4),
+        Member<&XEmitter::emitterType_>("emitter_type", WarnedWords<kEmitterTypeWords, WarnOfEmitterType>{})
+            .Since(4),
         Member<&XEmitter::emitterObject_>("emitter_object").Since(4),
         Member<&XEmitter::emitterTransform_>("emitter_transform").Since(4),
-        Member<&XEmitter::volumeShape_>("volume_shape", WarnedWords<kEmitterVolumeWords, WarnOfEmitterVolume>{}).Since(4),
+        Member<&XEmitter::volumeShape_>("volume_shape",
+                                        WarnedWords<kEmitterVolumeWords, WarnOfEmitterVolume>{})
+            .Since(4),
         Member<&XEmitter::volumeOffset_>("volume_offset").Since(4),
         Member<&XEmitter::volumeSweep_>("volume_sweep").Since(4),
         BinaryMember<&XEmitter::reserved_>().Since(4),
@@ -78,10 +86,26 @@ const XBaseProperties& XEmitter::Properties() {
         Property<XVec3>(59, "direction", kPropAnimatable).Member<&XEmitter::direction_>(),
         Property<float>(60, "spread", kPropAnimatable).Member<&XEmitter::spread_>(),
         Property<XRgba>(61, "particle_colour", kPropAnimatable).Member<&XEmitter::particleColour_>(),
-        Property<std::int32_t>(62, "emitter_type", kPropAnimatable).Get<&XEmitter::emitterType_>().Set([](XEmitter& emitter, std::int32_t code) { return SetCode(emitter.emitterType_, code, kVolume); }),
-        Property<XBase*>(63, "emitter_object", kPropAnimatable).Get<&XEmitter::GetEmitterObject>().Set([](XEmitter& emitter, XBase* node) { emitter.SetEmitterObject(NodeCast<XGeometry>(node), emitter.GetEmitterTransform()); }),
-        Property<XBase*>(64, "emitter_transform", kPropAnimatable).Get<&XEmitter::GetEmitterTransform>().Set([](XEmitter& emitter, XBase* node) { emitter.SetEmitterObject(emitter.GetEmitterObject(), NodeCast<XBone>(node)); }),
-        Property<std::int32_t>(65, "volume_shape", kPropAnimatable).Get<&XEmitter::volumeShape_>().Set([](XEmitter& emitter, std::int32_t code) { return SetCode(emitter.volumeShape_, code, kGrid); }),
+        Property<std::int32_t>(62, "emitter_type", kPropAnimatable)
+            .Get<&XEmitter::emitterType_>()
+            .Set([](XEmitter& emitter, std::int32_t code) {
+                return SetCode(emitter.emitterType_, code, kVolume);
+            }),
+        Property<XBase*>(63, "emitter_object", kPropAnimatable)
+            .Get<&XEmitter::GetEmitterObject>()
+            .Set([](XEmitter& emitter, XBase* node) {
+                emitter.SetEmitterObject(NodeCast<XGeometry>(node), emitter.GetEmitterTransform());
+            }),
+        Property<XBase*>(64, "emitter_transform", kPropAnimatable)
+            .Get<&XEmitter::GetEmitterTransform>()
+            .Set([](XEmitter& emitter, XBase* node) {
+                emitter.SetEmitterObject(emitter.GetEmitterObject(), NodeCast<XBone>(node));
+            }),
+        Property<std::int32_t>(65, "volume_shape", kPropAnimatable)
+            .Get<&XEmitter::volumeShape_>()
+            .Set([](XEmitter& emitter, std::int32_t code) {
+                return SetCode(emitter.volumeShape_, code, kGrid);
+            }),
         Property<XVec3>(66, "volume_offset", kPropAnimatable).Member<&XEmitter::volumeOffset_>(),
         Property<float>(67, "volume_sweep", kPropAnimatable).Member<&XEmitter::volumeSweep_>(),
         Property<float>(68, "inner_radius", kPropAnimatable).Member<&XEmitter::innerRadius_>(),
@@ -118,7 +142,8 @@ bool XEmitter::SetEmitterObject(const XGeometry* geometry, const XBone* transfor
     if (!IsValidNode(geometry) || !IsValidNode(transform)) return false;
     emitterObject_ = geometry->GetID();
     emitterTransform_ = emitterObject_ == 0 ? 0 : transform->GetID();
-    if (XInstanceList instances; emitterObject_ != 0 && emitterTransform_ == 0 && geometry->GetObjectInstances(instances)) {
+    if (XInstanceList instances;
+        emitterObject_ != 0 && emitterTransform_ == 0 && geometry->GetObjectInstances(instances)) {
         emitterTransform_ = IdOf(instances.front()->GetParent());
     }
     return true;
@@ -129,7 +154,8 @@ void XEmitter::Copy(const XBase* source) {
     if (!other) return;
     XNodeId shape = shape_;
     if (const XParticleShape* particles = other->GetShape()) {
-        const XBase* const clone = GetModel()->GetCopyFlags().IsSet(kCopyParticles) ? particles->Clone() : nullptr;
+        const XBase* const clone =
+            GetModel()->GetCopyFlags().IsSet(kCopyParticles) ? particles->Clone() : nullptr;
         shape = IdOf(clone ? clone : particles);
     }
     NodeClass::Copy(source);

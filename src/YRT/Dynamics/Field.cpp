@@ -11,7 +11,9 @@ namespace {
 
 constexpr std::string_view kFieldVolumeWords[] = {"NONE", "CUBE", "CYLINDER", "CONE", "SPHERE", "TORUS"};
 
-void WarnOfFieldVolume(const char* word, const char* /*node*/) { LogWarning("Unknown volume type for XField - \"%s\"", word); }
+void WarnOfFieldVolume(const char* word, const char* /*node*/) {
+    LogWarning("Unknown volume type for XField - \"%s\"", word);
+}
 
 void IndexParticlesByField(const XModel& model, LinkIndex<XBase>& index) {
     for (XBase* node : model.GetNodes()) {
@@ -30,7 +32,8 @@ FieldList XField::Fields() {
         Member<&XField::maxDistance_>("max_distance"),
         Member<&XField::useMaxDistance_>("use_max_distance"),
         Member<&XField::perVertex_>("per_vertex"),
-        Member<&XField::volumeType_>("\n\tvolume_shape ", WarnedWords<kFieldVolumeWords, WarnOfFieldVolume>{}).Since(4),
+        Member<&XField::volumeType_>("\n\tvolume_shape ", WarnedWords<kFieldVolumeWords, WarnOfFieldVolume>{})
+            .Since(4),
         Member<&XField::volumeExclusion_>("\n\tvolume_exclusion ").Since(4),
         Member<&XField::volumeOffset_>("\n\tvolume_offset ").Since(4),
         Member<&XField::sweepAngle_>("\n\tvolume_sweep ").Since(4),
@@ -46,7 +49,9 @@ const XBaseProperties& XField::Properties() {
         Property<float>(58, "max_distance", kPropAnimatable).Member<&XField::maxDistance_>(),
         Property<bool>(59, "use_max_distance", kPropAnimatable).Member<&XField::useMaxDistance_>(),
         Property<bool>(60, "per_vertex", kPropAnimatable).Member<&XField::perVertex_>(),
-        Property<XNodeList>(61, "shapes", kPropArray, kParticleShape).Get<&XField::ListShapes>().Set<&XField::ReplaceShapes>(),
+        Property<XNodeList>(61, "shapes", kPropArray, kParticleShape)
+            .Get<&XField::ListShapes>()
+            .Set<&XField::ReplaceShapes>(),
         Property<bool>(62, "volume_exclusion").Member<&XField::volumeExclusion_>(),
         Property<XVec3>(63, "volume_offset").Member<&XField::volumeOffset_>(),
         Property<float>(64, "section_radius").Member<&XField::sectionRadius_>(),

@@ -12,7 +12,8 @@ namespace YRT {
 namespace {
 
 constexpr std::string_view kLifespanWords[] = {"LIVE_FOREVER", "CONSTANT", "RANDOM"};
-constexpr std::string_view kParticleTypeWords[] = {"POINT", "POINT_SPRITES", "STREAK", "SPHERE", "MULTI_POINT", "MULTI_STREAK", "SPRITES", "NUMERIC"};
+constexpr std::string_view kParticleTypeWords[] = {"POINT",       "POINT_SPRITES", "STREAK",  "SPHERE",
+                                                   "MULTI_POINT", "MULTI_STREAK",  "SPRITES", "NUMERIC"};
 
 void WarnOfLifespan(const char* /*word*/, const char* node) {
     LogWarning("Unknown lifespan type when loading XParticleShape \"%s\". Defaulting to kLiveForever", node);
@@ -30,7 +31,8 @@ FieldList XParticleShape::Fields() {
     static constexpr Field kFields[] = {
         Member<&XParticleShape::fields_>("fields", LineList{}),
         Member<&XParticleShape::depthSort_>("depth_sort").Since(4),
-        Member<&XParticleShape::lifespanType_>("lifespan_type", WarnedWords<kLifespanWords, WarnOfLifespan>{}).Since(4),
+        Member<&XParticleShape::lifespanType_>("lifespan_type", WarnedWords<kLifespanWords, WarnOfLifespan>{})
+            .Since(4),
         Member<&XParticleShape::lifespan_>("lifespan").Since(4),
         Member<&XParticleShape::lifespanRandom_>("lifespan_random").Since(4),
         Member<&XParticleShape::particleType_>("particle_type", Words<kParticleTypeWords>{}).Since(4),
@@ -41,8 +43,12 @@ FieldList XParticleShape::Fields() {
 
 const XBaseProperties& XParticleShape::Properties() {
     static constexpr PropertyDescriptor kRows[] = {
-        Property<XNodeList>(4, "emitters", kPropArray, kEmitter).Get<&XParticleShape::GetEmitters>().Set<&XParticleShape::SetEmitters>(),
-        Property<XNodeList>(5, "fields", kPropArray, kField).Get<&XParticleShape::GetFields>().Set<&XParticleShape::SetFields>(),
+        Property<XNodeList>(4, "emitters", kPropArray, kEmitter)
+            .Get<&XParticleShape::GetEmitters>()
+            .Set<&XParticleShape::SetEmitters>(),
+        Property<XNodeList>(5, "fields", kPropArray, kField)
+            .Get<&XParticleShape::GetFields>()
+            .Set<&XParticleShape::SetFields>(),
         Property<bool>(6, "depth_sort").Member<&XParticleShape::depthSort_>(),
         Property<std::int32_t>(7, "lifespan_type").Member<&XParticleShape::lifespanType_>(),
         Property<float>(8, "lifespan").Member<&XParticleShape::lifespan_>(),
@@ -55,9 +61,13 @@ const XBaseProperties& XParticleShape::Properties() {
 
 XMaterial* XParticleShape::GetMaterial() const { return Resolve<XMaterial>(material_); }
 
-XEmitter* XParticleShape::GetEmitter(std::size_t index) const { return Resolve<XEmitter>(ElementOr(emitters_, index)); }
+XEmitter* XParticleShape::GetEmitter(std::size_t index) const {
+    return Resolve<XEmitter>(ElementOr(emitters_, index));
+}
 
-XField* XParticleShape::GetField(std::size_t index) const { return Resolve<XField>(ElementOr(fields_, index)); }
+XField* XParticleShape::GetField(std::size_t index) const {
+    return Resolve<XField>(ElementOr(fields_, index));
+}
 
 void XParticleShape::GetEmitters(XNodeList& emitters) const {
     emitters.clear();

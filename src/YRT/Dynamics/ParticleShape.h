@@ -8,7 +8,16 @@ namespace YRT {
 class XParticleShape final : public NodeClass<XParticleShape, XGeometry, XFn::kParticleShape> {
 public:
     enum LifespanType : std::int32_t { kLiveForever, kConstant, kRandom };
-    enum ParticleType : std::int32_t { kPoint, kPointSprites, kStreak, kSphere, kMultiPoint, kMultiStreak, kSprites, kNumeric };
+    enum ParticleType : std::int32_t {
+        kPoint,
+        kPointSprites,
+        kStreak,
+        kSphere,
+        kMultiPoint,
+        kMultiStreak,
+        kSprites,
+        kNumeric
+    };
 
     using NodeClass::NodeClass;
     static const XBaseProperties& Properties();

@@ -30,9 +30,12 @@ const XBaseProperties& XVolumeAxis::Properties() {
         Property<bool>(69, "invert_attenuation", kPropAnimatable).Member<&XVolumeAxis::invertAttenuation_>(),
         Property<float>(70, "speed_along_axis", kPropAnimatable).Member<&XVolumeAxis::speedAlongAxis_>(),
         Property<float>(71, "speed_around_axis", kPropAnimatable).Member<&XVolumeAxis::speedAroundAxis_>(),
-        Property<float>(72, "speed_away_from_axis", kPropAnimatable).Member<&XVolumeAxis::speedAwayFromAxis_>(),
-        Property<float>(73, "speed_away_from_center", kPropAnimatable).Member<&XVolumeAxis::speedAwayFromCenter_>(),
-        Property<XVec3>(74, "turbulence_frequency", kPropAnimatable).Member<&XVolumeAxis::turbulenceFrequency_>(),
+        Property<float>(72, "speed_away_from_axis", kPropAnimatable)
+            .Member<&XVolumeAxis::speedAwayFromAxis_>(),
+        Property<float>(73, "speed_away_from_center", kPropAnimatable)
+            .Member<&XVolumeAxis::speedAwayFromCenter_>(),
+        Property<XVec3>(74, "turbulence_frequency", kPropAnimatable)
+            .Member<&XVolumeAxis::turbulenceFrequency_>(),
         Property<XVec3>(75, "turbulence_offset", kPropAnimatable).Member<&XVolumeAxis::turbulenceOffset_>(),
         Property<float>(76, "turbulence", kPropAnimatable).Member<&XVolumeAxis::turbulence_>(),
         Property<float>(77, "turbulence_speed", kPropAnimatable).Member<&XVolumeAxis::turbulenceSpeed_>(),

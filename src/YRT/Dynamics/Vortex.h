@@ -11,7 +11,10 @@ public:
     static const XBaseProperties& Properties();
 
     const XVec3& GetAxis() const { return axis_; }
-    bool SetAxis(const XVec3& value) { axis_ = value; return true; }
+    bool SetAxis(const XVec3& value) {
+        axis_ = value;
+        return true;
+    }
 
 private:
     friend NodeClass;

@@ -129,8 +129,7 @@ void CopyMember(XBase& to, const XBase& from) {
 /// has the whole line but for its line break. Further template arguments reach into a struct.
 template <auto... Path, class Spelling = Plain>
 constexpr Field Member(Keyword lead, Spelling = {}) {
-    return {lead,
-            detail::ReadMember<Spelling, Path...>,
+    return {lead, detail::ReadMember<Spelling, Path...>,
             [](const XBase& node, TextWriter& out) { Spelling::Write(out, detail::Reach<Path...>(node)); },
             [](XBase& node, XFileIO& io) { return Spelling::Transfer(io, detail::Reach<Path...>(node)); },
             detail::CopyMember<Path...>};

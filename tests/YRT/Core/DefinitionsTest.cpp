@@ -6,10 +6,16 @@ namespace {
 using Definitions = LibraryTest;
 using testing::HasSubstr;
 
-std::string NewNodeText(const std::string& base) { return "NEW_NODE\n{\n\tbase_type " + base + "\n\ttype_name fx\n\theader X\n}\n"; }
+std::string NewNodeText(const std::string& base) {
+    return "NEW_NODE\n{\n\tbase_type " + base + "\n\ttype_name fx\n\theader X\n}\n";
+}
 
 TEST_F(Definitions, CustomNodesBehaveAsTheirBase) {
-    const struct { const char* word; XFn::Type proxy, base; std::unique_ptr<XBase> model; } cases[] = {
+    const struct {
+        const char* word;
+        XFn::Type proxy, base;
+        std::unique_ptr<XBase> model;
+    } cases[] = {
         {"none", 1, 0, std::make_unique<XBase>(&model)},
         {"material", 17, 7, std::make_unique<XMaterial>(&model)},
         {"object", 85, 25, std::make_unique<XShape>(&model)},
@@ -42,7 +48,8 @@ TEST_F(Definitions, OnlyTheDeclarationSurvivesTheBinaryForm) {
     Get<PxNode>("a").SetBodyText("\tsize 2");
     EXPECT_EQ(SaveText(model), NewNodeText("none") + "X a\n{\n\tid 1\n\tsize 2\n}\n");
 
-    const Bytes file = Bytes::File().Chunk(4097, Bytes().Str("X").Str("fx").U32(0)).Chunk(1, Bytes::Node("a", 1));
+    const Bytes file =
+        Bytes::File().Chunk(4097, Bytes().Str("X").Str("fx").U32(0)).Chunk(1, Bytes::Node("a", 1));
     EXPECT_EQ(SaveBytes(model), file.Get());
     ASSERT_EQ(LoadBytes(file), kSuccess);
     EXPECT_EQ(SaveText(model), NewNodeText("none"));
@@ -53,11 +60,16 @@ TEST_F(Definitions, OnlyTheDeclarationSurvivesTheBinaryForm) {
 }
 
 TEST_F(Definitions, InheritedNodesKeepTheirTypeOverSeveralLoads) {
-    const std::string text = "INHERITED_NODE\n{\n\tbase_type RENDER_LAYER\n\theader PASS\n}\nPASS a\n{\n\tid 1\n\tnum_items 0\n}\n";
+    const std::string text =
+        "INHERITED_NODE\n{\n\tbase_type RENDER_LAYER\n\theader PASS\n}\nPASS a\n{\n\tid 1\n\tnum_items "
+        "0\n}\n";
     ASSERT_EQ(LoadText(text), kSuccess) << log;
     EXPECT_EQ(SaveText(model), text);
     const auto file = [](unsigned base, const char* header, const char* node) {
-        return Bytes::File().Chunk(4096, Bytes().U32(base).Str(header)).Chunk(0xD000, Bytes::Node(node, 1).U32(0)).Get();
+        return Bytes::File()
+            .Chunk(4096, Bytes().U32(base).Str(header))
+            .Chunk(0xD000, Bytes::Node(node, 1).U32(0))
+            .Get();
     };
     EXPECT_EQ(SaveBytes(model), file(21, "PASS", "a"));
 
@@ -80,7 +92,8 @@ TEST_F(Definitions, BadInheritedDeclarationsEndTheLoad) {
 
 TEST_F(Definitions, TheBinaryFormHolds4096InheritedTypes) {
     std::string text;
-    for (int i = 0; i <= 4096; ++i) text += "INHERITED_NODE { base_type RENDER_LAYER header P" + std::to_string(i) + " }\n";
+    for (int i = 0; i <= 4096; ++i)
+        text += "INHERITED_NODE { base_type RENDER_LAYER header P" + std::to_string(i) + " }\n";
     model.GetSaveFlags().Unset(kSaveAscii);
     for (const auto& [keyword, result] : {std::pair{"P4095", kSuccess}, {"P4096", kReadWriteError}}) {
         ASSERT_EQ(LoadText(text + keyword + " a { id 1 num_items 0 }\n"), kSuccess);

@@ -35,9 +35,21 @@ TEST_F(ExtraAttributes, RecordGainedConnectionsInVersion3) {
         const Bytes record = Bytes::Node("a", 1).Raw(attributes.Get()).U32(0);
         return Bytes::File(version).U16(20).U8(1, 0).U32(8 + record.Get().size()).Raw(record.Get());
     };
-    ASSERT_EQ(LoadBytes(file(2, Bytes().U32(2, 160).Str("m").U32(153).Str("v").U32(1).F32(1, 2, 3))), kSuccess) << log;
+    ASSERT_EQ(LoadBytes(file(2, Bytes().U32(2, 160).Str("m").U32(153).Str("v").U32(1).F32(1, 2, 3))),
+              kSuccess)
+        << log;
     Get("a").GetExtraAttribute("v")->SetInput(9, 0, "in");
-    const Bytes attributes = Bytes().U32(2, 160).Str("m").U32(0, 0, 0).U32(153).Str("v").U32(1).F32(1, 2, 3).U32(1, 9, 0).Str("in").U32(0);
+    const Bytes attributes = Bytes()
+                                 .U32(2, 160)
+                                 .Str("m")
+                                 .U32(0, 0, 0)
+                                 .U32(153)
+                                 .Str("v")
+                                 .U32(1)
+                                 .F32(1, 2, 3)
+                                 .U32(1, 9, 0)
+                                 .Str("in")
+                                 .U32(0);
     EXPECT_EQ(SaveBytes(model), file(4, attributes).Get());
 
     model.GetSaveFlags().Unset(kSaveExtraAttributes);
@@ -46,11 +58,17 @@ TEST_F(ExtraAttributes, RecordGainedConnectionsInVersion3) {
 }
 
 TEST_F(ExtraAttributes, AnUnknownKindSwallowsNothing) {
-    ASSERT_EQ(LoadText("DISPLAY_LAYER a { id 1 num_items 0 EXTRA_ATTRIBUTES {\nodd Float 1 2 3\ngood int 4\n}\n"
-                       "CONNECTIONS { ATTR odd 0 { input 1 x output 0 } ATTR missing 0 { input 1 x output 0 } } }\n"), kSuccess);
+    ASSERT_EQ(
+        LoadText(
+            "DISPLAY_LAYER a { id 1 num_items 0 EXTRA_ATTRIBUTES {\nodd Float 1 2 3\ngood int 4\n}\n"
+            "CONNECTIONS { ATTR odd 0 { input 1 x output 0 } ATTR missing 0 { input 1 x output 0 } } }\n"),
+        kSuccess);
     EXPECT_EQ(Get("a").GetExtraAttribute("odd")->GetType(), 135);
-    EXPECT_EQ(SaveText(model), "DISPLAY_LAYER a\n{\n\tid 1\n\tnum_items 0\n\tEXTRA_ATTRIBUTES\n\t{\n\t\tgood int 4\n\t}\n}\n");
-    EXPECT_EQ(LoadText("DISPLAY_LAYER a { id 1 num_items 0 EXTRA_ATTRIBUTES { m vector<matrix> 99999999 { } } }\n"), kReadWriteError);
+    EXPECT_EQ(SaveText(model),
+              "DISPLAY_LAYER a\n{\n\tid 1\n\tnum_items 0\n\tEXTRA_ATTRIBUTES\n\t{\n\t\tgood int 4\n\t}\n}\n");
+    EXPECT_EQ(
+        LoadText("DISPLAY_LAYER a { id 1 num_items 0 EXTRA_ATTRIBUTES { m vector<matrix> 99999999 { } } }\n"),
+        kReadWriteError);
 }
 
 TEST_F(ExtraAttributes, ConnectionsAreKeptPerElement) {

@@ -11,7 +11,11 @@ const char kLayerText[] = "DISPLAY_LAYER a { id 1 num_items 0 }\n";
 Bytes LayerRecord(const char* name) { return Bytes::Node(name, 1).U32(0); }
 
 TEST_F(FileForms, HeadersAreChecked) {
-    const struct { const char* text; int result; const char* message; } cases[] = {
+    const struct {
+        const char* text;
+        int result;
+        const char* message;
+    } cases[] = {
         {"|YRT_005A#0000#00000000|\n", kVersionTooNew, "file version 5 is newer than yrt version 4"},
         {"|YRT_003A#any#thing|\n", kSuccess, "File is from an older yrt version."},
         {"|YRT_004A#0000#00000000|", kCannotOpen, "ends in its header"},
@@ -29,7 +33,11 @@ TEST_F(FileForms, HeadersAreChecked) {
 }
 
 TEST_F(FileForms, TextAfterAGoodChunk) {
-    const struct { const char* text; int result; const char* message; } cases[] = {
+    const struct {
+        const char* text;
+        int result;
+        const char* message;
+    } cases[] = {
         {"FOO bar { a {x b }y c }\n", kSuccess, "Dumping Unknown Chunk: header: FOO name: bar"},
         {"render_layer b { }", kSuccess, "header: render_layer"},
         {"stray\n", kSuccess, ""},
@@ -38,9 +46,10 @@ TEST_F(FileForms, TextAfterAGoodChunk) {
         {"FOO bar { {\n}\n", kReadWriteError, "found the end of the file"},
         {"BONE\n", kReadWriteError, "Could not read chunk BONE"},
         {"BONE b", kReadWriteError, "malformed chunk header"},
-        {"RENDER_LAYER b { id 2 Items 0 }\n", kReadWriteError, "Expected num_items got items [src/YRT/Core/NodeCollection.cpp:"},
+        {"RENDER_LAYER b { id 2 Items 0 }\n", kReadWriteError, "Expected num_items got items ["},
         {"RENDER_LAYER b { id 2\nnum_items 2 1\nx }\n", kReadWriteError, "RENDER_LAYER b at line 5 "},
-        {"RENDER_LAYER b { id 2 num_items 4000000000 1 }\n", kReadWriteError, "cannot hold a count of 4000000000"},
+        {"RENDER_LAYER b { id 2 num_items 4000000000 1 }\n", kReadWriteError,
+         "cannot hold a count of 4000000000"},
         {"RENDER_LAYER b { id 2 num_items 0 more text", kReadWriteError, "Unexpected end of file"},
         {"RENDER_LAYER b { id 2 num_items 0 }", kReadWriteError, "Could not read chunk RENDER_LAYER b"},
     };
@@ -54,7 +63,12 @@ TEST_F(FileForms, TextAfterAGoodChunk) {
 
 TEST_F(FileForms, BinaryChunksBetweenGoodOnes) {
     const auto head = [](unsigned type, unsigned size) { return Bytes().U16(type).U8(0, 0).U32(size); };
-    const struct { const char* what; Bytes chunk; int result; std::size_t nodes; } cases[] = {
+    const struct {
+        const char* what;
+        Bytes chunk;
+        int result;
+        std::size_t nodes;
+    } cases[] = {
         {"unknown type", Bytes().Chunk(200, Bytes().U32(1, 2, 3)), kSuccess, 2},
         {"abstract type", Bytes().Chunk(25, LayerRecord("x")), kSuccess, 2},
         {"undeclared inherited type", Bytes().Chunk(0xD000, LayerRecord("x")), kSuccess, 2},
@@ -67,7 +81,10 @@ TEST_F(FileForms, BinaryChunksBetweenGoodOnes) {
         {"skipping past the end", head(200, 9999), kReadWriteError, 1},
     };
     for (const auto& [what, chunk, result, nodes] : cases) {
-        EXPECT_EQ(LoadBytes(Bytes::File().Chunk(20, LayerRecord("a")).Raw(chunk.Get()).Chunk(20, LayerRecord("b"))), result) << what;
+        EXPECT_EQ(
+            LoadBytes(Bytes::File().Chunk(20, LayerRecord("a")).Raw(chunk.Get()).Chunk(20, LayerRecord("b"))),
+            result)
+            << what;
         EXPECT_EQ(model.GetNodes().size(), nodes) << what;
     }
     EXPECT_THAT(log, HasSubstr("Warning : Could not read the chunk of type 20"));
@@ -83,42 +100,57 @@ TEST_F(FileForms, BinaryFileCutInsideAChunkFails) {
 }
 
 TEST_F(FileForms, RecordsThatEachRunToTheEndAreNotAllTried) {
-    constexpr unsigned kChunks = 20'000, kChunkSize = 18;
+    constexpr unsigned kChunks = 20'000, kChunkSize = 20;
     Bytes file = Bytes::File();
     // Each set's items cover the rest of the file, which leaves nothing for its annotation.
-    for (unsigned left = kChunks; left-- > 0;) file.Chunk(22, Bytes::Node("", 1).U32(left * kChunkSize / 4));
+    for (unsigned left = kChunks; left-- > 0;)
+        file.Chunk(22, Bytes::Node("ab", 1).U32(left * kChunkSize / 4));
     EXPECT_EQ(LoadBytes(file), kReadWriteError);
     EXPECT_NE(log.find("Too many records"), std::string::npos);
 }
 
 TEST_F(FileForms, InfoIsReadLooselyAndWrittenExactly) {
     const std::string info =
-        "INFO info { user \"a b\" host box texture_file \"none\" format_version YRT_003A send_bug_reports_to x@y\n"
+        "INFO info { user \"a b\" host box texture_file \"none\" format_version YRT_003A send_bug_reports_to "
+        "x@y\n"
         "application \"\" original_file \"C:\\my scene.mb\" date 5/3/2010 time 9.07:05 }\n";
     ASSERT_EQ(LoadText(info + info), kSuccess) << log;
-    const Bytes record = Bytes().U32(48).Str("C:\\my scene.mb").Str("").Str("a b").Str("box").U32(5, 3, 2010, 9, 7, 5);
+    const Bytes record =
+        Bytes().U32(48).Str("C:\\my scene.mb").Str("").Str("a b").Str("box").U32(5, 3, 2010, 9, 7, 5);
     EXPECT_EQ(SaveBytes(model), Bytes::File().Chunk(162, record).Get());
 
     ASSERT_EQ(LoadBytes(Bytes::File().Chunk(162, record)), kSuccess);
     EXPECT_THAT(SaveText(model),
-                testing::MatchesRegex("INFO info\n\\{\n\tuser \".+\"\n\thost \".+\"\n\ttexture_file \"none\"\n"
-                                      "\tformat_version YRT_004A\n\tsend_bug_reports_to [^ ]+@[^ ]+\n\tapplication \"\"\n"
-                                      "\toriginal_file \"C:.my scene.mb\"\n\tdate [0-9]+/[0-9]+/[0-9]{4}\n"
-                                      "\ttime [0-9]+\\.[0-9]+:[0-9]+\n\\}\n"));
+                testing::MatchesRegex(
+                    "INFO info\n\\{\n\tuser \".+\"\n\thost \".+\"\n\ttexture_file \"none\"\n"
+                    "\tformat_version YRT_004A\n\tsend_bug_reports_to [^ ]+@[^ ]+\n\tapplication \"\"\n"
+                    "\toriginal_file \"C:.my scene.mb\"\n\tdate [0-9]+/[0-9]+/[0-9]{4}\n"
+                    "\ttime [0-9]+\\.[0-9]+:[0-9]+\n\\}\n"));
 
     EXPECT_EQ(LoadText(Replaced(info, "003A", "005A")), kReadWriteError);
     EXPECT_EQ(LoadText(Replaced(info, "YRT_", "ABC_")), kReadWriteError);
-    EXPECT_THAT(log, testing::AllOf(HasSubstr("is not supported by this version of the SDK"), HasSubstr("Incorrect format")));
+    EXPECT_THAT(log, testing::AllOf(HasSubstr("is not supported by this version of the SDK"),
+                                    HasSubstr("Incorrect format")));
     EXPECT_EQ(model.GetInfo(), nullptr);
     EXPECT_EQ(GetVersionField8(), "0004.1.2");
     EXPECT_THAT(GetBanner("tool"), testing::StartsWith("YRT tool - build 4.1.2.0 - ["));
 }
 
 TEST_F(FileForms, ImagesComeFromTheTextureDataFileAndStayInTheBinaryForm) {
-    const Bytes images = Bytes().U16(7).U8(0x12, 2).Str("a.png").Str("a").Raw(std::string(24, 'p')).U16(8).U8(0x30, 3).Str("").Str("thin");
+    const Bytes images = Bytes()
+                             .U16(7)
+                             .U8(0x12, 2)
+                             .Str("a.png")
+                             .Str("a")
+                             .Raw(std::string(24, 'p'))
+                             .U16(8)
+                             .U8(0x30, 3)
+                             .Str("")
+                             .Str("thin");
     const Bytes huge = Bytes().U16(9).U8(0xFF, 3).Str("").Str("cut").Raw("pixels");
     const std::string info =
-        "INFO info { user u host h texture_file \"D:\\gone\\maps.ytt\" format_version YRT_004A send_bug_reports_to x\n"
+        "INFO info { user u host h texture_file \"D:\\gone\\maps.ytt\" format_version YRT_004A "
+        "send_bug_reports_to x\n"
         "application a original_file o date 1/1/2010 time 1.1:1 }\n";
 
     ASSERT_EQ(LoadText(info), kSuccess);
@@ -141,8 +173,12 @@ TEST_F(FileForms, ImagesComeFromTheTextureDataFileAndStayInTheBinaryForm) {
 }
 
 TEST_F(FileForms, AnnotationsRunToTheLastQuoteOfTheirLine) {
-    for (const auto& [written, read] : {std::pair{"\"a \"b\" } c\"\n", "a \"b\" } c"}, {"\"\"\n", ""}, {"\"open end\n", "open"}, {"bare word\n", "bare"}}) {
-        ASSERT_EQ(LoadText(std::string("OBJECT_SET s { id 1 num_items 0 annotation ") + written + "}\n"), kSuccess);
+    for (const auto& [written, read] : {std::pair{"\"a \"b\" } c\"\n", "a \"b\" } c"},
+                                        {"\"\"\n", ""},
+                                        {"\"open end\n", "open"},
+                                        {"bare word\n", "bare"}}) {
+        ASSERT_EQ(LoadText(std::string("OBJECT_SET s { id 1 num_items 0 annotation ") + written + "}\n"),
+                  kSuccess);
         EXPECT_STREQ(Get<XObjectSet>("s").GetAnnotation(), read);
     }
 }

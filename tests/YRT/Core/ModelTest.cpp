@@ -21,7 +21,8 @@ TEST_F(Model, GivesTheFirstFreeName) {
     EXPECT_EQ(model.SetNodeName(nodes[10], "my_bone"), "my_bone2");  // its own name counts as held
     EXPECT_EQ(model.FindNode("my_bone"), nullptr);
     EXPECT_EQ(model.SetNodeName(nullptr, "a"), "");
-    for (const char* name : {"node1", "node11", "node13"}) EXPECT_STREQ(model.CreateNode(XFn::kBone)->GetName(), name);
+    for (const char* name : {"node1", "node11", "node13"})
+        EXPECT_STREQ(model.CreateNode(XFn::kBone)->GetName(), name);
 
     EXPECT_EQ(model.CreateNode(XFn::kShape), nullptr);
     EXPECT_THAT(log, HasSubstr("Could not create type shape. "));
@@ -42,11 +43,13 @@ TEST_F(Model, ListsInByteOrder) {
 
 TEST_F(Model, KeepsLoadedNodesWhoseNameOrIdIsHeld) {
     ASSERT_EQ(LoadText("DISPLAY_LAYER a { id 7 num_items 0 }\nRENDER_LAYER \"a/\" { id 7 num_items 0 }\n"
-                       "DISPLAY_LAYER zero { id 0 num_items 0 }\n"), kSuccess);
+                       "DISPLAY_LAYER zero { id 0 num_items 0 }\n"),
+              kSuccess);
     EXPECT_EQ(model.FindNode(7), &Get<XDisplayLayer>("a"));
     EXPECT_EQ(model.FindNode(XNodeId{0}), nullptr);
     model.SetNodeName(&Get<XRenderLayer>("a1"), "b");
-    EXPECT_EQ(SaveText(model), "DISPLAY_LAYER a\n{\n\tid 7\n\tnum_items 0\n}\nRENDER_LAYER b\n{\n\tid 7\n\tnum_items 0\n}\n");
+    EXPECT_EQ(SaveText(model),
+              "DISPLAY_LAYER a\n{\n\tid 7\n\tnum_items 0\n}\nRENDER_LAYER b\n{\n\tid 7\n\tnum_items 0\n}\n");
     EXPECT_EQ(model.CreateNode(XFn::kBone)->GetID(), 8);
 }
 
@@ -61,7 +64,8 @@ TEST_F(Model, SavesGroupByGroupAsTheFlagsSay) {
     const auto savedNames = [&] {
         std::string names;
         const std::string text = SaveText(model);
-        for (std::size_t at = 0; (at = text.find("\n{\n", at + 1)) != std::string::npos;) names += text[at - 1];
+        for (std::size_t at = 0; (at = text.find("\n{\n", at + 1)) != std::string::npos;)
+            names += text[at - 1];
         return names;
     };
     EXPECT_EQ(savedNames(), "gfedcba");
@@ -153,7 +157,9 @@ TEST_F(Model, RegistryAnswersWithAndWithoutTypes) {
 
 TEST_F(Model, HandsOtherExtensionsToTheirReader) {
     struct Reader : XFileReader {
-        bool Read(const std::string&, XModel* into) override { return into->CreateNode(XFn::kBone) != nullptr; }
+        bool Read(const std::string&, XModel* into) override {
+            return into->CreateNode(XFn::kBone) != nullptr;
+        }
         bool IsReady() const override { return true; }
     };
     EXPECT_EQ(model.Load("scene.OBJ"), kNotThisFormat);

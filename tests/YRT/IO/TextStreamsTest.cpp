@@ -15,13 +15,17 @@ std::optional<T> Parsed(const char* text) {
 
 TEST(TextReader, TakesWhatWritersGiveAndRefusesTheRest) {
     const std::pair<const char*, std::optional<float>> floats[] = {
-        {"+1.5", 1.5f}, {"-.5", -0.5f}, {"1e+006", 1e6f}, {"1e-60", 0.f}, {"-1e-999", 0.f}, {"3.40282e+38", 3.40282e38f},
-        {"1e39", {}}, {"-1e999", {}}, {"inf", {}}, {"-nan", {}}, {"+-1", {}}, {".", {}}, {" ", {}},
+        {"+1.5", 1.5f}, {"-.5", -0.5f},   {"1e+006", 1e6f},
+        {"1e-60", 0.f}, {"-1e-999", 0.f}, {"3.40282e+38", 3.40282e38f},
+        {"1e39", {}},   {"-1e999", {}},   {"inf", {}},
+        {"-nan", {}},   {"+-1", {}},      {".", {}},
+        {" ", {}},
     };
     for (const auto& [text, value] : floats) EXPECT_EQ(Parsed<float>(text), value) << text;
     EXPECT_EQ(Parsed<std::uint32_t>("-1"), 0xFFFFFFFF);
     EXPECT_EQ(Parsed<std::int32_t>("-2147483648"), std::numeric_limits<std::int32_t>::min());
-    EXPECT_FALSE(Parsed<std::uint32_t>("4294967296") || Parsed<std::int32_t>("2147483648") || Parsed<bool>("2"));
+    EXPECT_FALSE(Parsed<std::uint32_t>("4294967296") || Parsed<std::int32_t>("2147483648") ||
+                 Parsed<bool>("2"));
 }
 
 TEST(TextReader, TokensAndLinesMayBeLongerThanItsBuffer) {
@@ -49,8 +53,9 @@ TEST(TextReader, TokensAndLinesMayBeLongerThanItsBuffer) {
 TEST(TextWriter, WritesOnlyWhatReadsBack) {
     using Limits = std::numeric_limits<float>;
     std::ostringstream stream;
-    TextWriter(stream) << XVec4{1234567.f, 0.00001f, 0.1f, 100000.f} << ' ' << XVec3{Limits::quiet_NaN(), Limits::infinity(), -Limits::infinity()}
-                       << ' ' << Word{""} << ' ' << Word{"a b\n"} << ' ' << Quoted{"\"a\"\n"};
+    TextWriter(stream) << XVec4{1234567.f, 0.00001f, 0.1f, 100000.f} << ' '
+                       << XVec3{Limits::quiet_NaN(), Limits::infinity(), -Limits::infinity()} << ' '
+                       << Word{""} << ' ' << Word{"a b\n"} << ' ' << Quoted{"\"a\"\n"};
     EXPECT_EQ(stream.str(), "1.23457e+06 1e-05 0.1 100000 0 3.40282e+38 -3.40282e+38 _ a_b_ \"'a' \"");
 }
 

@@ -8,10 +8,12 @@ using testing::HasSubstr;
 
 class Bone : public LibraryTest {
 protected:
-    static std::string Chunk(XNodeId id, XNodeId parent, const std::string& children, const std::string& instances = "") {
+    static std::string Chunk(XNodeId id, XNodeId parent, const std::string& children,
+                             const std::string& instances = "") {
         const std::string lines = Replaced(BoneLines(), "translate\t0 0 0", "translate\t1 0 0");
-        return "BONE b" + std::to_string(id) + " { id " + std::to_string(id) + lines.substr(0, lines.find("\tparent")) +
-               "parent " + std::to_string(parent) + " child_joints " + children + " INSTANCE_LIST { " + instances + " } }\n";
+        return "BONE b" + std::to_string(id) + " { id " + std::to_string(id) +
+               lines.substr(0, lines.find("\tparent")) + "parent " + std::to_string(parent) +
+               " child_joints " + children + " INSTANCE_LIST { " + instances + " } }\n";
     }
 
     static XIndexArray FacesOf(const XInstance& instance, std::size_t group) {
@@ -25,7 +27,10 @@ TEST_F(Bone, RecordAndLimitsAreInFileOrder) {
     ASSERT_EQ(LoadSample("Transforms"), kSuccess) << log;
     Bytes record = Bytes::Node("hip", 1).F32(1, 0, 0, 0, 100, 200, 300, 2, 4, 8).U8(0);
     record.F32(1, 2, 3, 4, 5, 6, -7, -8, -9, 10, 11, 12).F32(0, 0, 1, 0, 0, 1, 0, 0);
-    record.F32(-2, 0, 0, 0, -2, 4, 0, 0, -2, 1, -8, 0, 116, 222, 330, 1).U32(4).U8(0).F32(0.5, 0.25, 0.125, 16, 17, 18, 13, 14, 15);
+    record.F32(-2, 0, 0, 0, -2, 4, 0, 0, -2, 1, -8, 0, 116, 222, 330, 1)
+        .U32(4)
+        .U8(0)
+        .F32(0.5, 0.25, 0.125, 16, 17, 18, 13, 14, 15);
     for (int pair = 1; pair <= 9; ++pair) record.F32(-pair, 10 + pair);
     EXPECT_THAT(SaveBytes(model), HasSubstr(Bytes().Chunk(86, record.U32(0, 0, 0)).Get()));
 
@@ -44,7 +49,8 @@ TEST_F(Bone, ReadsLooseWords) {
         EXPECT_EQ(Get<XBone>("b1").GetRotateOrder(), order) << word;
     }
     ASSERT_EQ(LoadText(Replaced(Chunk(1, 0, "0"), "-INF +INF", "+INF -INF")), kSuccess);
-    EXPECT_FALSE(Get<XBone>("b1").HasLimit(XBone::kMinTranslateX) || Get<XBone>("b1").HasLimit(XBone::kMaxTranslateX));
+    EXPECT_FALSE(Get<XBone>("b1").HasLimit(XBone::kMinTranslateX) ||
+                 Get<XBone>("b1").HasLimit(XBone::kMaxTranslateX));
 }
 
 TEST_F(Bone, DeepChainsLoopsAndRepeatedChildrenLoad) {
@@ -85,7 +91,8 @@ TEST_F(Bone, RefusesChildrenThatWouldMakeALoop) {
     EXPECT_THAT(log, HasSubstr("Cannot add \"c\" as a child, since it is already a child of \"a\""));
     EXPECT_FALSE(c.AddChild(&a));
     EXPECT_THAT(log, HasSubstr("Cannot add \"a\" as a child, since it is a parent of this node \"c\""));
-    EXPECT_FALSE(a.SetChildren({&b}) || c.SetChildren({&a}) || c.SetChildren({&c}) || c.SetChildren({nullptr}));
+    EXPECT_FALSE(a.SetChildren({&b}) || c.SetChildren({&a}) || c.SetChildren({&c}) ||
+                 c.SetChildren({nullptr}));
     EXPECT_TRUE(a.SetChildren({}));
     EXPECT_FALSE(a.HasDescendant(&c));
 }
@@ -110,10 +117,18 @@ protected:
 TEST_F(Instances, KeepGroupsAndBindingsAndSkipOnlyABadBlock) {
     const std::string block =
         "\t\tINSTANCE copy {\n\t\t\tobject_id 1\n\t\t\tnum_uv_sets 1\n\t\t\t\t3 map\n"
-        "\t\t\tMATERIAL_GROUP {\n\t\t\t\tmaterial_id 2\n\t\t\t\tnum_face_indices 2\n\t\t\t\t\t0 4 \n\t\t\t}\n\t\t}\n";
-    const std::string bad = "INSTANCE lost { object_id 9 num_uv_sets 0 MATERIAL_GROUP { } } INSTANCE odd { object_id 2 num_uv_sets 0 }";
-    ASSERT_EQ(LoadText(Scenery() + Chunk(4, 0, "0", bad + '\n' + Replaced(block, "MATERIAL_GROUP", "material 2 MATERIAL_GROUP"))), kSuccess);
-    EXPECT_EQ(log, "Warning : Shape ID 9 : name lost not found.\nWarning : Shape ID 2 : name odd is not a shape.\n");
+        "\t\t\tMATERIAL_GROUP {\n\t\t\t\tmaterial_id 2\n\t\t\t\tnum_face_indices 2\n\t\t\t\t\t0 4 "
+        "\n\t\t\t}\n\t\t}\n";
+    const std::string bad =
+        "INSTANCE lost { object_id 9 num_uv_sets 0 MATERIAL_GROUP { } } INSTANCE odd { object_id 2 "
+        "num_uv_sets 0 }";
+    ASSERT_EQ(LoadText(Scenery() +
+                       Chunk(4, 0, "0",
+                             bad + '\n' + Replaced(block, "MATERIAL_GROUP", "material 2 MATERIAL_GROUP"))),
+              kSuccess);
+    EXPECT_EQ(
+        log,
+        "Warning : Shape ID 9 : name lost not found.\nWarning : Shape ID 2 : name odd is not a shape.\n");
     EXPECT_THAT(SaveText(model), HasSubstr("\tINSTANCE_LIST\n\t{\n" + block + "\t}\n"));
 
     XInstanceList ofShape;
@@ -121,7 +136,8 @@ TEST_F(Instances, KeepGroupsAndBindingsAndSkipOnlyABadBlock) {
     EXPECT_EQ(ofShape, Of("b4"));
     EXPECT_FALSE(Get("mesh").NodeDeath(4));  // its only instance is listed once
 
-    ASSERT_EQ(LoadText(Replaced(SaveText(model), "\tINSTANCE_LIST\n\t{\n", "\tINSTANCE_LIST\n\t{\n" + block)), kSuccess);
+    ASSERT_EQ(LoadText(Replaced(SaveText(model), "\tINSTANCE_LIST\n\t{\n", "\tINSTANCE_LIST\n\t{\n" + block)),
+              kSuccess);
     const std::string bytes = SaveBytes(model);
     EXPECT_TRUE(bytes.ends_with(Bytes().U32(1).Str("copy").U32(1).U8(1).U32(1, 2, 2, 0, 4).Get()));
     model.GetSaveFlags().Unset(kSaveMaterials);
