@@ -1,0 +1,69 @@
+#include "exporter/ExporterCore.h"
+
+#include <YRT/Platform/Platform.h>
+#include <maya/MGlobal.h>
+
+#include "exporter/Attribute/Lua.h"
+#include "exporter/Check.h"
+#include "exporter/OptionsFile.h"
+#include "exporter/Takes.h"
+
+namespace YRTExport {
+
+ExporterCore::ExporterCore(ExportOptions options)
+    : options_(std::move(options)),
+      currentOptions_(gExportOptions, &options_),
+      declaredTypes_(gDeclaredTypes, {}) {}
+
+std::unique_ptr<ExporterCore> ExporterCore::Create(ExportOptions options) {
+    if (options.status != ExportOptions::kOk) return nullptr;
+    std::unique_ptr<ExporterCore> core(new ExporterCore(std::move(options)));
+    return core->LoadOptionsFile() ? std::move(core) : nullptr;
+}
+
+bool ExporterCore::LoadOptionsFile() {
+    if (GetFrameRate() == 0) {
+        ShowError("Unable to export - using an un-supported framerate");
+        return false;
+    }
+    if (options_.luaext.empty()) {
+        MString preferences;
+        MGlobal::executeCommand("internalVar -upd", preferences);
+        RunOptionsFile((preferences + "yrtOptions.lua").asChar(), false);
+    } else {
+        RunOptionsFile(options_.luaext, true);
+    }
+    return true;
+}
+
+void ExporterCore::RunOptionsFile(const std::string& path, bool mustExist) {
+    const std::optional<OptionsFileParts> parts = ReadOptionsFile(path);
+    if (!parts) {
+        if (mustExist || YRT::Platform::KindOfFile(path.c_str()) != YRT::Platform::FileKind::kMissing)
+            ShowWarning("Could not read the options file " + path);
+        return;
+    }
+    for (const std::string& block : parts->melBlocks) MGlobal::executeCommand(block.c_str());
+    RunLua(parts->lua, path);
+}
+
+void ExporterCore::AddNode([[maybe_unused]] const MObject& node) {}
+
+void ExporterCore::AddNodes(const MSelectionList& nodes) {
+    for (unsigned i = 0; i < nodes.length(); ++i) {
+        MObject node;
+        if (nodes.getDependNode(i, node)) AddNode(node);
+    }
+}
+
+void ExporterCore::AddDefaultTake() const {
+    if (options_.anim) gTakes.emplace_back();
+}
+
+bool ExporterCore::ExportAll(const std::string& path) {
+    gTakes.clear();
+    AddDefaultTake();
+    return Write(path);
+}
+
+}  // namespace YRTExport

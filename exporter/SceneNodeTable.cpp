@@ -1,0 +1,161 @@
+#include "exporter/SceneNodeTable.h"
+
+#include <maya/MFnIkJoint.h>
+#include <maya/MSelectionList.h>
+
+#include <algorithm>
+
+#include "exporter/Attribute/DeclaredTypes.h"
+
+namespace YRTExport {
+namespace {
+
+SceneNodeTable* gSceneNodeTable = nullptr;
+
+/// No path holds a blank.
+std::string InstanceKey(const std::string& parentPath, const std::string& shapePath) {
+    return parentPath + ' ' + shapePath;
+}
+
+template <class Map>
+int FindIdIn(const Map& ids, const std::string& key) {
+    const auto found = ids.find(key);
+    return found == ids.end() ? 0 : found->second;
+}
+
+}  // namespace
+
+NodeSequence gAnimCurveNodes;
+
+SceneNodeTable* GetSceneNodeTable() { return gSceneNodeTable; }
+
+SceneNodeTable::SceneNodeTable() : animCurveNodes_(gAnimCurveNodes, {}), current_(gSceneNodeTable, this) {}
+
+void SceneNodeTable::Reset() {
+    usedNewNodeTypes.clear();
+    families_.fill({});
+    keys_.clear();
+    nameToId_.clear();
+    idCounter_ = 0;
+    madeUpIdentities_.clear();
+    keptMadeUpNames_.clear();
+    instanceIds_.clear();
+    BeginFile();
+    ClearAnimCurveNodes();
+}
+
+bool SceneNodeTable::Insert(NodeFamily family, const MObject& node) {
+    if (Contains(family, node)) return false;
+    Family& nodes = families_[static_cast<std::size_t>(family)];
+    const std::string& key = keys_.emplace(node, KeyOf(node)).first->second;
+    return nodes.byKey.emplace(key, node).second && nodes.asRegistered.Add(node);
+}
+
+void SceneNodeTable::RecordPose(const MObject& transform) {
+    const auto [entry, isNew] = jointRecords_.try_emplace(transform);
+    if (!isNew) return;
+    JointOrientRecord& record = entry->second;
+    record.recordedNode = transform;
+    const MFnTransform fn(transform);
+    record.recordedRotateOrientation = fn.rotateOrientation(MSpace::kTransform);
+    fn.getRotation(record.recordedRotation, MSpace::kTransform);
+    if (transform.hasFn(MFn::kJoint)) MFnIkJoint(transform).getOrientation(record.recordedJointOrient);
+}
+
+const JointOrientRecord* SceneNodeTable::FindJointOrient(const MObject& transform) const {
+    const auto found = jointRecords_.find(transform);
+    return found == jointRecords_.end() ? nullptr : &found->second;
+}
+
+void SceneNodeTable::CheckCustomAnimation(const MObject& node) {
+    const DeclaredType* type = FindInheritedNodeInfo(node);
+    if (!type) type = FindExtendedNodeInfo(node);
+    if (type && type->IsAnimated()) AddAnimCurveNode(node);
+}
+
+int SceneNodeTable::AddInstance(const std::string& parentPath, const std::string& shapePath) {
+    const int nextId = static_cast<int>(instanceIds_.size()) + 1;
+    return instanceIds_.try_emplace(InstanceKey(parentPath, shapePath), nextId).first->second;
+}
+
+int SceneNodeTable::FindInstanceId(const std::string& parentPath, const std::string& shapePath) const {
+    return FindIdIn(instanceIds_, InstanceKey(parentPath, shapePath));
+}
+
+std::string SceneNodeTable::KeyOf(const MObject& node) const {
+    if (const auto known = keys_.find(node); known != keys_.end()) return known->second;
+    return node.hasFn(MFn::kTransform) ? FullPath(node) : PartialPath(node);
+}
+
+int SceneNodeTable::GetId(const MObject& node) const {
+    if (node.isNull()) return 0;
+    if (const auto known = keys_.find(node); known != keys_.end()) return GetIdByName(known->second);
+    const int id = GetIdByName(KeyOf(node));
+    return id == 0 && node.hasFn(MFn::kDagNode) ? GetIdByName(NodeName(node)) : id;
+}
+
+int SceneNodeTable::GetOrAssignId(const MObject& node) {
+    auto known = keys_.find(node);
+    if (known == keys_.end()) known = keys_.emplace(node, KeyOf(node)).first;
+    return GetOrAssignId(known->second);
+}
+
+int SceneNodeTable::GetIdByName(const std::string& name) const { return FindIdIn(nameToId_, name); }
+
+int SceneNodeTable::GetOrAssignId(const std::string& name) {
+    int& id = nameToId_[name];
+    if (id == 0) {
+        id = ++idCounter_;
+        melIds_.Add(name, id);
+    }
+    return id;
+}
+
+// The scene is asked, because a node of that name may be collected later.
+bool SceneNodeTable::IsNameTaken(const std::string& name) const {
+    return keptMadeUpNames_.contains(name) || file_.madeUpNames.contains(name) ||
+           MSelectionList().add(name.c_str());
+}
+
+ChunkIdentity SceneNodeTable::MakeUpIdentity(const std::string& name) {
+    std::string unique = name;
+    while (IsNameTaken(unique)) unique = name + std::to_string(++file_.lastSuffixes[name]);
+    file_.madeUpNames.insert(unique);
+    return {unique, GetOrAssignId(unique)};
+}
+
+const ChunkIdentity& SceneNodeTable::GetOrMakeUpIdentity(const std::string& name) {
+    ChunkIdentity& identity = madeUpIdentities_[name];
+    if (identity.id == 0) {
+        identity = MakeUpIdentity(name);
+        keptMadeUpNames_.insert(identity.name);
+    }
+    return identity;
+}
+
+std::vector<MObject> SceneNodeTable::GetNodes(NodeFamily family) const {
+    std::vector<MObject> nodes;
+    nodes.reserve(Of(family).byKey.size());
+    for (const auto& [key, node] : Of(family).byKey) {
+        if (node.isValid()) nodes.push_back(node.object());
+    }
+    return nodes;
+}
+
+MObject SceneNodeTable::FindNode(NodeFamily family, const std::string& key) const {
+    const auto found = Of(family).byKey.find(key);
+    return found != Of(family).byKey.end() && found->second.isValid() ? found->second.object() : MObject();
+}
+
+std::string_view SceneNodeTable::GetChunkName(int id) const {
+    const auto found = file_.chunkNames.find(id);
+    return found == file_.chunkNames.end() ? std::string_view() : found->second;
+}
+
+std::size_t SceneNodeTable::CountChunks(const std::set<std::string_view>& chunkNames) const {
+    return static_cast<std::size_t>(
+        std::count_if(file_.chunkNames.begin(), file_.chunkNames.end(),
+                      [&](const auto& chunk) { return chunkNames.contains(chunk.second); }));
+}
+
+}  // namespace YRTExport

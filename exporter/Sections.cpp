@@ -1,0 +1,89 @@
+// Which writer takes which kind of node, in the sections that hold several kinds.
+
+#include <algorithm>
+
+#include "exporter/ExporterCore.h"
+#include "exporter/Writers/Chunk.h"
+#include "exporter/Writers/CustomNodes.h"
+
+namespace YRTExport {
+namespace {
+
+using NodeWriter = bool (*)(XFStream& stream, const MObject& node);
+
+struct SectionRow {
+    MFn::Type kind;  ///< the node's exact API type
+    NodeWriter write;
+    bool ExportOptions::*option = nullptr;  ///< which must be on
+};
+using SectionRows = std::initializer_list<SectionRow>;
+
+bool WriteLocator(XFStream& stream, const MObject& node) { return WriteEmptyChunk(stream, node, "LOCATOR"); }
+
+const SectionRows kTextureWriters = {
+    // Maps and layered textures
+};
+
+const SectionRows kShapeWriters = {
+    // Meshes
+
+    // Cameras, curves, surfaces and particles
+
+    // Locators
+    {MFn::kLocator, WriteLocator, &ExportOptions::locator},
+
+    // Lattices
+
+    // Lights and render volumes
+};
+
+const SectionRows kDeformerWriters = {
+    // Skins, clusters and blend shapes
+
+    // Lattices, wraps, wires and the rest
+};
+
+bool WriteSection(XFStream& stream, const std::vector<MObject>& nodes, SectionRows rows,
+                  NodeWriter writeOther) {
+    for (const MObject& node : nodes) {
+        const MFn::Type kind = node.apiType();
+        const SectionRow* row =
+            std::find_if(rows.begin(), rows.end(), [&](const SectionRow& r) { return r.kind == kind; });
+        if (row == rows.end()) {
+            YRT_TRY(writeOther(stream, node));
+        } else if (!row->option || gExportOptions->*row->option) {
+            YRT_TRY(row->write(stream, node));
+        }
+    }
+    return true;
+}
+
+}  // namespace
+
+bool ExporterCore::WriteTextures(XFStream& stream, [[maybe_unused]] const std::string& textureDataPath) {
+    return WriteSection(stream, nodeTable_.GetTextureNodes(), kTextureWriters, WriteCustomTexture);
+}
+
+bool ExporterCore::WriteShapes(XFStream& stream) {
+    return WriteSection(stream, nodeTable_.GetShapes(), kShapeWriters, WriteCustomShape);
+}
+
+bool ExporterCore::WriteDeformers(XFStream& stream) {
+    return WriteSection(stream, nodeTable_.GetDeformers(), kDeformerWriters, WriteCustomDeformer);
+}
+
+bool ExporterCore::WriteCustomNodes(XFStream& stream) {
+    MStatus status;
+    const std::vector<MObject> nodes = SceneNodes(MFn::kInvalid, &status);
+    if (!status) {
+        ShowError("Could not iterate through scene\n");
+        return false;
+    }
+    for (const MObject& node : nodes) {
+        if (const NewNodeTypeInfo* type = FindNewNodeTypeInfo(node, BaseKind::kNone))
+            YRT_TRY(WriteEmptyChunk(stream, node, type->GetHeader()));
+    }
+    return true;
+}
+
+}  // namespace YRTExport

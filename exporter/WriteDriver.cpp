@@ -1,0 +1,166 @@
+// The order of a scene file, and its binary re-save.
+
+#include <YRT/Core/Info.h>
+#include <YRT/Core/Model.h>
+#include <YRT/Core/TypeRegistry.h>
+#include <YRT/Core/Version.h>
+#include <maya/MAnimControl.h>
+#include <maya/MFileIO.h>
+#include <maya/MGlobal.h>
+
+#include "exporter/ExporterCore.h"
+#include "exporter/Takes.h"
+#include "exporter/Writers/Chunk.h"
+#include "exporter/Writers/CustomNodes.h"
+#include "exporter/Writers/Groups.h"
+
+namespace YRTExport {
+namespace {
+
+bool CheckFormatVersion(int version) {
+    constexpr int kHighestVersion = 9;  // The header has one digit for it.
+    const std::string asked = "Format version " + std::to_string(version);
+    if (version > kHighestVersion) {
+        ShowError(asked + " cannot be written: -yrt_version must be at most " +
+                  std::to_string(kHighestVersion));
+        return false;
+    }
+    if (version > YRT::kFileVersion)
+        ShowWarning(asked + " cannot be read by this library, whose version is " +
+                    std::to_string(YRT::kFileVersion));
+    return true;
+}
+
+/// The library's classes, registered for the length of a scope.
+struct RegisteredTypes {
+    RegisteredTypes() { YRT::RegisterTypes(nullptr); }
+    RegisteredTypes(const RegisteredTypes&) = delete;
+    RegisteredTypes& operator=(const RegisteredTypes&) = delete;
+    ~RegisteredTypes() { YRT::UnregisterTypes(); }
+};
+
+bool ResaveAsBinary(const std::string& path) {
+    const auto succeeded = [&](const char* step, int result) {
+        if (result == YRT::kSuccess) return true;
+        ShowError("Could not convert " + path + " to binary: " + step + " it gave the result " +
+                  std::to_string(result) + ". The file is left as text");
+        return false;
+    };
+    const RegisteredTypes types;
+    YRT::XModel model;
+    YRT_TRY(succeeded("loading", model.Load(path, true)));
+    model.GetSaveFlags().Unset(YRT::kSaveAscii);
+    return succeeded("saving", model.Save(path));
+}
+
+}  // namespace
+
+std::string TextureDataPath(const std::string& scenePath) {
+    const std::size_t last = scenePath.find_last_of("./\\");
+    const bool hasExtension = last != std::string::npos && scenePath[last] == '.';
+    return (hasExtension ? scenePath.substr(0, last) : scenePath) + ".ytt";
+}
+
+bool ExporterCore::Write(const std::string& path) {
+    YRT_TRY(CheckFormatVersion(options_.version));
+    XFStream stream(path);
+    if (!stream.IsOpen()) {
+        ShowError("Could not open output file " + path);
+        return false;
+    }
+    nodeTable_.BeginFile();
+    if (options_.fbxskinfix) MAnimControl::setCurrentTime(MAnimControl::minTime());
+
+    const std::string textureDataPath = TextureDataPath(path);
+    stream << "|YRT_00" << options_.version << "A#MAYA#" << YRT::GetVersionField8() << "|\n";
+    WriteInfo(stream, textureDataPath);
+    WriteDeclarations(stream);
+    const bool isComplete = WriteNodes(stream, textureDataPath) && WriteTakes(stream);
+    if (isComplete) stream << '\n';
+    if (!stream.Close()) {
+        ShowError("Could not write output file " + path);
+        return false;
+    }
+    if (!isComplete || options_.ascii) return isComplete;
+
+    YRT_TRY(ResaveAsBinary(path));
+    WarnOfTextOnlyNodes();
+    return true;
+}
+
+void ExporterCore::WriteInfo(XFStream& stream, const std::string& textureDataPath) const {
+    const auto writeText = [&](const char* keyword, std::string_view text) {
+        stream.WriteLine(keyword, ' ', YRT::Quoted{text});
+    };
+    const auto orUnknown = [](const std::string& name) { return name.empty() ? "unknown" : name; };
+    const auto twoDigits = [](int number) { return (number < 10 ? "0" : "") + std::to_string(number); };
+
+    const bool hasTextureData = options_.textures && !nodeTable_.GetFileTextures().empty();
+    MString mayaVersion;
+    MGlobal::executeCommand("about -v", mayaVersion);
+    const YRT::XDateTime now = YRT::Platform::LocalTime();
+
+    stream.WriteLine("INFO info");
+    stream.OpenBlock();
+    writeText("user", orUnknown(YRT::Platform::UserName()));
+    writeText("host", orUnknown(YRT::Platform::ComputerName()));
+    writeText("texture_file", hasTextureData ? textureDataPath : YRT::XInfo::kNoTextureFile);
+    stream.WriteLine("format_version YRT_00", options_.version, 'A');
+    stream.WriteLine("send_bug_reports_to ", YRT::Word{YRT::GetSupportAddress()});
+    writeText("application", ("maya" + mayaVersion).asChar());
+    writeText("original_file", MFileIO::currentFile().asChar());
+    stream.WriteLine("date ", now.day, '/', now.month, '/', now.year);
+    stream.WriteLine("time ", now.hour, '.', twoDigits(now.minute), ':', twoDigits(now.second));
+    stream.CloseBlock();
+}
+
+// A reader skips the chunks of a type that is not declared, so this does not rely on how the nodes were
+// collected. Those of two bases are written whether or not they were.
+void ExporterCore::WriteDeclarations(XFStream& stream) {
+    if (!gDeclaredTypes.newNodeTypes.empty()) {
+        for (const MObject& node : SceneNodes()) {
+            const NewNodeTypeInfo* type = FindNewNodeTypeInfo(node);
+            if (type && (type->base == BaseKind::kNone || type->base == BaseKind::kAnim ||
+                         nodeTable_.GetId(node) != 0))
+                nodeTable_.usedNewNodeTypes.insert(type);
+        }
+    }
+    WriteCustomNodeTypes(stream, nodeTable_.usedNewNodeTypes);
+}
+
+bool ExporterCore::WriteNodes(XFStream& stream, const std::string& textureDataPath) {
+    if (options_.textures) YRT_TRY(WriteTextures(stream, textureDataPath));
+    if (options_.shaders) YRT_TRY(WriteCustomShaderNodes(stream));
+    {
+        const UndeformedScene undeformed;
+        YRT_TRY(WriteShapes(stream));
+    }
+    YRT_TRY(WriteDeformers(stream));
+    YRT_TRY(WriteCustomNodes(stream));
+    if (options_.layers) YRT_TRY(WriteDisplayLayers(stream));
+    if (options_.rlayers) YRT_TRY(WriteRenderLayers(stream));
+    if (options_.sets) YRT_TRY(WriteObjectSets(stream));
+    return true;
+}
+
+bool ExporterCore::WriteTakes(XFStream& stream) {
+    MGlobal::viewFrame(0.0);
+    if (!options_.anim) return true;
+    if (options_.yrt_new_anims && options_.version < 4) {
+        ShowWarning("No animation is written: -yrt_new_anims needs -yrt_version 4 or higher");
+        return true;
+    }
+    return stream.Good();
+}
+
+void ExporterCore::WarnOfTextOnlyNodes() const {
+    std::set<std::string_view> headers;
+    for (const NewNodeTypeInfo* type : nodeTable_.usedNewNodeTypes) {
+        if (!IsLibraryChunkName(type->header)) headers.insert(type->header);
+    }
+    if (const std::size_t count = nodeTable_.CountChunks(headers))
+        ShowWarning("The binary form cannot hold nodes of NewNode types: " + std::to_string(count) +
+                    " left out");
+}
+
+}  // namespace YRTExport

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <maya/MFloatVector.h>
+
+#include <array>
+#include <span>
+
+class MObject;
+
+namespace YRTExport {
+
+class XFStream;
+
+/// Which part of a node's export scale a value is multiplied by.
+enum class ScaleBy { kNothing, kX, kY, kZ, kAverage, kEachAxis };
+
+/// The factors for the three components of a value. A single number takes the first.
+MFloatVector ScaleFactors(ScaleBy by, const MFloatVector& exportScale);
+
+enum class LineKind { kInt, kFloat, kFloat3, kString };
+
+/// A line of a chunk that gives the value of one Maya attribute.
+struct AttrLine {
+    const char* lead;  ///< all that stands between the indentation and the value: "radius "
+    const char* attribute;
+    LineKind kind = LineKind::kFloat;
+    ScaleBy scale = ScaleBy::kNothing;
+    /// The library's default. Readers require every line, so this is written, unscaled, when the attribute
+    /// cannot be read.
+    std::array<float, 3> fallback{};
+    int since = 0;  ///< the first format version that has the line
+};
+
+bool WriteAttrLines(XFStream& stream, const MObject& node, std::span<const AttrLine> lines,
+                    const MFloatVector& exportScale = MFloatVector(1, 1, 1));
+
+}  // namespace YRTExport

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <YRT/YRT.h>
+
+#include <string>
+
+#include "Support/HostTest.h"
+
+/// A test with the exporter plug-in loaded, and a model into which the library loads what it writes.
+///
+/// Options are added to the reset values, with `-selective` off as in the export dialog.
+class ExportTest : public HostTest, private YRT::XBasicLogger {
+protected:
+    ExportTest() {
+        YRT::RegisterTypes(this);
+        LoadPlugin("sceneout");
+    }
+    ~ExportTest() override {
+        model.Clear();
+        YRT::UnregisterTypes();
+        YRT::SetLogger(nullptr);
+    }
+
+    std::string ScenePath() const { return TempPath("scene.yrt"); }
+
+    /// Exports the whole scene through the translator, and gives whether it reports success.
+    bool TryExport(const std::string& options = "") { return Translate("-exportAll", options); }
+    bool TryExportSelection(const std::string& options = "") { return Translate("-exportSelected", options); }
+
+    /// Exports, which must succeed, and gives the content of the file.
+    std::string Export(const std::string& options = "") {
+        if (!TryExport(options))
+            throw std::runtime_error("The export failed: " + testing::PrintToString(shown.errors));
+        return ReadFile(ScenePath());
+    }
+
+    /// Replaces `model` by the file, which must load.
+    void Load(const std::string& path) {
+        model.Clear();
+        log.clear();
+        if (const int result = model.Load(path, true); result != YRT::kSuccess)
+            throw std::runtime_error("Loading gave " + std::to_string(result) + '\n' + log + ReadFile(path));
+    }
+
+    std::string ExportAndLoad(const std::string& options = "") {
+        std::string content = Export(options);
+        Load(ScenePath());
+        return content;
+    }
+
+    /// Makes the text the options file of the preferences folder.
+    void SetOptionsFile(const std::string& text) const { WriteTempFile("yrtOptions.lua", text); }
+    /// Runs `yrtInit` with the options.
+    void Init(const std::string& options = "") {
+        Mel("optionVar -sv \"YRT ExportOptions\" " + Quoted(options) + "; yrtInit;");
+    }
+    /// Runs `yrtExport -save` and gives its result.
+    bool Save() { return MelInt("yrtExport -save " + Quoted(ScenePath())) != 0; }
+
+    /// The node of `model` with that name, which must be a `Node`.
+    template <class Node = YRT::XBase>
+    Node& Get(std::string_view name) const {
+        Node* const node = YRT::NodeCast<Node>(model.FindNode(name));
+        if (!node) throw std::runtime_error("no such node: " + std::string(name) + '\n' + log);
+        return *node;
+    }
+    /// That node's id, as a file spells it.
+    std::string IdOf(std::string_view name) const { return std::to_string(Get(name).GetID()); }
+
+    /// The chunk whose first line is `head`, such as "BONE root", with its last line end; empty if there is
+    /// none.
+    static std::string Chunk(const std::string& text, const std::string& head) {
+        const std::size_t start = text.find('\n' + head + '\n');
+        if (start == text.npos) return {};
+        return text.substr(start + 1, text.find("\n}\n", start) + 2 - start);
+    }
+
+    YRT::XModel model;
+    std::string log;  ///< The library's warnings and errors during the last load.
+
+private:
+    using XBasicLogger::Log;
+    void Log(int level, const std::string& message) override {
+        if (level != YRT::kLogInfo) log += YRT::GetLogPrefix(level) + message + '\n';
+    }
+
+    bool Translate(const std::string& what, const std::string& options) {
+        return MelError("file -force -type \"YRT Export\" -options " + Quoted("-selective=0;" + options) +
+                        ' ' + what + ' ' + Quoted(ScenePath()))
+            .empty();
+    }
+};
