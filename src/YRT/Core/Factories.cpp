@@ -9,16 +9,12 @@ void RegisterFactory(std::unique_ptr<IXCreateBase> factory) {
         LogError("Registering failed %s", typeName.c_str());
 }
 
-template <class Node>
-void RegisterClass() {
-    if constexpr (requires { sizeof(Node); }) RegisterFactory(std::make_unique<NodeFactory<Node>>());
-}
-
 }  // namespace
 
 bool RegisterTypes(XBasicLogger* logger) {
     CreateTypeRegistry(logger);
-#define YRT_REGISTER_CLASS(Class, typeName, chunkName) RegisterClass<Class>();
+#define YRT_REGISTER_CLASS(Class, typeName, chunkName) \
+    RegisterFactory(std::make_unique<IXCreateBase_##Class>());
     YRT_NODE_CLASSES(YRT_REGISTER_CLASS)
 #undef YRT_REGISTER_CLASS
     return true;
