@@ -44,10 +44,14 @@ public:
     /// `index` counts only the sets of that usage. Null when there are fewer.
     XVertexSet* GetVertexSetByUsage(XVertexSetUsage usage, std::size_t index = 0) const;
 
-    std::uint32_t GetNumUvSets() const { return CountVertexSets(kTexCoord); }
-    XVertexSet* GetUvSet(std::size_t index) const { return GetVertexSetByUsage(kTexCoord, index); }
-    std::uint32_t GetNumColourSets() const { return CountVertexSets(kColour); }
-    XVertexSet* GetColourSet(std::size_t index) const { return GetVertexSetByUsage(kColour, index); }
+    std::uint32_t GetNumUvSets() const { return CountVertexSets(XVertexSetUsage::kTexCoord); }
+    XVertexSet* GetUvSet(std::size_t index) const {
+        return GetVertexSetByUsage(XVertexSetUsage::kTexCoord, index);
+    }
+    std::uint32_t GetNumColourSets() const { return CountVertexSets(XVertexSetUsage::kColour); }
+    XVertexSet* GetColourSet(std::size_t index) const {
+        return GetVertexSetByUsage(XVertexSetUsage::kColour, index);
+    }
     /// Any vertex set will do, whatever its usage.
     bool HasUvSet(std::string_view name) const override { return HasVertexSet(name); }
 

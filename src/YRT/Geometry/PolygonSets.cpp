@@ -14,7 +14,7 @@ constexpr std::string_view kUsageWords[] = {"kNone",   "kVertex",   "kFogCoord",
                                             "kNormal", "kBiNormal", "kTangent",  "kTBN"};
 
 bool ReadUsage(TextReader& in, XVertexSetUsage& usage) {
-    if (in.PeekToken() == "kBiTangent") usage = kBiNormal;
+    if (in.PeekToken() == "kBiTangent") usage = XVertexSetUsage::kBiNormal;
     return Words<kUsageWords>::Read(in, usage);
 }
 

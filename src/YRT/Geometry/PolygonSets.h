@@ -41,7 +41,7 @@ private:
 };
 
 /// What the elements of a vertex set hold.
-enum XVertexSetUsage : std::uint32_t {
+enum class XVertexSetUsage : std::uint32_t {
     kNone,
     kVertex,
     kFogCoord,
@@ -91,7 +91,7 @@ private:
     std::string name_;
     std::string indexSetName_;
     XFloatArray floats_;
-    XVertexSetUsage usage_ = kNone;
+    XVertexSetUsage usage_ = XVertexSetUsage::kNone;
     std::uint32_t elementSize_ = 0;
     std::uint32_t numElements_ = 0;
     XPolygonMesh* mesh_;

@@ -61,8 +61,9 @@ TEST_F(PolygonMesh, RefusesARecordWhoseCountsHaveNothingBehindThem) {
 }
 
 TEST_F(PolygonMesh, ReadsUsageWordsExactly) {
-    const std::pair<const char*, XVertexSetUsage> cases[] = {
-        {"kBiTangent", kBiNormal}, {"kbinormal", kNone}, {"kTBN", XVertexSetUsage{8}}};
+    const std::pair<const char*, XVertexSetUsage> cases[] = {{"kBiTangent", XVertexSetUsage::kBiNormal},
+                                                             {"kbinormal", XVertexSetUsage::kNone},
+                                                             {"kTBN", XVertexSetUsage{8}}};
     for (const auto& [word, usage] : cases) {
         ASSERT_EQ(LoadText(Replaced(sample, "kColour", word)), kSuccess) << log;
         EXPECT_EQ(Get<XPolygonMesh>("polygons").GetVertexSet("paint")->GetUsage(), usage) << word;
