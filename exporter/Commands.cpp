@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <iostream>
+#include <utility>
 
 #include "exporter/Check.h"
 #include "exporter/ExporterCore.h"
@@ -16,8 +17,9 @@
 namespace YRTExport {
 namespace {
 
-/// The core of `yrtInit`.
-std::unique_ptr<ExporterCore> gExporterCore;
+/// The core of `yrtInit`, which `TerminateExport` deletes. A smart pointer would do so when Maya quits with
+/// the plug-in loaded, and run MEL in a program that is half gone.
+ExporterCore* gExporterCore = nullptr;
 bool gIsExporting = false;
 
 MStatus ToStatus(bool succeeded) { return succeeded ? MS::kSuccess : MS::kFailure; }
@@ -79,7 +81,7 @@ MString AsOneWord(const MString& text) {
 }  // namespace
 
 void TerminateExport() {
-    gExporterCore.reset();
+    delete std::exchange(gExporterCore, nullptr);
     gTakes.clear();
 }
 
@@ -119,7 +121,7 @@ MStatus YRTInitExport::Run(const MArgList&) {
         return FailWith(
             "yrtInit - yrt has already been initialised. You may have been missing a call to yrtTerminate");
     return Exclusively("yrtInit", [] {
-        gExporterCore = ExporterCore::Create(ExportOptions());
+        gExporterCore = ExporterCore::Create(ExportOptions()).release();
         return ToStatus(gExporterCore != nullptr);
     });
 }

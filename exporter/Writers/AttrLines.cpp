@@ -1,5 +1,7 @@
 #include "exporter/Writers/AttrLines.h"
 
+#include <algorithm>
+
 #include "exporter/ExportOptions.h"
 #include "exporter/Plugs.h"
 #include "exporter/XFStream.h"
@@ -24,9 +26,13 @@ void WriteAttrLine(XFStream& stream, const MPlug& plug, const AttrLine& line, co
                 line.lead, v ? MFloatVector(v->x * factors.x, v->y * factors.y, v->z * factors.z) : fallback);
             break;
         }
-        case LineKind::kString:
-            stream.WriteLine(line.lead, '"', ReadValue<MString>(plug).value_or(MString()), '"');
+        case LineKind::kString: {
+            // Readers know no escapes here, and look for the closing quote on this line.
+            std::string text = ReadValue<MString>(plug).value_or(MString()).asChar();
+            std::replace(text.begin(), text.end(), '\n', ' ');
+            stream.WriteLine(line.lead, '"', text, '"');
             break;
+        }
     }
 }
 

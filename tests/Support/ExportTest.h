@@ -21,7 +21,8 @@ protected:
         YRT::SetLogger(nullptr);
     }
 
-    std::string ScenePath() const { return TempPath("scene.yrt"); }
+    std::string ScenePath() const { return folder.Path("scene.yrt"); }
+    std::string SceneText() const { return folder.Read("scene.yrt"); }
 
     /// Exports the whole scene through the translator, and gives whether it reports success.
     bool TryExport(const std::string& options = "") { return Translate("-exportAll", options); }
@@ -31,25 +32,25 @@ protected:
     std::string Export(const std::string& options = "") {
         if (!TryExport(options))
             throw std::runtime_error("The export failed: " + testing::PrintToString(shown.errors));
-        return ReadFile(ScenePath());
+        return SceneText();
     }
 
     /// Replaces `model` by the file, which must load.
-    void Load(const std::string& path) {
+    void LoadScene() {
         model.Clear();
         log.clear();
-        if (const int result = model.Load(path, true); result != YRT::kSuccess)
-            throw std::runtime_error("Loading gave " + std::to_string(result) + '\n' + log + ReadFile(path));
+        if (const int result = model.Load(ScenePath(), true); result != YRT::kSuccess)
+            throw std::runtime_error("Loading gave " + std::to_string(result) + '\n' + log + SceneText());
     }
 
     std::string ExportAndLoad(const std::string& options = "") {
         std::string content = Export(options);
-        Load(ScenePath());
+        LoadScene();
         return content;
     }
 
     /// Makes the text the options file of the preferences folder.
-    void SetOptionsFile(const std::string& text) const { WriteTempFile("yrtOptions.lua", text); }
+    void SetOptionsFile(const std::string& text) const { folder.Write("yrtOptions.lua", text); }
     /// Runs `yrtInit` with the options.
     void Init(const std::string& options = "") {
         Mel("optionVar -sv \"YRT ExportOptions\" " + Quoted(options) + "; yrtInit;");

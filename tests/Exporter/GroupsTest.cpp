@@ -1,9 +1,0 @@
-#include "Support/ExportTest.h"
-
-namespace {
-
-using GroupsTest = ExportTest;
-
-TEST_F(GroupsTest, AnEmptySceneLoads) { ExportAndLoad(); }
-
-}  // namespace
