@@ -1,0 +1,42 @@
+#include "importer/Builders/Shapes.h"
+
+#include <YRT/Deformers/Lattice.h>
+
+#include "importer/Builders/Builder.h"
+#include "importer/Builders/Instances.h"
+#include "importer/Builders/Meshes.h"
+
+namespace YRT::Importer {
+namespace {
+
+// By class, so that a row also serves the classes derived from its own.
+// clang-format off
+constexpr BuilderRow kShapeBuilders[] = {
+    Builds<CreateMesh>(),
+    Builds<CreatePolygonMesh>(),
+};
+// clang-format on
+
+MStatus CreateShape(ImportContext& context, XShape& shape) {
+    if (shape.HasFn(XFn::kBaseLattice)) return MS::kSuccess;  // it is made with its lattice
+    const BuilderRow* const row = FindBuilderByClass(kShapeBuilders, shape);
+    if (!row) return MS::kFailure;
+    IMPORT_CHECK(row->build(context, shape));
+    return Shown(InstanceShape(context, shape));
+}
+
+MStatus CreateUnlessLattice(ImportContext& context, XShape& shape) {
+    return shape.HasFn(XFn::kLattice) ? MStatus() : CreateShape(context, shape);
+}
+
+}  // namespace
+
+MStatus CreateShapes(ImportContext& context) {
+    return BuildEach<XShape>(context, CreateUnlessLattice, "Failed to create shape node ");
+}
+
+MStatus CreateLattices(ImportContext& context) {
+    return BuildEach<XLattice>(context, CreateShape, "Failed to create lattice node ");
+}
+
+}  // namespace YRT::Importer

@@ -1,0 +1,92 @@
+#include "importer/Builders/Transforms.h"
+
+#include <YRT/Rigging/Joint.h>
+#include <YRT/Shading/TexPlacement3D.h>
+#include <maya/MFnIkJoint.h>
+
+#include "importer/Builders/Builder.h"
+#include "importer/Values.h"
+
+namespace YRT::Importer {
+namespace {
+
+constexpr ValueRow<XJoint> kJointValues[] = {
+    {"segmentScaleCompensate", From<&XJoint::GetSegmentScaleCompensate>},
+};
+
+MStatus CreatePlacement3D(ImportContext&, XTexPlacement3D& placement) {
+    MFnDagNode fn;
+    IMPORT_TRY(CreateDagNode(placement, fn, "place3dTexture", GetHostObject(placement.GetParent())));
+    return ApplyTransformValues(fn.object(), placement);
+}
+
+// By the node's very type, so that custom emitters and fields become plain transforms like all that has no row.
+// clang-format off
+constexpr BuilderRow kTransformBuilders[] = {
+    Builds<CreatePlacement3D>(),
+};
+// clang-format on
+
+/// These need their targets, which may be shapes, so they and their children have a later step.
+bool WaitsForConstraintStep(const XBone& bone) {
+    return bone.GetApiType() >= XFn::kAimConstraint && bone.GetApiType() <= XFn::kTangentConstraint;
+}
+
+bool IsToBeBuilt(const XBone& bone) { return !WaitsForConstraintStep(bone) && !MyMayaLookup::Find(&bone); }
+
+MStatus CreateTransform(ImportContext& context, XBone& bone) {
+    const BuilderRow* const row = FindBuilderByType(kTransformBuilders, bone);
+    return row ? row->build(context, bone) : CreateJointOrTransform(context, bone);
+}
+
+MStatus CreateIfRoot(ImportContext& context, XBone& bone) {
+    if (bone.GetParent() || bone.HasFn(XFn::kConstraint) || !IsToBeBuilt(bone)) return MS::kSuccess;
+    IMPORT_TRY(CreateTransform(context, bone));
+    CreateChildren(context, bone);
+    return MS::kSuccess;
+}
+
+/// Last child first, so that they come off the stack in their order.
+void PushChildren(const XBone& bone, std::vector<XBone*>& stack) {
+    XNodeList children;
+    bone.GetChildren(children);
+    for (std::size_t i = children.size(); i-- > 0;) {
+        if (XBone* const child = NodeCast<XBone>(children[i])) stack.push_back(child);
+    }
+}
+
+}  // namespace
+
+MStatus CreateTransforms(ImportContext& context) {
+    return BuildEach<XBone>(context, CreateIfRoot, "Failed to create transform node ");
+}
+
+void CreateChildren(ImportContext& context, const XBone& bone) {
+    std::vector<XBone*> stack;
+    for (PushChildren(bone, stack); !stack.empty();) {
+        XBone& child = *stack.back();
+        stack.pop_back();
+        if (!IsToBeBuilt(child)) continue;
+        if (CreateTransform(context, child)) {
+            PushChildren(child, stack);
+        } else {
+            MGlobal::displayWarning("Could not create child transform");
+        }
+    }
+}
+
+MStatus CreateJointOrTransform(ImportContext& context, XBone& bone) {
+    const XJoint* const joint = NodeCast<XJoint>(&bone);
+    MObject parent = GetHostObject(bone.GetParent());
+
+    MStatus status;
+    MFnTransform fn;
+    const MObject created =
+        joint || context.IsInfluence(&bone) ? MFnIkJoint().create(parent, &status) : fn.create(parent, &status);
+    IMPORT_TRY(RecordNode(bone, fn, created, status));
+    if (joint) IMPORT_TRY(ApplyValues(fn, *joint, kJointValues));
+    IMPORT_TRY(NameAfter(bone, fn));
+    return ApplyTransformValues(created, bone);
+}
+
+}  // namespace YRT::Importer

@@ -1,0 +1,58 @@
+#include "importer/Driver.h"
+
+#include <YRT/Deformers/JointCluster.h>
+#include <YRT/Deformers/SkinCluster.h>
+
+#include "importer/Builders/Collections.h"
+#include "importer/Builders/Shapes.h"
+#include "importer/Builders/Transforms.h"
+#include "importer/Context.h"
+#include "importer/MelCommand.h"
+#include "importer/Status.h"
+
+namespace YRT::Importer {
+namespace {
+
+MStatus CollectInfluences(ImportContext& context) {
+    for (const XSkinCluster* skin : context.List<XSkinCluster>()) {
+        for (std::uint32_t i = 0; i < skin->GetNumInfluences(); ++i)
+            context.AddInfluence(skin->GetInfluence(i));
+    }
+    for (const XJointCluster* cluster : context.List<XJointCluster>())
+        context.AddInfluence(cluster->GetInfluenceJoint());
+    return MS::kSuccess;
+}
+
+MStatus RunPostProcess(ImportContext& context) { return context.RunPostProcess(); }
+
+MStatus EnableUndo(ImportContext&) { return MelCommand("undoInfo -state on").Run(); }
+
+using ImportStep = MStatus (*)(ImportContext&);
+
+// clang-format off
+constexpr ImportStep kImportSteps[] = {
+    CollectInfluences,
+    CreateTransforms,
+    CreateShapes,
+    CreateLattices,
+    CreateDisplayLayers,
+    CreateRenderLayers,
+    CreateObjectSets,
+    RunPostProcess,
+    EnableUndo,
+};
+// clang-format on
+
+}  // namespace
+
+MStatus ImportFile(const MString& path) {
+    ImportContext context;
+    if (context.GetModel().Load(path.asChar(), true) != kSuccess) {
+        MGlobal::displayError("Could not load file");
+        return MS::kFailure;
+    }
+    for (const ImportStep step : kImportSteps) IMPORT_CHECK(step(context));
+    return MS::kSuccess;
+}
+
+}  // namespace YRT::Importer

@@ -1,0 +1,99 @@
+#pragma once
+
+#include <YRT/YRT.h>
+#include <maya/MFileObject.h>
+
+#include <cstdlib>
+
+#include "Support/HostTest.h"
+#include "Support/LibraryTest.h"
+
+namespace YRT::Importer {
+
+/// The pieces from which the library's tests write files by hand.
+struct FileText : LibraryTest {
+    using LibraryTest::BoneLines;
+    using LibraryTest::Header;
+    using LibraryTest::Replaced;
+};
+
+/// A test that imports a file through the real plug-in and then asks the host what has arrived. The file is
+/// text written by hand, or `model` as the test has built it.
+class ImportTest : public HostTest {
+protected:
+    explicit ImportTest(const std::string& plugin = "scenein") {
+        setenv("XDG_STATE_HOME", folder.Path("state").c_str(), 1);
+        RegisterTypes();
+        LoadPlugin(plugin);
+    }
+    ~ImportTest() override { UnregisterTypes(); }
+
+    static MStatus ImportPath(const std::string& path) {
+        MFileObject file;
+        file.setFullName(path.c_str());
+        return host::TranslatorNamed("YRT Import").reader(file, "", MPxFileTranslator::kImportAccessMode);
+    }
+    /// Imports chunks of text. Throws when the file does not load.
+    MStatus ImportText(const std::string& chunks, int version = kFileVersion) {
+        folder.Write("in.yrt", FileText::Header(version) + chunks);
+        return ImportWrittenFile();
+    }
+    /// Saves `model`, in the binary form unless `ascii`, and imports that. Throws when it does not save or load.
+    MStatus ImportModel(bool ascii = false) {
+        ascii ? model.GetSaveFlags().Set(kSaveAscii) : model.GetSaveFlags().Unset(kSaveAscii);
+        if (model.Save(folder.Path("in.yrt")) != kSuccess) throw std::runtime_error("the model does not save");
+        return ImportWrittenFile();
+    }
+    /// What the plug-in's library has logged.
+    std::string ImportLog() const { return folder.Read("state/YRTImportLog.log"); }
+
+    /// The warnings shown, then the errors: empty after a clean import.
+    std::vector<std::string> Complaints() const {
+        std::vector<std::string> all = shown.warnings;
+        all.insert(all.end(), shown.errors.begin(), shown.errors.end());
+        return all;
+    }
+
+    template <class Node>
+    Node& Make(const std::string& name) {
+        Node* const node = model.CreateNode<Node>();
+        model.SetNodeName(node, name);
+        return *node;
+    }
+    /// A node of any class of bone. Its place in the file is what `SetBindPose` gives it.
+    template <class Node = XBone>
+    Node& MakeBone(const std::string& name, XBone* parent = nullptr) {
+        Node& bone = Make<Node>(name);
+        if (parent) parent->AddChild(&bone);
+        return bone;
+    }
+    /// A shape with one instance, under `parent`.
+    template <class Node>
+    Node& MakeShape(const std::string& name, XBone& parent) {
+        Node& shape = Make<Node>(name);
+        model.CreateInstance(&parent, &shape);
+        return shape;
+    }
+    /// A row of unit squares along x. Points 2i and 2i + 1 are (i, 0, 0) and (i, 1, 0).
+    XMesh& MakeMesh(const std::string& name, XBone& parent, std::uint32_t numFaces = 1) {
+        XMesh& mesh = MakeShape<XMesh>(name, parent);
+        XVec3Array points;
+        for (std::uint32_t i = 0; i < 2 * numFaces + 2; ++i)
+            Append(points, {static_cast<float>(i / 2), static_cast<float>(i % 2), 0});
+        mesh.SetPoints(std::move(points));
+        for (std::uint32_t i = 0; i < 2 * numFaces; i += 2) mesh.AddFace({{i}, {i + 2}, {i + 3}, {i + 1}});
+        return mesh;
+    }
+
+    XModel model;
+
+private:
+    MStatus ImportWrittenFile() {
+        const MStatus status = ImportPath(folder.Path("in.yrt"));
+        if (!status && !shown.errors.empty() && shown.errors.back() == "Could not load file")
+            throw std::runtime_error("the file does not load:\n" + ImportLog());
+        return status;
+    }
+};
+
+}  // namespace YRT::Importer
