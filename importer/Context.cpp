@@ -17,6 +17,8 @@ MStatus ImportContext::RunPostProcess() {
     return MS::kSuccess;
 }
 
-void WarnAbout(const char* text, const XBase& node) { MGlobal::displayWarning(MString(text) + node.GetName()); }
+void WarnAbout(const char* text, const XBase& node) {
+    MGlobal::displayWarning(MString(text) + node.GetName());
+}
 
 }  // namespace YRT::Importer

@@ -39,7 +39,8 @@ public:
 
     /// Runs without echo and without undo. The caller shows the status.
     MStatus Run() const;
-    /// `name` becomes the result if that is a string, its first element if it is an array of them, else empty.
+    /// `name` becomes the result if that is a string, its first element if it is an array of them, else
+    /// empty.
     MStatus Run(MString& name) const;
     /// The finished text, for a modifier to run. Fails as `Run` does for a number that is not finite.
     MStatus GetText(MString& text) const;

@@ -7,10 +7,9 @@
 #include <new>
 
 /// Returns from the calling function when `call` fails. For a failure that has been shown, or is not to be.
-#define IMPORT_TRY(call)                                       \
-    do {                                                       \
-        if (const MStatus outcome_ = (call); outcome_.error()) \
-            return outcome_;                                   \
+#define IMPORT_TRY(call)                                                        \
+    do {                                                                        \
+        if (const MStatus outcome_ = (call); outcome_.error()) return outcome_; \
     } while (false)
 
 /// Shows the error and returns from the calling function when `call` fails. For calls of the host.

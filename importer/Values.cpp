@@ -19,7 +19,9 @@ MStatus WritePlug(MPlug& plug, const XVec3& vector) {
     return MS::kSuccess;
 }
 
-MStatus WritePlug(MPlug& plug, const XRgba& colour) { return WritePlug(plug, XVec3{colour.r, colour.g, colour.b}); }
+MStatus WritePlug(MPlug& plug, const XRgba& colour) {
+    return WritePlug(plug, XVec3{colour.r, colour.g, colour.b});
+}
 
 }  // namespace
 

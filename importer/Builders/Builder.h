@@ -26,7 +26,8 @@ Node* BuiltNode(MStatus (*)(ImportContext&, Node&));
 template <auto Builder>
 using NodeOfBuilder = std::remove_pointer_t<decltype(BuiltNode(Builder))>;
 
-/// The row for the class that the builder takes, or for `type`, which must be that of a class derived from it.
+/// The row for the class that the builder takes, or for `type`, which must be that of a class derived from
+/// it.
 template <auto Builder>
 constexpr BuilderRow Builds(XFn::Type type = NodeOfBuilder<Builder>::kType) {
     return {type, [](ImportContext& context, XBase& node) {
@@ -39,9 +40,9 @@ const BuilderRow* FindBuilderByType(std::span<const BuilderRow> rows, const XBas
 /// The first row for a class that the node is of or derives from, or null.
 const BuilderRow* FindBuilderByClass(std::span<const BuilderRow> rows, const XBase& node);
 
-/// Records what a function set's `create` has answered, and attaches `fn` to it. For a shape that had no parent
-/// the answer is a new transform, and it is the shape below it that is recorded. A failed `status` is shown and
-/// returned, and leaves an empty record.
+/// Records what a function set's `create` has answered, and attaches `fn` to it. For a shape that had no
+/// parent the answer is a new transform, and it is the shape below it that is recorded. A failed `status` is
+/// shown and returned, and leaves an empty record.
 MStatus RecordNode(XBase& node, MFnDependencyNode& fn, const MObject& created, const MStatus& status);
 /// Gives the Maya node the last part of the library node's name, or what Maya makes of that.
 MStatus NameAfter(const XBase& node, MFnDependencyNode& fn);

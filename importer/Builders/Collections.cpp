@@ -16,11 +16,16 @@ namespace {
 MStatus CreateLayer(XNodeCollection& layer, const char* command, int number) {
     MyMayaLookup& lookup = MyMayaLookup::Attach(layer);
     MString name;
-    IMPORT_TRY(MelCommand("select -cl;").Syntax(command).Flag("-number", number).Flag("-name", layer.GetName()).Run(name));
+    IMPORT_TRY(MelCommand("select -cl;")
+                   .Syntax(command)
+                   .Flag("-number", number)
+                   .Flag("-name", layer.GetName())
+                   .Run(name));
     if (name.length() == 0) return MS::kSuccess;
 
     lookup.SetHostObject(FindObjectByName(name));
-    // Render layers join by the same plugs, so a node that is in a layer of each kind keeps its display layer.
+    // Render layers join by the same plugs, so a node that is in a layer of each kind keeps its display
+    // layer.
     for (std::uint32_t i = 0; i < layer.GetNumItems(); ++i)
         ConnectNodeAttributes(&layer, layer.GetItem(i), "drawInfo", "drawOverride");
     return MS::kSuccess;
@@ -54,7 +59,9 @@ MStatus CreateDisplayLayers(ImportContext& context) {
     return CreateLayers<XDisplayLayer>(context, "createDisplayLayer");
 }
 
-MStatus CreateRenderLayers(ImportContext& context) { return CreateLayers<XRenderLayer>(context, "createRenderLayer"); }
+MStatus CreateRenderLayers(ImportContext& context) {
+    return CreateLayers<XRenderLayer>(context, "createRenderLayer");
+}
 
 MStatus CreateObjectSets(ImportContext& context) {
     for (XObjectSet* set : context.List<XObjectSet>()) Shown(CreateObjectSet(*set));

@@ -79,7 +79,8 @@ MStatus InsertHolder(const XShape& shape, MObject& parent) {
 }
 
 /// The first instance stays where the builder has made the shape, even if that is directly under a joint.
-MStatus PlaceInstance(const ImportContext& context, const XShape& shape, const XInstance& instance, bool isFirst) {
+MStatus PlaceInstance(const ImportContext& context, const XShape& shape, const XInstance& instance,
+                      bool isFirst) {
     MObject object = GetHostObject(&shape);
     MObject parent = GetHostObject(instance.GetParent());
     if (!isFirst && !parent.isNull() && context.IsInfluence(instance.GetParent()))
@@ -103,7 +104,8 @@ MStatus InstanceShape(const ImportContext& context, const XShape& shape) {
 
     MStatus result;
     for (std::size_t i = 0; i < instances.size(); ++i) {
-        if (const MStatus status = PlaceInstance(context, shape, *instances[i], i == 0); !status) result = status;
+        if (const MStatus status = PlaceInstance(context, shape, *instances[i], i == 0); !status)
+            result = status;
     }
     return result;
 }

@@ -20,8 +20,11 @@ std::vector<std::uint32_t> GatherCorners(const XMesh& mesh, IndexOf indexOf) {
     return indices;
 }
 
-std::vector<std::uint32_t> GatherCorners(const XMesh& mesh, std::uint32_t (XMeshFace::*indexOf)(std::size_t) const) {
-    return GatherCorners(mesh, [&](const XMeshFace& face, std::size_t, std::size_t corner) { return (face.*indexOf)(corner); });
+std::vector<std::uint32_t> GatherCorners(const XMesh& mesh,
+                                         std::uint32_t (XMeshFace::*indexOf)(std::size_t) const) {
+    return GatherCorners(mesh, [&](const XMeshFace& face, std::size_t, std::size_t corner) {
+        return (face.*indexOf)(corner);
+    });
 }
 
 std::uint32_t IndexOrUnmapped(std::span<const std::uint32_t> indices, std::size_t position) {
@@ -47,7 +50,8 @@ MStatus AddNumberedUvSet(MeshBuilder& builder, const XMesh& mesh, std::uint32_t 
     return builder.SetUvs(mesh.GetUvCoords(set), indices, &name);
 }
 
-MStatus AddCurrentColourSet(MeshBuilder& builder, const XMesh& mesh, const XMeshVertexColours& colours, std::uint32_t set) {
+MStatus AddCurrentColourSet(MeshBuilder& builder, const XMesh& mesh, const XMeshVertexColours& colours,
+                            std::uint32_t set) {
     MString name = colours.GetColourSetName(set);
     IMPORT_CHECK(builder.GetMesh().createColorSet(name));
     IMPORT_CHECK(builder.GetMesh().setCurrentColorSetName(name));
@@ -71,7 +75,8 @@ MStatus CreateMesh(ImportContext&, XMesh& mesh) {
     IMPORT_TRY(NameAfter(mesh, builder.GetMesh()));
 
     IMPORT_TRY(builder.SetNormals(mesh.GetNormals(), GatherCorners(mesh, &XMeshFace::GetNormalIndex)));
-    for (std::uint32_t set = 0; set < mesh.GetNumUvSets(); ++set) IMPORT_TRY(AddNumberedUvSet(builder, mesh, set));
+    for (std::uint32_t set = 0; set < mesh.GetNumUvSets(); ++set)
+        IMPORT_TRY(AddNumberedUvSet(builder, mesh, set));
     if (const XMeshVertexColours* const colours = mesh.GetVertexColours()) {
         for (std::uint32_t set = 0; set < colours->GetNumColourSets(); ++set)
             IMPORT_TRY(AddCurrentColourSet(builder, mesh, *colours, set));

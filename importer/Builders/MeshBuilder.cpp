@@ -17,7 +17,8 @@ std::string IndexBelow(const char* what, std::size_t count) {
 }
 
 std::string IndexAtCorner(CornerIndices indices, std::size_t corner) {
-    return (corner < indices.size() ? std::to_string(indices[corner]) : "none") + " at corner " + std::to_string(corner);
+    return (corner < indices.size() ? std::to_string(indices[corner]) : "none") + " at corner " +
+           std::to_string(corner);
 }
 
 }  // namespace
@@ -29,31 +30,38 @@ MString MeshBuilder::Complaint(const std::string& expected, const std::string& f
 MStatus MeshBuilder::SetFaces(std::span<const std::uint32_t> faceSizes, CornerIndices points) {
     const std::uint64_t numCorners = std::accumulate(faceSizes.begin(), faceSizes.end(), std::uint64_t{0});
     if (numCorners != points.size()) {
-        MGlobal::displayError(Complaint(std::to_string(numCorners) + " point indices", std::to_string(points.size())));
+        MGlobal::displayError(
+            Complaint(std::to_string(numCorners) + " point indices", std::to_string(points.size())));
         return MS::kInvalidParameter;
     }
     for (std::size_t corner = 0; corner < points.size(); ++corner) {
         if (points[corner] >= geometry_.GetNumPoints()) {
-            MGlobal::displayError(Complaint(IndexBelow("point", geometry_.GetNumPoints()), IndexAtCorner(points, corner)));
+            MGlobal::displayError(
+                Complaint(IndexBelow("point", geometry_.GetNumPoints()), IndexAtCorner(points, corner)));
             return MS::kInvalidParameter;
         }
     }
-    faceSizes_ = MIntArray(reinterpret_cast<const int*>(faceSizes.data()), static_cast<unsigned>(faceSizes.size()));
-    cornerPoints_ = MIntArray(reinterpret_cast<const int*>(points.data()), static_cast<unsigned>(points.size()));
+    faceSizes_ =
+        MIntArray(reinterpret_cast<const int*>(faceSizes.data()), static_cast<unsigned>(faceSizes.size()));
+    cornerPoints_ =
+        MIntArray(reinterpret_cast<const int*>(points.data()), static_cast<unsigned>(points.size()));
     return MS::kSuccess;
 }
 
-MStatus MeshBuilder::Create(const MObject& parent, std::span<const std::uint32_t> faceSizes, CornerIndices points) {
+MStatus MeshBuilder::Create(const MObject& parent, std::span<const std::uint32_t> faceSizes,
+                            CornerIndices points) {
     MyMayaLookup::Attach(geometry_);
     IMPORT_TRY(SetFaces(faceSizes, points));
 
     MFloatPointArray vertices(geometry_.GetNumPoints());
     unsigned next = 0;
-    for (const XVec3& point : geometry_.GetPoints()) vertices[next++] = MFloatPoint(point.x, point.y, point.z);
+    for (const XVec3& point : geometry_.GetPoints())
+        vertices[next++] = MFloatPoint(point.x, point.y, point.z);
 
     MStatus status;
-    const MObject created = mesh_.create(static_cast<int>(vertices.length()), static_cast<int>(faceSizes_.length()),
-                                         vertices, faceSizes_, cornerPoints_, parent, &status);
+    const MObject created =
+        mesh_.create(static_cast<int>(vertices.length()), static_cast<int>(faceSizes_.length()), vertices,
+                     faceSizes_, cornerPoints_, parent, &status);
     return RecordNode(geometry_, mesh_, created, status);
 }
 

@@ -14,9 +14,9 @@ using CornerIndices = std::span<const std::uint32_t>;
 /// Stands for a corner that has no value in a set.
 inline constexpr std::uint32_t kUnmappedCorner = 0xFFFFFFFF;
 
-/// Hands a mesh of either class to Maya, which trusts the indices that it is given. A corner that names no point
-/// fails the mesh. One that names no normal, uv or colour goes without, at the cost of one warning for the set.
-/// Every failure is shown.
+/// Hands a mesh of either class to Maya, which trusts the indices that it is given. A corner that names no
+/// point fails the mesh. One that names no normal, uv or colour goes without, at the cost of one warning for
+/// the set. Every failure is shown.
 class MeshBuilder {
 public:
     explicit MeshBuilder(XGeometry& geometry) : geometry_(geometry) {}

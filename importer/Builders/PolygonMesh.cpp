@@ -64,10 +64,12 @@ MStatus CreatePolygonMesh(ImportContext&, XPolygonMesh& mesh) {
     const XIndexSet* const points = mesh.GetPointIndexSet();
     IMPORT_TRY(builder.Create(parent, mesh.GetPolyCounts(), points ? points->GetIndices() : CornerIndices()));
 
-    if (const XVertexSet* const normals = mesh.GetVertexSetByUsage(kNormal)) IMPORT_TRY(AddNormalSet(builder, *normals));
-    const std::vector<const XVertexSet*> uvSets = SetsOfUsage(mesh, kTexCoord);
+    if (const XVertexSet* const normals = mesh.GetVertexSetByUsage(XVertexSetUsage::kNormal))
+        IMPORT_TRY(AddNormalSet(builder, *normals));
+    const std::vector<const XVertexSet*> uvSets = SetsOfUsage(mesh, XVertexSetUsage::kTexCoord);
     for (const XVertexSet* set : uvSets) IMPORT_TRY(AddNamedUvSet(builder, *set, set == uvSets.front()));
-    for (const XVertexSet* set : SetsOfUsage(mesh, kColour)) IMPORT_TRY(AddNamedColourSet(builder, *set));
+    for (const XVertexSet* set : SetsOfUsage(mesh, XVertexSetUsage::kColour))
+        IMPORT_TRY(AddNamedColourSet(builder, *set));
     return NameAfter(mesh, builder.GetMesh());
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-// The two steps that build shapes. The builder of a shape makes it under the parent that FindShapeParent gives;
-// the step then places its further instances and shades each.
+// The two steps that build shapes. The builder of a shape makes it under the parent that FindShapeParent
+// gives; the step then places its further instances and shades each.
 
 #include "importer/Context.h"
 

@@ -20,7 +20,8 @@ MStatus CreatePlacement3D(ImportContext&, XTexPlacement3D& placement) {
     return ApplyTransformValues(fn.object(), placement);
 }
 
-// By the node's very type, so that custom emitters and fields become plain transforms like all that has no row.
+// By the node's very type, so that custom emitters and fields become plain transforms like all that has no
+// row.
 // clang-format off
 constexpr BuilderRow kTransformBuilders[] = {
     Builds<CreatePlacement3D>(),
@@ -81,8 +82,8 @@ MStatus CreateJointOrTransform(ImportContext& context, XBone& bone) {
 
     MStatus status;
     MFnTransform fn;
-    const MObject created =
-        joint || context.IsInfluence(&bone) ? MFnIkJoint().create(parent, &status) : fn.create(parent, &status);
+    const MObject created = joint || context.IsInfluence(&bone) ? MFnIkJoint().create(parent, &status)
+                                                                : fn.create(parent, &status);
     IMPORT_TRY(RecordNode(bone, fn, created, status));
     if (joint) IMPORT_TRY(ApplyValues(fn, *joint, kJointValues));
     IMPORT_TRY(NameAfter(bone, fn));

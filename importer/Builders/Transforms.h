@@ -1,7 +1,7 @@
 #pragma once
 
-// The hierarchy. The builder of a bone makes that one node under `GetHostObject(bone.GetParent())` and ends with
-// ApplyTransformValues; the walk builds the children of each bone whose builder has succeeded.
+// The hierarchy. The builder of a bone makes that one node under `GetHostObject(bone.GetParent())` and ends
+// with ApplyTransformValues; the walk builds the children of each bone whose builder has succeeded.
 
 #include <maya/MObject.h>
 

@@ -17,7 +17,8 @@ TEST_F(ImportInstances, ShareOneShapeAndGetAHolderUnderAnInfluence) {
 
     ASSERT_TRUE(ImportModel());
     EXPECT_THAT(Complaints(), IsEmpty());
-    EXPECT_THAT(MelStrings("listRelatives -allParents -fullPath \"a|body\""), ElementsAre("|a", "|b", "|c|bodyX"));
+    EXPECT_THAT(MelStrings("listRelatives -allParents -fullPath \"a|body\""),
+                ElementsAre("|a", "|b", "|c|bodyX"));
     EXPECT_EQ(MelString("nodeType c"), "joint");
 }
 

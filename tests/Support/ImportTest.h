@@ -38,10 +38,12 @@ protected:
         folder.Write("in.yrt", FileText::Header(version) + chunks);
         return ImportWrittenFile();
     }
-    /// Saves `model`, in the binary form unless `ascii`, and imports that. Throws when it does not save or load.
+    /// Saves `model`, in the binary form unless `ascii`, and imports that. Throws when it does not save or
+    /// load.
     MStatus ImportModel(bool ascii = false) {
         ascii ? model.GetSaveFlags().Set(kSaveAscii) : model.GetSaveFlags().Unset(kSaveAscii);
-        if (model.Save(folder.Path("in.yrt")) != kSuccess) throw std::runtime_error("the model does not save");
+        if (model.Save(folder.Path("in.yrt")) != kSuccess)
+            throw std::runtime_error("the model does not save");
         return ImportWrittenFile();
     }
     /// What the plug-in's library has logged.
