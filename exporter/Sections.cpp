@@ -5,6 +5,7 @@
 #include "exporter/ExporterCore.h"
 #include "exporter/Writers/Chunk.h"
 #include "exporter/Writers/CustomNodes.h"
+#include "exporter/Writers/Mesh.h"
 
 namespace YRTExport {
 namespace {
@@ -18,6 +19,10 @@ struct SectionRow {
 };
 using SectionRows = std::initializer_list<SectionRow>;
 
+bool WriteMeshInChosenLayout(XFStream& stream, const MObject& node) {
+    return gExportOptions->WritesPolygonMeshes() ? WritePolygonMesh(stream, node) : WriteMesh(stream, node);
+}
+
 bool WriteLocator(XFStream& stream, const MObject& node) { return WriteEmptyChunk(stream, node, "LOCATOR"); }
 
 const SectionRows kTextureWriters = {
@@ -26,6 +31,7 @@ const SectionRows kTextureWriters = {
 
 const SectionRows kShapeWriters = {
     // Meshes
+    {MFn::kMesh, WriteMeshInChosenLayout, &ExportOptions::mesh},
 
     // Cameras, curves, surfaces and particles
 

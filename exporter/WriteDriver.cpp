@@ -13,6 +13,8 @@
 #include "exporter/Writers/Chunk.h"
 #include "exporter/Writers/CustomNodes.h"
 #include "exporter/Writers/Groups.h"
+#include "exporter/Writers/Materials.h"
+#include "exporter/Writers/Transforms.h"
 
 namespace YRTExport {
 namespace {
@@ -131,10 +133,12 @@ void ExporterCore::WriteDeclarations(XFStream& stream) {
 bool ExporterCore::WriteNodes(XFStream& stream, const std::string& textureDataPath) {
     if (options_.textures) YRT_TRY(WriteTextures(stream, textureDataPath));
     if (options_.shaders) YRT_TRY(WriteCustomShaderNodes(stream));
+    if (options_.material) YRT_TRY(WriteMaterials(stream));
     {
         const UndeformedScene undeformed;
         YRT_TRY(WriteShapes(stream));
     }
+    YRT_TRY(WriteTransforms(stream));
     YRT_TRY(WriteDeformers(stream));
     YRT_TRY(WriteCustomNodes(stream));
     if (options_.layers) YRT_TRY(WriteDisplayLayers(stream));
