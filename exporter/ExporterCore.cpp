@@ -47,13 +47,13 @@ void ExporterCore::RunOptionsFile(const std::string& path, bool mustExist) {
     RunLua(parts->lua, path);
 }
 
-void ExporterCore::AddNode([[maybe_unused]] const MObject& node) {}
-
 void ExporterCore::AddNodes(const MSelectionList& nodes) {
+    std::vector<MObject> chosen;
     for (unsigned i = 0; i < nodes.length(); ++i) {
         MObject node;
-        if (nodes.getDependNode(i, node)) AddNode(node);
+        if (nodes.getDependNode(i, node)) chosen.push_back(node);
     }
+    nodeTable_.AddNodes(chosen);
 }
 
 void ExporterCore::AddDefaultTake() const {
@@ -61,6 +61,7 @@ void ExporterCore::AddDefaultTake() const {
 }
 
 bool ExporterCore::ExportAll(const std::string& path) {
+    nodeTable_.CollectScene();
     gTakes.clear();
     AddDefaultTake();
     return Write(path);

@@ -25,7 +25,6 @@ public:
     /// the frame rate is unsupported.
     static std::unique_ptr<ExporterCore> Create(ExportOptions options);
 
-    void AddNode(const MObject& node);
     void AddNodes(const MSelectionList& nodes);
     /// Appends the take that each file gets without asking, when animation is on.
     void AddDefaultTake() const;

@@ -54,8 +54,9 @@ public:
 
     /// Starts afresh, and registers all of the scene that the options ask for.
     void CollectScene();
-    /// Registers one more node and what it needs, whatever the options say.
-    void AddNode(const MObject& node);
+    /// Registers more nodes, in order, whatever the options say about their kinds. A shape brings its
+    /// ancestors and its network; a transform brings nothing.
+    void AddNodes(const std::vector<MObject>& nodes);
 
     /// Forgets all but the pose records and what MEL has been told.
     void Reset();
