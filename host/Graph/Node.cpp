@@ -30,6 +30,14 @@ const AttributeTable& Node::DynamicAttributes() const {
     return dynamic_ ? *dynamic_ : kNone;
 }
 
+void Node::CopyContents(const Node& other) {
+    if (type_ != other.type_) throw Error("Expected a " + type_->Name() + ", found " + other.name_);
+    plugs.values = other.plugs.values;
+    plugs.elements = other.plugs.elements;
+    bulk_ = other.bulk_;
+    Touch();
+}
+
 void Node::Touch() {
     SceneState& scene = State();
     ++plugs.revision;

@@ -2,9 +2,10 @@
 
 #include <maya/MBoundingBox.h>
 
+#include <any>
 #include <cstdint>
+#include <forward_list>
 #include <map>
-#include <typeindex>
 
 #include "host/Graph/NodeType.h"
 #include "host/Graph/Plug.h"
@@ -98,6 +99,9 @@ public:
         return FindOrMake<T>();
     }
 
+    /// Takes over the values and the bulk data of a node of the same type, but none of its connections.
+    void CopyContents(const Node& other);
+
     /// Drops the cached results that may depend on this node.
     void Touch();
 
@@ -113,10 +117,10 @@ private:
 
     template <class T>
     T& FindOrMake() {
-        for (const auto& [type, data] : bulk_) {
-            if (type == typeid(T)) return *static_cast<T*>(data.get());
+        for (std::any& data : bulk_) {
+            if (T* typed = std::any_cast<T>(&data)) return *typed;
         }
-        return *static_cast<T*>(bulk_.emplace_back(typeid(T), std::make_shared<T>()).second.get());
+        return bulk_.emplace_front().emplace<T>();
     }
 
     /// Frees all that it holds.
@@ -128,7 +132,7 @@ private:
     bool isDag_;
     bool alive_ = true;
     std::unique_ptr<AttributeTable> dynamic_;
-    std::vector<std::pair<std::type_index, std::shared_ptr<void>>> bulk_;
+    std::forward_list<std::any> bulk_;
 };
 
 }  // namespace host

@@ -1,0 +1,242 @@
+#include "host/Nodes/Deformers/Deformer.h"
+
+#include <algorithm>
+#include <numeric>
+#include <set>
+
+#include "host/Graph/Connections.h"
+#include "host/Graph/Error.h"
+#include "host/Graph/Evaluate.h"
+#include "host/Nodes/Geometry.h"
+#include "host/Nodes/Rows.h"
+
+namespace host {
+namespace {
+
+using namespace attr;
+
+/// Where geometry enters and leaves one kind of shape.
+struct GeometryPorts {
+    MFn::Type shape;
+    const char* input;
+    const char* worldOutput;
+};
+
+constexpr GeometryPorts kGeometryPorts[] = {
+    {MFn::kMesh, "inMesh", "worldMesh"},
+    {MFn::kNurbsCurve, "create", "worldSpace"},
+    {MFn::kNurbsSurface, "create", "worldSpace"},
+    {MFn::kLattice, "latticeInput", "worldLattice"},
+};
+
+const GeometryPorts* FindPorts(const Node& shape) {
+    for (const GeometryPorts& ports : kGeometryPorts) {
+        if (shape.HasFn(ports.shape)) return &ports;
+    }
+    return nullptr;
+}
+
+const GeometryPorts& PortsOf(const Node& shape) {
+    if (const GeometryPorts* ports = FindPorts(shape)) return *ports;
+    throw Error("Expected a deformable shape, found " + shape.Name());
+}
+
+Plug ShapeInput(Node& shape) { return shape[PortsOf(shape).input]; }
+
+bool IsChainPlug(const Plug& plug, std::string_view attribute) {
+    return plug && plug.node->HasFn(MFn::kGeometryFilt) && plug.attribute->Name() == attribute;
+}
+
+Plug InputFeeding(const Plug& output) {
+    return (*output.node)["input"].Element(output.Index()).Child("inputGeometry");
+}
+
+/// Null when the chain ends before it reaches a shape.
+Node* ShapeFedBy(Plug output) {
+    std::set<std::pair<const Node*, int>> seen;
+    while (seen.emplace(output.node, output.Index()).second) {
+        Plug onward;
+        for (const Plug& next : Destinations(output)) {
+            if (FindPorts(*next.node)) return next.node;
+            if (!onward && IsChainPlug(next, "inputGeometry")) onward = next;
+        }
+        if (!onward) break;
+        output = (*onward.node)["outputGeometry"].Element(onward.Parent().Index());
+    }
+    return nullptr;
+}
+
+Plug FindOutput(const Node& deformer, const std::vector<Plug>& chain) {
+    const auto isOwn = [&](const Plug& output) { return output.node == &deformer; };
+    const auto found = std::find_if(chain.begin(), chain.end(), isOwn);
+    return found == chain.end() ? Plug{} : *found;
+}
+
+void MoveSource(const Plug& from, const Plug& to) {
+    const Plug source = Source(from);
+    if (!source) return;
+    Disconnect(source, from);
+    Connect(source, to);
+}
+
+void InsertBefore(Node& deformer, const Plug& consumer) {
+    const Plug output = deformer["outputGeometry"].Element(deformer["input"].NextElement().Index());
+    MoveSource(consumer, InputFeeding(output));
+    Connect(output, consumer);
+}
+
+void MakeDeformerSet(Node& deformer) {
+    const bool isTweak = deformer.HasFn(MFn::kTweak);
+    Node& set = CreateNode("objectSet", isTweak ? "tweakSet#" : deformer.Name() + "Set");
+    Connect(deformer["message"], set["usedBy"].Element(0));
+}
+
+void JoinDeformerSet(Node& deformer, const SetMember& geometry) {
+    const MFn::Type kind = GeometryKindOf(*geometry.path.node).pointComponent;
+    AddToSet(DeformerSetOf(deformer),
+             {geometry.path, std::make_shared<Component>(kind, PointIndicesOf(geometry))});
+}
+
+/// The original takes over the construction history, if there is any.
+void StartChain(const DagPath& path) {
+    Node& shape = *path.node;
+    Node& original = MakeIntermediateCopy(path, shape.Name() + "Orig");
+    MoveSource(ShapeInput(shape), ShapeInput(original));
+    Connect(WorldGeometryOf({&original}), ShapeInput(shape));
+
+    Node& tweak = CreateNode("tweak");
+    MakeDeformerSet(tweak);
+    InsertBefore(tweak, ShapeInput(shape));
+    JoinDeformerSet(tweak, {path});
+    if (const Plug location = FindPlug(shape, "tweakLocation"); location && !Source(location))
+        Connect(tweak[shape.HasFn(MFn::kMesh) ? "vlist[0].vertex[0]" : "plist[0].controlPoints[0]"],
+                location);
+}
+
+/// The input that a new deformer is to feed. The tweak stays ahead of even the first.
+Plug ConsumerAt(ChainPlace place, Node& shape, std::vector<Plug> chain) {
+    if (!chain.empty() && chain.back().node->HasFn(MFn::kTweak)) chain.pop_back();
+    return place == ChainPlace::kLast || chain.empty() ? ShapeInput(shape) : InputFeeding(chain.back());
+}
+
+void AppendShapesOf(const SetMember& geometry, std::vector<SetMember>& shapes) {
+    Node& node = *geometry.path.node;
+    if (FindPorts(node)) return shapes.push_back(geometry);
+    const size_t before = shapes.size();
+    for (Node* child : node.Children()) {
+        if (FindPorts(*child) && !Read<bool>((*child)["intermediateObject"]))
+            shapes.push_back({geometry.path.Child(*child), geometry.component});
+    }
+    if (shapes.size() == before) throw Error("Expected deformable geometry, found " + node.Name());
+}
+
+const NodeTypes kDeformerBaseTypes{
+    {.name = "geometryFilter",
+     .fn = MFn::kGeometryFilt,
+     .abstract = true,
+     .attributes = {Compound("input", "ip", {Typed("inputGeometry", "ig"), Int("groupId", "gi")}).Array(),
+                    Float("envelope", "en", 1).Keyable(), Typed("outputGeometry", "og").Array()}},
+    {.name = "weightGeometryFilter",
+     .base = "geometryFilter",
+     .fn = MFn::kWeightGeometryFilt,
+     .abstract = true,
+     .attributes = {Compound("weightList", "wl", {Float("weights", "w", 1).Array()}).Array()}},
+    {.name = "tweak",
+     .base = "geometryFilter",
+     .fn = MFn::kTweak,
+     .attributes = {Compound("plist", "pl", {Typed("controlPoints", "cp").Array()}).Array(),
+                    Compound("vlist", "vl", {Typed("vertex", "vt").Array()}).Array()}},
+};
+
+}  // namespace
+
+std::vector<SetMember> DeformableShapes(const std::vector<SetMember>& geometry) {
+    std::vector<SetMember> shapes;
+    for (const SetMember& each : geometry) AppendShapesOf(each, shapes);
+    for (const SetMember& shape : shapes) {
+        if (shape.component) PointIndicesOf(shape);
+    }
+    return shapes;
+}
+
+Node& CreateDeformer(std::string_view type, std::string_view name, const std::vector<SetMember>& geometry,
+                     ChainPlace place) {
+    const NodeType* known = FindNodeType(type);
+    if (!known || !known->HasFn(MFn::kGeometryFilt))
+        throw Error("Expected a deformer type, found " + std::string(type));
+    const std::vector<SetMember> shapes = DeformableShapes(geometry);
+    Node& deformer = CreateNode(type, name);
+    MakeDeformerSet(deformer);
+    AddGeometry(deformer, shapes, place);
+    return deformer;
+}
+
+void AddGeometry(Node& deformer, const std::vector<SetMember>& geometry, ChainPlace place) {
+    DeformerSetOf(deformer);
+    for (const SetMember& member : DeformableShapes(geometry)) {
+        Node& shape = *member.path.node;
+        const std::vector<Plug> chain = ChainOf(shape);
+        if (chain.empty()) StartChain(member.path);
+        if (!FindOutput(deformer, chain)) InsertBefore(deformer, ConsumerAt(place, shape, chain));
+        JoinDeformerSet(deformer, member);
+    }
+}
+
+Node& DeformerSetOf(Node& deformer) {
+    for (const Plug& user : Destinations(deformer["message"])) {
+        if (user.node->HasFn(MFn::kSet) && user.attribute->Name() == "usedBy") return *user.node;
+    }
+    throw Error(deformer.Name() + " has no deformer set", MStatus::kFailure);
+}
+
+std::vector<Plug> ChainOf(Node& shape) {
+    std::vector<Plug> chain;
+    std::set<const Node*> seen;
+    Plug output = Source(ShapeInput(shape));
+    for (; IsChainPlug(output, "outputGeometry") && seen.insert(output.node).second;
+         output = Source(InputFeeding(output))) {
+        chain.push_back(output);
+    }
+    return chain;
+}
+
+int GeometryIndexOf(Node& deformer, Node& shape) {
+    if (const Plug output = FindOutput(deformer, ChainOf(shape))) return output.Index();
+    throw Error(deformer.Name() + " does not deform " + shape.Name());
+}
+
+std::vector<Node*> OutputShapesOf(Node& deformer) {
+    std::vector<Node*> shapes;
+    const Plug outputs = deformer["outputGeometry"];
+    for (const int index : outputs.Elements()) {
+        if (Node* shape = ShapeFedBy(outputs.Element(index))) shapes.push_back(shape);
+    }
+    return shapes;
+}
+
+Plug WorldGeometryOf(const DagPath& shape) {
+    return (*shape.node)[PortsOf(*shape.node).worldOutput].ForInstance(shape.instance);
+}
+
+Node& MakeIntermediateCopy(const DagPath& shape, std::string_view name) {
+    Node& copy = CreateNode(shape.node->Type().Name(), name, shape.Parent().node);
+    copy.CopyContents(*shape.node);
+    Write(copy["intermediateObject"], true);
+    return copy;
+}
+
+std::vector<int> PointIndicesOf(const SetMember& geometry) {
+    Node& shape = *geometry.path.node;
+    const GeometryKind& kind = GeometryKindOf(shape);
+    if (geometry.component) {
+        if (geometry.component->ApiType() != kind.pointComponent)
+            throw Error("Expected points of " + shape.Name() + ", found other components");
+        CheckComponent(shape, *geometry.component);
+        return geometry.component->elements;
+    }
+    std::vector<int> all(kind.count(shape));
+    std::iota(all.begin(), all.end(), 0);
+    return all;
+}
+
+}  // namespace host

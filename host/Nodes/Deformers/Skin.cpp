@@ -1,0 +1,164 @@
+#include "host/Nodes/Deformers/Skin.h"
+
+#include <algorithm>
+
+#include "host/Graph/Connections.h"
+#include "host/Graph/Error.h"
+#include "host/Graph/Evaluate.h"
+#include "host/Nodes/Geometry.h"
+#include "host/Nodes/Rows.h"
+
+namespace host {
+namespace {
+
+using namespace attr;
+
+struct WeightRows {
+    std::map<int, int> firstOfGeometry;
+    int count = 0;
+};
+
+int FirstRowOf(Node& skin, Node& shape) {
+    const std::map<int, int>& first = skin.Bulk<WeightRows>().firstOfGeometry;
+    const auto found = first.find(GeometryIndexOf(skin, shape));
+    return found == first.end() ? 0 : found->second;
+}
+
+std::vector<SetMember> UnskinnedShapes(const std::vector<SetMember>& geometry) {
+    std::vector<SetMember> shapes = DeformableShapes(geometry);
+    if (shapes.empty()) throw Error("Expected geometry to bind, found none");
+    for (const SetMember& shape : shapes) {
+        for (const Plug& output : ChainOf(*shape.path.node)) {
+            if (output.node->HasFn(MFn::kSkinClusterFilter))
+                throw Error(shape.path.PartialName() + " is already bound by " + output.node->Name());
+        }
+    }
+    return shapes;
+}
+
+void RecordBindPose(DagPath path) {
+    for (; path.node->HasFn(MFn::kJoint) && !IsSet((*path.node)["bindPose"]); path = path.Parent())
+        Write((*path.node)["bindPose"], WorldMatrix(path));
+}
+
+/// How strongly a joint attracts a point.
+struct Pull {
+    double strength;
+    int index;
+};
+
+/// The strongest few, each falling with the fourth power of the distance.
+void FindPulls(const MPoint& point, const std::vector<std::pair<int, MPoint>>& joints, size_t most,
+               std::vector<Pull>& pulls) {
+    constexpr double kLeastSquare = 1e-12;
+    pulls.clear();
+    for (const auto& [index, position] : joints) {
+        const MVector offset = point - position;
+        const double square = offset * offset > kLeastSquare ? offset * offset : kLeastSquare;
+        pulls.push_back({1 / (square * square), index});
+    }
+    const auto end = pulls.begin() + std::min(most, pulls.size());
+    std::partial_sort(pulls.begin(), end, pulls.end(), [](const Pull& a, const Pull& b) {
+        return a.strength != b.strength ? a.strength > b.strength : a.index < b.index;
+    });
+    pulls.erase(end, pulls.end());
+}
+
+void WeighByDistance(Node& skin, const SetMember& geometry) {
+    std::vector<std::pair<int, MPoint>> joints;
+    for (const auto& [index, path] : InfluencesOf(skin))
+        joints.emplace_back(index, MPoint() * WorldMatrix(path));
+
+    Node& shape = *geometry.path.node;
+    const GeometryKind& kind = GeometryKindOf(shape);
+    const MMatrix toWorld = WorldMatrix(geometry.path);
+    const std::vector<int> indices = PointIndicesOf(geometry);
+    std::vector<MPoint> points;
+    for (const int index : indices) points.push_back(kind.point(shape, index) * toWorld);
+
+    const int firstRow = FirstRowOf(skin, shape);
+    const auto most = static_cast<size_t>(std::max(Read<int>(skin["maxInfluences"]), 1));
+    const Plug rows = skin["weightList"];
+    std::vector<Pull> pulls;
+    for (size_t i = 0; i < points.size(); ++i) {
+        FindPulls(points[i], joints, most, pulls);
+        double total = 0;
+        for (const Pull& pull : pulls) total += pull.strength;
+        const Plug weights = rows.Element(firstRow + indices[i]).Child(size_t{0});
+        for (const Pull& pull : pulls)
+            Write(weights.Element(pull.index), total > 0 ? pull.strength / total : 1.0 / pulls.size());
+    }
+}
+
+const NodeTypes kSkinTypes{
+    {.name = "skinCluster",
+     .base = "geometryFilter",
+     .fn = MFn::kSkinClusterFilter,
+     .attributes = {Compound("weightList", "wl", {Double("weights", "w").Array()}).Array(),
+                    Matrix("bindPreMatrix", "pm").Array(), Matrix("geomMatrix", "gm"),
+                    Matrix("matrix", "ma").Array(), Int("maxInfluences", "mi", 2),
+                    Bool("normalizeWeights", "nw", true)}},
+};
+
+}  // namespace
+
+Node& CreateSkin(std::string_view name, const std::vector<DagPath>& joints,
+                 const std::vector<SetMember>& geometry, int maxInfluences) {
+    if (joints.empty()) throw Error("Expected joints to bind to, found none");
+    const std::vector<SetMember> shapes = UnskinnedShapes(geometry);
+    Node& skin = CreateDeformer("skinCluster", name, {});
+    Write(skin["maxInfluences"], maxInfluences);
+    Write(skin["geomMatrix"], WorldMatrix(shapes.front().path));
+    for (size_t i = 0; i < joints.size(); ++i) {
+        RecordBindPose(joints[i]);
+        Write(skin["bindPreMatrix"].Element(i), WorldMatrix(joints[i]).inverse());
+        Connect((*joints[i].node)["worldMatrix"].Element(joints[i].instance), skin["matrix"].Element(i));
+    }
+    BindGeometry(skin, shapes);
+    return skin;
+}
+
+void BindGeometry(Node& skin, const std::vector<SetMember>& geometry) {
+    for (const SetMember& member : UnskinnedShapes(geometry)) {
+        Node& shape = *member.path.node;
+        AddGeometry(skin, {member});
+        WeightRows& rows = skin.EditBulk<WeightRows>();
+        if (rows.firstOfGeometry.try_emplace(GeometryIndexOf(skin, shape), rows.count).second)
+            rows.count += GeometryKindOf(shape).count(shape);
+        WeighByDistance(skin, member);
+    }
+}
+
+std::vector<Influence> InfluencesOf(Node& skin) {
+    std::vector<Influence> influences;
+    const Plug matrices = skin["matrix"];
+    for (const int index : matrices.Elements()) {
+        const Plug source = Source(matrices.Element(index));
+        if (!source || !source.node->IsDag()) continue;
+        const auto instance = static_cast<unsigned>(source.Index());
+        influences.push_back({index, {source.node, instance < source.node->InstanceCount() ? instance : 0}});
+    }
+    return influences;
+}
+
+std::vector<float> SkinWeightsOf(Node& skin, const SetMember& geometry) {
+    const std::vector<Influence> influences = InfluencesOf(skin);
+    const std::vector<int> points = PointIndicesOf(geometry);
+    const int firstRow = FirstRowOf(skin, *geometry.path.node);
+    const Plug rows = skin["weightList"];
+    const auto isBefore = [](const Influence& influence, int index) { return influence.index < index; };
+
+    std::vector<float> table(points.size() * influences.size());
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Plug weights = rows.Element(firstRow + points[i]).Child(size_t{0});
+        for (const int index : weights.Elements()) {
+            const auto column = std::lower_bound(influences.begin(), influences.end(), index, isBefore);
+            if (column == influences.end() || column->index != index) continue;
+            table[i * influences.size() + (column - influences.begin())] =
+                Read<float>(weights.Element(index));
+        }
+    }
+    return table;
+}
+
+}  // namespace host

@@ -1,0 +1,66 @@
+#include <maya/MFnMesh.h>
+#include <maya/MFnSkinCluster.h>
+
+#include "Support/HostTest.h"
+
+namespace {
+
+using DeformersTest = HostTest;
+using NodeNames = std::vector<std::string>;
+
+TEST_F(DeformersTest, StackBetweenAnOriginalAndTheShape) {
+    Mel(R"(polyCube -n box; polyCube -n other; polyCube -n goal; createNode joint -n bone;
+           cluster -n pinch box.vtx[1:2] other; skinCluster -n skin bone box;
+           blendShape -foc -n morph goal box; cluster -e -g box.vtx[5] pinch;)");
+    const std::pair<const char*, const char*> links[] = {
+        {"polyCube1.output", "boxShapeOrig.inMesh"},
+        {"boxShapeOrig.worldMesh[0]", "tweak1.input[0].inputGeometry"},
+        {"tweak1.outputGeometry[0]", "morph.input[0].inputGeometry"},
+        {"morph.outputGeometry[0]", "pinch.input[0].inputGeometry"},
+        {"pinch.outputGeometry[0]", "skin.input[0].inputGeometry"},
+        {"skin.outputGeometry[0]", "boxShape.inMesh"},
+        {"pinch.outputGeometry[1]", "otherShape.inMesh"},
+        {"pinchHandle.worldMatrix[0]", "pinch.matrix"},
+        {"goalShape.worldMesh[0]", "morph.it[0].itg[0].iti[6000].igt"},
+    };
+    for (const auto& [from, to] : links)
+        EXPECT_EQ(MelInt(std::string("isConnected ") + from + " " + to), 1) << from;
+    EXPECT_EQ(MelStrings("sets -q pinchSet"),
+              (NodeNames{"boxShape.vtx[1:2]", "boxShape.vtx[5]", "otherShape.vtx[0:7]"}));
+    EXPECT_EQ(MelInt("getAttr boxShapeOrig.intermediateObject"), 1);
+    EXPECT_EQ(MFnMesh(GetNode("boxShapeOrig")).numVertices(), 8);
+
+    MObjectArray shapes;
+    ASSERT_TRUE(MFnGeometryFilter(GetNode("pinch")).getOutputGeometry(shapes));
+    ASSERT_EQ(shapes.length(), 2u);
+    EXPECT_TRUE(shapes[0] == GetNode("boxShape") && shapes[1] == GetNode("otherShape"));
+}
+
+TEST_F(DeformersTest, ASkinBindsTheSkeletonInItsPoseByDistance) {
+    Mel(R"(polyPlane -n sheet -sx 1 -sy 1; createNode joint -n hip; setAttr hip.t -0.5 0 0.5;
+           createNode joint -n knee -p hip; setAttr knee.tx 1; skinCluster -n skin hip sheet;
+           setAttr knee.tx 7; select hip; gotoBindPose;)");
+    EXPECT_EQ(MelStrings("skinCluster -q -inf skin"), (NodeNames{"hip", "knee"}));
+    EXPECT_NEAR(MelFloat("getAttr knee.tx"), 1, 1e-9);
+
+    MFloatArray weights;
+    unsigned influences = 0;
+    ASSERT_TRUE(MFnSkinCluster(GetNode("skin")).getWeights(GetPath("sheet"), {}, weights, influences));
+    const float expected[] = {1, 0, 0, 1, 0.8f, 0.2f, 0.2f, 0.8f};
+    ASSERT_EQ(weights.length(), std::size(expected));
+    for (unsigned i = 0; i < weights.length(); ++i) EXPECT_NEAR(weights[i], expected[i], 1e-6) << i;
+}
+
+TEST_F(DeformersTest, RefusalsLeaveNothingBehind) {
+    Mel("polyCube -n box; polyCube -n bound; polyPlane -n sheet; createNode joint -n bone;"
+        "skinCluster bone bound; select -cl;");
+    const NodeNames before = MelStrings("ls");
+    for (const char* script : {"cluster", "cluster bone", "cluster box.f[0]", "deformer -type lambert box",
+                               "skinCluster box", "skinCluster bone", "skinCluster bone bound",
+                               "blendShape sheet box", "cluster -e -g box skinCluster1"}) {
+        EXPECT_NE(MelError(script), "") << script;
+        EXPECT_EQ(MelStrings("ls"), before) << script;
+    }
+}
+
+}  // namespace
