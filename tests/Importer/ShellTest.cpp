@@ -1,0 +1,151 @@
+#include <maya/MFnDependencyNode.h>
+
+#include <limits>
+
+#include "Support/ImportTest.h"
+#include "importer/Context.h"
+#include "importer/HostGraph.h"
+#include "importer/Lookup.h"
+#include "importer/MelCommand.h"
+
+namespace YRT::Importer {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+using ImportShell = ImportTest;
+
+TEST_F(ImportShell, ClaimsFilesByTheEndOfTheirName) {
+    const struct {
+        const char* path;
+        bool claimed;
+    } cases[] = {
+        {"/a/scene.yrt", true}, {"SCENE.YRT", true},      {"scene.Ylt", true}, {"yrt", true}, {"rt", false},
+        {"scene.yr", false},    {"scene.yrt.bak", false}, {"a.yxt", false},    {"", false}};
+    for (const auto& [path, claimed] : cases) {
+        MFileObject file;
+        file.setFullName(path);
+        EXPECT_EQ(host::TranslatorNamed("YRT Import").identifyFile(file, "", 0),
+                  claimed ? MPxFileTranslator::kCouldBeMyFileType : MPxFileTranslator::kNotMyFileType)
+            << path;
+    }
+}
+
+TEST_F(ImportShell, BuildsNothingOfAFileThatDoesNotLoad) {
+    const std::string text =
+        FileText::Header() + "BONE whole { id 1\n" + FileText::BoneLines() + "}\nBONE cut { id";
+    EXPECT_EQ(ImportPath(folder.Write("cut.yrt", text)), MS::kFailure);
+    EXPECT_THAT(Complaints(), ElementsAre("Could not load file"));
+    EXPECT_FALSE(MelInt("objExists whole"));
+}
+
+TEST_F(ImportShell, LeavesUndoOn) {
+    Mel("undoInfo -state off");
+    ASSERT_TRUE(ImportText(""));
+    EXPECT_TRUE(MelInt("undoInfo -q -state"));
+}
+
+TEST_F(ImportShell, HostileTextsArriveAsTextsAndRunNothing) {
+    const std::string texts[] = {
+        "a;createNode(\"transform\",\"-n\",\"owned\");",
+        "a\"; createNode transform -n owned; //",
+        "a\\\"; createNode transform -n owned; //",
+        "`createNode transform -n owned`",
+        "a\ncreateNode transform -n owned;\r\n",
+        "a\\",
+        "$a",
+        "-empty",
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        Mel("file -new -f");
+        model.Clear();
+        Make<XDisplayLayer>(text);
+        Make<XRenderLayer>(text);
+        Make<XObjectSet>(text);
+        Make<XObjectSet>("noted").SetAnnotation(text);
+
+        ASSERT_TRUE(ImportModel());
+        EXPECT_THAT(Complaints(), IsEmpty());
+        EXPECT_FALSE(MelInt("objExists owned"));
+        EXPECT_EQ(MelString("sets -q -text noted"), text);
+        EXPECT_THAT(MelStrings("ls -type displayLayer"), SizeIs(2));
+    }
+}
+
+TEST_F(ImportShell, ARefusedLayerEndsTheImport) {
+    Make<XDisplayLayer>("layer");
+    Make<XObjectSet>("later");
+    host::FailCall("createDisplayLayer");
+    EXPECT_EQ(ImportModel(), MS::kFailure);
+    EXPECT_THAT(shown.errors, testing::Contains(MStatus(MS::kFailure).errorString().asChar()));
+    EXPECT_FALSE(MelInt("objExists later"));
+}
+
+TEST_F(ImportShell, ARefusedSetIsShownAndIsNotTakenForItsMember) {
+    XObjectSet& refused = Make<XObjectSet>("a");
+    refused.SetItems({&MakeBone("member")});
+    Make<XObjectSet>("b").SetItems({&refused});
+    host::FailCall("sets", 0, 1);
+
+    EXPECT_TRUE(ImportModel());
+    EXPECT_THAT(shown.errors, testing::Contains(MStatus(MS::kFailure).errorString().asChar()));
+    EXPECT_THAT(MelStrings("sets -q b"), IsEmpty());
+}
+
+TEST_F(ImportShell, TheFirstFailingActionEndsThePostProcess) {
+    struct Action final : YRTImportPostProcess {
+        Action(int& counter, MStatus status) : runs(counter), result(status) {}
+        MStatus Process() override { return ++runs, result; }
+        int& runs;
+        MStatus result;
+    };
+    int runs = 0;
+    ImportContext context;
+    for (const MStatus status : {MS::kSuccess, MS::kNotFound, MS::kSuccess})
+        context.QueuePostProcess(std::make_unique<Action>(runs, status));
+
+    EXPECT_EQ(context.RunPostProcess(), MS::kNotFound);
+    EXPECT_EQ(runs, 2);
+    EXPECT_THAT(shown.errors, SizeIs(1));
+}
+
+TEST_F(ImportShell, CommandsCarryEveryDigitAndRefuseWhatIsNotFinite) {
+    Mel("createNode transform -n node");
+    for (const double number : {0.1 + 0.2, -1.2345678901234567e-300, 123456789012.0, 1e21}) {
+        ASSERT_TRUE(MelCommand("setAttr").Add("node.tx").Add(number).Run());
+        EXPECT_EQ(GetPlug("node.tx").asDouble(), number);
+    }
+    shown.commands.clear();
+    for (const double number :
+         {std::numeric_limits<double>::infinity(), std::numeric_limits<double>::quiet_NaN()})
+        EXPECT_FALSE(MelCommand("setAttr").Add("node.tx").Add(number).Run());
+    EXPECT_THAT(shown.commands, IsEmpty());
+}
+
+TEST_F(ImportShell, CommandsNameANodeByItsCurrentUniquePath) {
+    Mel("createNode transform -n a; createNode transform -n x -p a; createNode transform -n b");
+    XBone& bone = MakeBone("named_otherwise");
+    EXPECT_EQ(CommandName(&bone), "");
+    MyMayaLookup::Attach(bone).SetHostObject(GetNode("x"));
+    EXPECT_EQ(CommandName(&bone), "x");
+
+    Mel("createNode transform -n x -p b");
+    EXPECT_EQ(CommandName(&bone), "a|x");
+    EXPECT_TRUE(FindObjectByName("x").isNull()) << "an ambiguous name must not give what is still selected";
+}
+
+TEST_F(ImportShell, FindsAChildPlugByEitherName) {
+    Mel("createNode transform -n node");
+    const MPlug translate = GetPlug("node.translate");
+    EXPECT_EQ(FindChildPlug(translate, "ty"), GetPlug("node.ty"));
+    EXPECT_EQ(FindChildPlug(translate, "translateZ"), GetPlug("node.tz"));
+    MStatus status;
+    EXPECT_EQ(FindChildPlug(translate, "rx", &status), translate);
+    EXPECT_EQ(status, MS::kNotFound);
+}
+
+}  // namespace
+}  // namespace YRT::Importer

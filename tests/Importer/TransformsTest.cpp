@@ -1,0 +1,131 @@
+#include <maya/MFnTransform.h>
+
+#include <cmath>
+
+#include "Support/ImportTest.h"
+
+namespace YRT::Importer {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::SizeIs;
+
+using ImportTransforms = ImportTest;
+
+TEST_F(ImportTransforms, KeepTheirOrientationInEveryRotationOrder) {
+    const struct {
+        int stored, inMaya;
+    } orders[] = {{XBone::kXYZ, 0}, {XBone::kYZX, 1}, {XBone::kZXY, 2}, {XBone::kXZY, 3},
+                  {XBone::kYXZ, 4}, {XBone::kZYX, 5}, {17, 0}};
+    const float unit = 1 / std::sqrt(30.0f);
+    XBoneTransform pose;
+    pose.rotation = {unit, 2 * unit, 3 * unit, 4 * unit};
+    pose.scale = {15, 15, 15};
+    pose.translate = {7, 8, 9};
+    for (const auto& [stored, inMaya] : orders) {
+        XBone& bone = MakeBone("bone" + std::to_string(stored));
+        bone.SetBindPose(pose);
+        bone.SetRotateOrder(stored);
+    }
+
+    ASSERT_TRUE(ImportModel());
+    EXPECT_THAT(Complaints(), IsEmpty());
+    for (const auto& [stored, inMaya] : orders) {
+        const std::string name = "bone" + std::to_string(stored);
+        EXPECT_EQ(MelInt("getAttr " + name + ".rotateOrder"), inMaya) << name;
+        EXPECT_THAT(MelFloats("getAttr " + name + ".worldMatrix"),
+                    FloatsNear({2, 14, -5, 0, -10, 5, 10, 0, 11, 2, 10, 0, 7, 8, 9, 1}, 1e-5))
+            << name;
+    }
+}
+
+TEST_F(ImportTransforms, GetEveryValueButThePivotTranslations) {
+    ASSERT_TRUE(ImportPath(YRT_SOURCE_DIR "/tests/YRT/Samples/Transforms.yrt"));
+    EXPECT_THAT(Complaints(), IsEmpty());
+    const struct {
+        const char* plug;
+        std::vector<double> values;
+    } cases[] = {
+        {"hip.scalePivot", {1, 2, 3}},
+        {"hip.rotatePivot", {4, 5, 6}},
+        {"hip.shear", {0.5, 0.25, 0.125}},
+        {"hip.worldMatrix", {-2, 0, 0, 0, -2, 4, 0, 0, -2, 1, -8, 0, 119, 191, 333, 1}},
+    };
+    for (const auto& [plug, values] : cases)
+        EXPECT_THAT(MelFloats(std::string("getAttr ") + plug), FloatsNear(values)) << plug;
+    for (const char* plug : {"hip.visibility", "hip.inheritsTransform", "knee.segmentScaleCompensate"})
+        EXPECT_FALSE(GetPlug(plug).asBool()) << plug;
+
+    // The file's limits are -n and 10 + n, for x, y and z of translate, rotate and scale.
+    const MFnTransform hip(GetNode("hip")), knee(GetNode("knee")), fresh(MFnTransform().create());
+    int n = 0;
+    for (const int first :
+         {MFnTransform::kTranslateMinX, MFnTransform::kRotateMinX, MFnTransform::kScaleMinX}) {
+        for (int axis = 0; axis < 3; ++axis) {
+            const auto least = static_cast<MFnTransform::LimitType>(first + 2 * axis);
+            const auto most = static_cast<MFnTransform::LimitType>(least + 1);
+            EXPECT_EQ(hip.limitValue(least), -++n);
+            EXPECT_EQ(hip.limitValue(most), 10 + n);
+            EXPECT_FALSE(hip.isLimited(least));
+            EXPECT_EQ(knee.limitValue(most), fresh.limitValue(most));
+        }
+    }
+}
+
+TEST_F(ImportTransforms, JointsGetTheirOrientAndInfluencesBecomeJointsWithPivots) {
+    XBone &joint = MakeBone<XJoint>("joint"), &bound = MakeBone("bound"), &plain = MakeBone("plain");
+    for (XBone* bone : {&joint, &bound, &plain}) {
+        bone->SetJointOrient({0.5f, 0, 0, std::sqrt(0.75f)});
+        bone->SetRotatePivot({1, 2, 3});
+    }
+    Make<XSkinCluster>("skin").SetInfluences({&bound});
+
+    ASSERT_TRUE(ImportModel());
+    EXPECT_THAT(MelStrings("ls -type joint"), testing::UnorderedElementsAre("bound", "joint"));
+    EXPECT_THAT(MelFloats("getAttr joint.jointOrient"), FloatsNear({60, 0, 0}, 1e-4));
+    EXPECT_THAT(MelFloats("getAttr joint.rotatePivot"), FloatsNear({0, 0, 0}));
+    EXPECT_THAT(MelFloats("getAttr bound.jointOrient"), FloatsNear({0, 0, 0}));
+    EXPECT_THAT(MelFloats("getAttr bound.rotatePivot"), FloatsNear({1, 2, 3}));
+}
+
+TEST_F(ImportTransforms, ABoneListedTwiceOrInALoopIsBuiltOnce) {
+    const auto bone = [](const std::string& head, const char* links) {
+        return "BONE " + head + '\n' +
+               FileText::Replaced(FileText::BoneLines(), "parent 0\n\tchild_joints 0", links) + "}\n";
+    };
+    ASSERT_TRUE(ImportText(bone("a { id 1", "parent 0 child_joints 3 2 2 77") +
+                           bone("b { id 2", "parent 1 child_joints 3 1 2 3") +
+                           bone("c { id 3", "parent 0 child_joints 0")));
+    EXPECT_THAT(Complaints(), IsEmpty());
+    EXPECT_THAT(MelStrings("ls -type transform"), ElementsAre("a", "b", "c"));
+}
+
+TEST_F(ImportTransforms, AFailedBoneCostsOnlyItsOwnSubtree) {
+    XBone& root = MakeBone("root");
+    MakeBone("first", &root);
+    MakeBone("lostChild", &MakeBone<XJoint>("lost", &root));
+    MakeBone("third", &root);
+    MakeBone<XJoint>("lostRoot");
+    host::FailCall("MFnIkJoint::create", 0, 2);
+
+    EXPECT_TRUE(ImportModel());
+    EXPECT_THAT(shown.warnings,
+                ElementsAre("Failed to create transform node lostRoot", "Could not create child transform"));
+    EXPECT_THAT(shown.errors, SizeIs(2));
+    EXPECT_THAT(MelStrings("ls -type transform"), ElementsAre("root", "first", "third"));
+}
+
+TEST_F(ImportTransforms, AHierarchyOfAnyDepthArrives) {
+    constexpr unsigned kDepth = 100'000;
+    XBone* bone = nullptr;
+    for (unsigned i = 1; i <= kDepth; ++i) bone = &MakeBone("level" + std::to_string(i), bone);
+    MakeMesh("leaf", *bone);
+
+    ASSERT_TRUE(ImportModel());
+    EXPECT_THAT(Complaints(), IsEmpty());
+    EXPECT_EQ(GetPath("leaf").length(), kDepth + 1);
+}
+
+}  // namespace
+}  // namespace YRT::Importer
