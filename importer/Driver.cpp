@@ -4,7 +4,9 @@
 #include <YRT/Deformers/SkinCluster.h>
 
 #include "importer/Builders/Collections.h"
+#include "importer/Builders/Materials.h"
 #include "importer/Builders/Shapes.h"
+#include "importer/Builders/Textures.h"
 #include "importer/Builders/Transforms.h"
 #include "importer/Context.h"
 #include "importer/MelCommand.h"
@@ -32,12 +34,15 @@ using ImportStep = MStatus (*)(ImportContext&);
 // clang-format off
 constexpr ImportStep kImportSteps[] = {
     CollectInfluences,
+    CreateTextures,
+    CreateMaterials,
     CreateTransforms,
     CreateShapes,
     CreateLattices,
     CreateDisplayLayers,
     CreateRenderLayers,
     CreateObjectSets,
+    ConnectPlacement3D,
     RunPostProcess,
     EnableUndo,
 };
