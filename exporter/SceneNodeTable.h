@@ -123,6 +123,8 @@ public:
     /// Empty when the id has no chunk.
     std::string_view GetChunkName(int id) const;
     std::size_t CountChunks(const std::set<std::string_view>& chunkNames) const;
+    /// By deformer, then by shape. `FindDeformerChunk` fills it.
+    NodeMap<NodeMap<ChunkIdentity>>& GetDeformerChunks() { return file_.deformerChunks; }
 
 private:
     struct Family {
@@ -133,6 +135,7 @@ private:
         std::unordered_map<int, std::string> chunkNames;
         std::unordered_set<std::string> madeUpNames;
         std::unordered_map<std::string, int> lastSuffixes;
+        NodeMap<NodeMap<ChunkIdentity>> deformerChunks;
     };
 
     const Family& Of(NodeFamily family) const { return families_[static_cast<std::size_t>(family)]; }

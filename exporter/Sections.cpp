@@ -6,6 +6,7 @@
 #include "exporter/Writers/Chunk.h"
 #include "exporter/Writers/CustomNodes.h"
 #include "exporter/Writers/Mesh.h"
+#include "exporter/Writers/WeightedDeformers.h"
 
 namespace YRTExport {
 namespace {
@@ -45,6 +46,10 @@ const SectionRows kShapeWriters = {
 
 const SectionRows kDeformerWriters = {
     // Skins, clusters and blend shapes
+    {MFn::kSkinClusterFilter, WriteSkinCluster},
+    {MFn::kJointCluster, WriteJointCluster},
+    {MFn::kCluster, WriteCluster},
+    {MFn::kBlendShape, WriteBlendShape},
 
     // Lattices, wraps, wires and the rest
 };

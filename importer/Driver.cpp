@@ -5,6 +5,7 @@
 
 #include "importer/Builders/Collections.h"
 #include "importer/Builders/Materials.h"
+#include "importer/Builders/Deformers.h"
 #include "importer/Builders/Shapes.h"
 #include "importer/Builders/Textures.h"
 #include "importer/Builders/Transforms.h"
@@ -39,6 +40,7 @@ constexpr ImportStep kImportSteps[] = {
     CreateTransforms,
     CreateShapes,
     CreateLattices,
+    CreateAllDeformers,
     CreateDisplayLayers,
     CreateRenderLayers,
     CreateObjectSets,

@@ -3,15 +3,10 @@
 #include <maya/MItGeometry.h>
 #include <maya/MPointArray.h>
 
-#include "exporter/Writers/AttrLines.h"
-#include "exporter/Writers/Chunk.h"
+#include "exporter/Writers/Deformer.h"
 
 namespace YRTExport {
 namespace {
-
-constexpr AttrLine kCustomDeformerLines[] = {
-    {.lead = "envelope_weight ", .attribute = "envelope", .fallback = {1}, .since = 4},
-};
 
 bool WriteIfDeclared(XFStream& stream, const MObject& node, BaseKind base) {
     const NewNodeTypeInfo* type = FindNewNodeTypeInfo(node, base);
@@ -61,8 +56,7 @@ bool WriteCustomDeformer(XFStream& stream, const MObject& node) {
     if (!type) return true;
 
     YRT_TRY(WriteNodeHeader(stream, node, type->GetHeader()));
-    stream.WriteIntArray("affected", FedGeometryIds(node));
-    WriteAttrLines(stream, node, kCustomDeformerLines);
+    WriteDeformerLines(stream, node, FedGeometryIds(node));
     WriteNewNodeData(stream, node);
     return WriteNodeFooter(stream, node);
 }

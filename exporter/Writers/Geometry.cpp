@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-#include "exporter/Writers/Chunk.h"
+#include "exporter/Writers/Deformer.h"
 #include "exporter/Writers/ExportScale.h"
 
 namespace YRTExport {
@@ -83,13 +83,6 @@ void SortByApplication(const MObject& shape, std::vector<MObject>& deformers) {
                      [&](const MObject& a, const MObject& b) { return steps(a) > steps(b); });
 }
 
-/// The chunk of a non-linear deformer is that of its handle.
-int GetDeformerId(const MObject& deformer) {
-    const bool hasHandle = deformer.hasFn(MFn::kNonLinear);
-    return GetSceneNodeTable()->GetId(hasHandle ? FirstConnectedNode(FindPlug(deformer, "dd"), kSources)
-                                                : deformer);
-}
-
 }  // namespace
 
 bool WritePoints(XFStream& stream, const MObject& shape) {
@@ -117,7 +110,9 @@ bool WriteDeformerQueue(XFStream& stream, const MObject& shape) {
     std::vector<int> ids;
     std::unordered_set<int> listed;
     for (const MObject& deformer : deformers) {
-        if (const int id = GetDeformerId(deformer); id != 0 && listed.insert(id).second) ids.push_back(id);
+        // Through a deformer that it shares, the walk also finds those of the other shapes.
+        const std::optional<ChunkIdentity> chunk = FindDeformerChunk(deformer, shape);
+        if (chunk && listed.insert(chunk->id).second) ids.push_back(chunk->id);
     }
     stream << "\tdeformer_queue " << ids.size();
     for (const int id : ids) stream << ' ' << id;

@@ -1,0 +1,75 @@
+#include "importer/Builders/Deformers.h"
+
+#include <algorithm>
+
+#include "importer/Builders/Builder.h"
+
+namespace YRT::Importer {
+namespace {
+
+/// When a builder runs. One that deforms all its affected geometry at once must not run for each queue.
+enum class DeformerTurn { kOnce, kEachQueue, kAfterSkin };
+
+struct DeformerRow {
+    BuilderRow builder;
+    const char* failure;
+    DeformerTurn turn = DeformerTurn::kOnce;
+};
+
+// Blend shapes and skins are made for one geometry, and so have no row. Clusters are not rebuilt.
+const std::initializer_list<DeformerRow> kDeformerBuilders = {};
+
+const DeformerRow* FindDeformerRow(const XBase& deformer) {
+    for (const DeformerRow& row : kDeformerBuilders) {
+        if (row.builder.type == deformer.GetApiType()) return &row;
+    }
+    return nullptr;
+}
+
+bool HasSkinOrJointCluster(const XNodeList& queue) {
+    return std::any_of(queue.begin(), queue.end(), [](const XBase* deformer) {
+        return deformer->HasFn(XFn::kSkinCluster) || deformer->HasFn(XFn::kJointCluster);
+    });
+}
+
+/// Each failure is a warning, and the result is that of the last builder that ran.
+MStatus CreateDeformers(ImportContext& context, const XGeometry& geometry,
+                        std::unordered_set<const XBase*>& built) {
+    MStatus last;
+    const auto note = [&](const MStatus& status, const char* failure) {
+        last = status;
+        if (status.error()) MGlobal::displayWarning(failure + status.errorString());
+    };
+    const auto buildByRow = [&](XBase& deformer, bool afterSkin) {
+        const DeformerRow* const row = FindDeformerRow(deformer);
+        if (!row || (row->turn == DeformerTurn::kAfterSkin) != afterSkin) return;
+        if (row->turn != DeformerTurn::kOnce || built.insert(&deformer).second)
+            note(row->builder.build(context, deformer), row->failure);
+    };
+
+    XNodeList queue;
+    geometry.GetDeformerQueue(queue);
+    for (XBase* deformer : queue) {
+        if (auto* const blendShape = NodeCast<XBlendShape>(deformer)) {
+            note(CreateBlendShape(geometry, *blendShape), "Failed to create blendshape: ");
+        } else {
+            buildByRow(*deformer, false);
+        }
+    }
+    if (HasSkinOrJointCluster(queue)) note(CreateSkinCluster(geometry), "Failed to generate skin cluster: ");
+    for (XBase* deformer : queue) buildByRow(*deformer, true);
+    return last;
+}
+
+}  // namespace
+
+MStatus CreateAllDeformers(ImportContext& context) {
+    std::unordered_set<const XBase*> built;
+    for (const XGeometry* geometry : OrderDeformedGeometry(context.List<XGeometry>())) {
+        if (Shown(CreateDeformers(context, *geometry, built)).error())
+            WarnAbout("Failed to create shape node ", *geometry);
+    }
+    return MS::kSuccess;
+}
+
+}  // namespace YRT::Importer

@@ -1,0 +1,137 @@
+#include <maya/MFnSkinCluster.h>
+#include <maya/MObjectHandle.h>
+
+#include <map>
+#include <optional>
+#include <unordered_map>
+
+#include "importer/Builders/Builder.h"
+#include "importer/Builders/Deformers.h"
+#include "importer/MelCommand.h"
+#include "importer/Values.h"
+#include "importer/YRU/SkinPruner.h"
+
+namespace YRT::Importer {
+namespace {
+
+constexpr std::uint16_t kMostInfluencesPerPoint = 4;
+
+/// For each of the pruner's influences, its position among those of the Maya skin cluster.
+using InfluenceSlots = std::vector<std::optional<unsigned>>;
+
+/// The Maya node of each of the pruner's influences, or the null object.
+std::vector<MObject> InfluenceJoints(const YRU::XSkinPruner& pruner, const XModel& model) {
+    std::vector<MObject> joints;
+    for (std::uint32_t i = 0; i < pruner.GetNumInfluences(); ++i)
+        joints.push_back(GetHostObject(model.FindNode(pruner.GetInfluence(i))));
+    return joints;
+}
+
+/// The geometry's transform, unless the command would take that for an influence or for more than one shape.
+MObject NodeToBind(const XGeometry& geometry) {
+    MObject parent;
+    FindShapeParent(geometry, parent);
+    const MObject shape = GetHostObject(&geometry);
+    const MFnDagNode transform(parent);
+    const bool holdsOnlyIt = transform.childCount() == 1 && transform.child(0) == shape;
+    return holdsOnlyIt && !parent.hasFn(MFn::kJoint) ? parent : shape;
+}
+
+/// The new skin cluster stays selected.
+MStatus BindSkin(const XGeometry& geometry, const std::vector<MObject>& joints, MFnSkinCluster& skin) {
+    if (GetHostObject(&geometry).isNull()) return Shown(MS::kFailure);
+    MelCommand command("skinCluster");
+    for (const MObject& joint : joints) {
+        if (joint.hasFn(MFn::kJoint)) command.Add(MDagPath::getAPathTo(joint).fullPathName());
+    }
+    MString name;
+    IMPORT_CHECK(command.Add(CommandName(NodeToBind(geometry))).Run(name));
+    if (skin.setObject(FindObjectByName(name))) return MS::kSuccess;
+    MGlobal::displayError("Unable to attach function set to skin cluster");
+    return MS::kFailure;
+}
+
+MStatus FindSlots(const MFnSkinCluster& skin, const std::vector<MObject>& joints, InfluenceSlots& slots) {
+    MStatus status;
+    MDagPathArray influences;
+    skin.influenceObjects(influences, &status);
+    IMPORT_CHECK(status);
+
+    const auto hash = [](const MObjectHandle& node) { return node.hashCode(); };
+    std::unordered_map<MObjectHandle, unsigned, decltype(hash)> positions;
+    for (unsigned i = 0; i < influences.length(); ++i) positions[influences[i].node()] = i;
+    for (const MObject& joint : joints) {
+        const auto found = positions.find(joint);
+        slots.push_back(found == positions.end() ? std::nullopt : std::optional(found->second));
+    }
+    return MS::kSuccess;
+}
+
+MStatus SizeArray(const MPlug& array, std::uint32_t size) {
+    const MString name = array.partialName(true, true, true, false, true, false);
+    return Shown(MelCommand("setAttr").Add(name).Flag("-s", size).Run());
+}
+
+/// Clears what binding has given the point. Most of that is 0 already, and a stored 0 only takes up memory.
+MStatus ClearWeights(const MPlug& weights) {
+    for (unsigned i = 0, count = weights.numElements(); i < count; ++i) {
+        MStatus status;
+        MPlug element = weights.elementByPhysicalIndex(i, &status);
+        IMPORT_CHECK(status);
+        if (float weight = 0; !element.getValue(weight) || weight != 0) IMPORT_CHECK(element.setValue(0.0f));
+    }
+    return MS::kSuccess;
+}
+
+/// A joint can have two entries, one from the skin and one from a joint cluster.
+MStatus SetPointWeights(const MPlug& weights, const XSkinWeightArray& entries, const InfluenceSlots& slots) {
+    std::map<unsigned, float> sums;
+    for (const XSkinWeight& entry : entries) {
+        if (slots[entry.index]) sums[*slots[entry.index]] += entry.weight;
+    }
+    for (const auto& [slot, sum] : sums) {
+        MStatus status;
+        MPlug element = weights.elementByLogicalIndex(slot, &status);
+        if (status) IMPORT_CHECK(element.setValue(sum));
+    }
+    return MS::kSuccess;
+}
+
+/// A point without entries keeps the weights that binding has given it.
+MStatus SetSkinWeights(MFnSkinCluster& skin, const YRU::XSkinPruner& pruner, const InfluenceSlots& slots) {
+    MStatus status;
+    const MPlug rows = skin.findPlug("wl", &status);
+    IMPORT_CHECK(status);
+    IMPORT_TRY(SizeArray(rows, pruner.GetNumVertices()));
+    IMPORT_TRY(SetPlugValue(skin, "nw", 0));
+
+    XSkinWeightArray entries;
+    for (std::uint32_t point = 0; point < pruner.GetNumVertices(); ++point) {
+        const MPlug row = rows.elementByPhysicalIndex(point, &status);
+        if (!status) continue;
+        const MPlug weights = FindChildPlug(row, "w", &status);
+        IMPORT_CHECK(status);
+        IMPORT_TRY(SizeArray(weights, pruner.GetNumInfluences()));
+        pruner.GetVertexWeights(point, entries);
+        if (entries.empty()) continue;
+        IMPORT_TRY(ClearWeights(weights));
+        IMPORT_TRY(SetPointWeights(weights, entries, slots));
+    }
+    IMPORT_TRY(SetPlugValue(skin, "nw", 1));
+    skin.setLocked(true);
+    return MS::kSuccess;
+}
+
+}  // namespace
+
+MStatus CreateSkinCluster(const XGeometry& geometry) {
+    const YRU::XSkinPruner pruner(geometry, kMostInfluencesPerPoint);
+    const std::vector<MObject> joints = InfluenceJoints(pruner, *geometry.GetModel());
+    MFnSkinCluster skin;
+    IMPORT_TRY(BindSkin(geometry, joints, skin));
+    InfluenceSlots slots;
+    IMPORT_TRY(FindSlots(skin, joints, slots));
+    return SetSkinWeights(skin, pruner, slots);
+}
+
+}  // namespace YRT::Importer
