@@ -4,8 +4,8 @@
 #include <YRT/Deformers/SkinCluster.h>
 
 #include "importer/Builders/Collections.h"
-#include "importer/Builders/Materials.h"
 #include "importer/Builders/Deformers.h"
+#include "importer/Builders/Materials.h"
 #include "importer/Builders/Shapes.h"
 #include "importer/Builders/Textures.h"
 #include "importer/Builders/Transforms.h"
