@@ -33,20 +33,6 @@ AttributeRow ShaderOutput(Name name, Name brief) {
     return Color(name, brief).Output([](const Plug&, double) { return Value(); });
 }
 
-AttributeRow ShaderRamp(Name name, Name brief, AttributeRow value) {
-    return Compound(name, brief,
-                    {Float(name + "_Position", brief + "p"), std::move(value),
-                     Enum(name + "_Interp", brief + "i")})
-        .Array();
-}
-
-AttributeRow ShaderColorRamp(Name name, Name brief) {
-    return ShaderRamp(name, brief, Color(name + "_Color", brief + "c"));
-}
-AttributeRow ShaderFloatRamp(Name name, Name brief) {
-    return ShaderRamp(name, brief, Float(name + "_FloatValue", brief + "fv"));
-}
-
 AttributeRow HardwareShaderInput() { return ShaderColor("hardwareShader", "hws", "hw"); }
 AttributeRow NormalCameraInput() { return Xyz(Kind::kFloat, "normalCamera", "n", {1, 1, 1}); }
 
@@ -114,10 +100,10 @@ const NodeTypes kMaterialTypes{
     {.name = "rampShader",
      .base = "shadingDependNode",
      .fn = MFn::kRampShader,
-     .attributes = {ShaderColorRamp("color", "clr"), ShaderColorRamp("transparency", "it"),
-                    ShaderColorRamp("incandescence", "ic"), ShaderColorRamp("specularColor", "sc"),
-                    ShaderColorRamp("environment", "env"), ShaderFloatRamp("specularRollOff", "sro"),
-                    ShaderFloatRamp("reflectivity", "rfl"), ShaderColor("ambientColor", "ambc", "ac"),
+     .attributes = {ColorRamp("color", "clr"), ColorRamp("transparency", "it"),
+                    ColorRamp("incandescence", "ic"), ColorRamp("specularColor", "sc"),
+                    ColorRamp("environment", "env"), CurveRamp("specularRollOff", "sro"),
+                    CurveRamp("reflectivity", "rfl"), ShaderColor("ambientColor", "ambc", "ac"),
                     ShaderColor("reflectedColor", "rc", "r"), ShaderFloat("diffuse", "dc", 0.8),
                     ShaderFloat("eccentricity", "ec", 0.3), NormalCameraInput()}},
 };

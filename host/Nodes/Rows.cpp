@@ -13,6 +13,13 @@ AttributeRow Lettered(Kind kind, Name name, Name brief, Triple initial, const ch
     return Compound(name, brief, std::move(children));
 }
 
+AttributeRow RampOf(Name name, Name brief, AttributeRow value) {
+    return Compound(name, brief,
+                    {Float(name + "_Position", brief + "p"), std::move(value),
+                     Enum(name + "_Interp", brief + "i")})
+        .Array();
+}
+
 }  // namespace
 
 AttributeRow Number(Kind kind, Name name, Name brief, double initial) { return {name, brief, kind, initial}; }
@@ -51,6 +58,14 @@ AttributeRow Xyz(Kind kind, Name name, Name brief, Triple initial) {
 
 AttributeRow Color(Name name, Name brief, Triple initial) {
     return Lettered(Kind::kFloat, name, brief, initial, "RGB", "rgb");
+}
+
+AttributeRow ColorRamp(Name name, Name brief) {
+    return RampOf(name, brief, Color(name + "_Color", brief + "c"));
+}
+
+AttributeRow CurveRamp(Name name, Name brief) {
+    return RampOf(name, brief, Float(name + "_FloatValue", brief + "fv"));
 }
 
 }  // namespace host::attr

@@ -33,4 +33,9 @@ AttributeRow Xyz(Kind kind, Name name, Name brief, Triple initial = {0, 0, 0});
 /// Three float children: "color", "c" has "colorR", "cr" and so on.
 AttributeRow Color(Name name, Name brief, Triple initial = {0, 0, 0});
 
+/// The children of each entry of a ramp.
+enum RampChild { kRampPosition, kRampValue, kRampInterpolation, kRampChildCount };
+AttributeRow ColorRamp(Name name, Name brief);
+AttributeRow CurveRamp(Name name, Name brief);
+
 }  // namespace host::attr

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <maya/MFnLight.h>
+
+class MFnNonAmbientLight : public MFnLight {
+    M_DAG_FUNCTION_SET(MFnNonAmbientLight, MFn::kNonAmbientLight);
+
+    short decayRate(MStatus* status = nullptr) const;
+    MStatus setDecayRate(const short& value);
+};
