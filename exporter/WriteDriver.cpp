@@ -8,6 +8,7 @@
 #include <maya/MFileIO.h>
 #include <maya/MGlobal.h>
 
+#include "exporter/Animation/AnimationWriters.h"
 #include "exporter/ExporterCore.h"
 #include "exporter/Takes.h"
 #include "exporter/Writers/Chunk.h"
@@ -154,7 +155,9 @@ bool ExporterCore::WriteTakes(XFStream& stream) {
         ShowWarning("No animation is written: -yrt_new_anims needs -yrt_version 4 or higher");
         return true;
     }
-    return stream.Good();
+    const auto write = options_.yrt_new_anims ? WriteAnimationTake : WriteAnimCycle;
+    for (const TakeInfo& take : gTakes) YRT_TRY(write(stream, take));
+    return true;
 }
 
 void ExporterCore::WarnOfTextOnlyNodes() const {

@@ -1,6 +1,8 @@
 // Collecting deformers and what drives them.
 
+#include <maya/MFnGeometryFilter.h>
 #include <maya/MItDependencyGraph.h>
+#include <maya/MObjectArray.h>
 
 #include "exporter/Collect/Steps.h"
 #include "exporter/ExportOptions.h"
@@ -42,8 +44,9 @@ void AddWrapDeformer(Walk& walk, const MObject& wrap) {
 
 void AddWireDeformer(Walk& walk, const MObject& wire) {
     if (!walk.FirstVisit(AddWireDeformer, wire)) return;
-    for (const MPlug& output : Elements(FindPlug(wire, "outputGeometry")))
-        walk.Then(AddShapeNode, FirstConnectedNode(output, kDestinations));
+    MObjectArray affected;
+    MFnGeometryFilter(wire).getOutputGeometry(affected);
+    for (unsigned i = 0; i < affected.length(); ++i) walk.Then(AddShapeNode, affected[i]);
     QueueSourcesOfElements(walk, AddShapeNode, wire, "deformedWire");
     walk.Then(AddDeformer, wire);
 }

@@ -1,0 +1,244 @@
+// Animation cycles and takes, as the library reads them back.
+
+#include <cmath>
+
+#include "Support/ExportTest.h"
+#include "Support/TakeQueries.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+const std::string kAsTake = "-yrt_new_anims=1;";
+
+class AnimationTest : public ExportTest {
+protected:
+    AnimationTest() { Mel("playbackOptions -min 1 -max 3"); }
+
+    /// Keys a straight line from frame 1 to frame 3.
+    void Key(const std::string& plug, double from, double to) {
+        Mel("setKeyframe -itt linear -ott linear -t 1 -v " + std::to_string(from) + " \"" + plug + "\";" +
+            "setKeyframe -itt linear -ott linear -t 3 -v " + std::to_string(to) + " \"" + plug + "\";");
+    }
+
+    const YRT::XAnimationTake& Take(const char* name = "untitled") const {
+        return Get<YRT::XAnimationTake>(name);
+    }
+    const YRT::XTakeAttribute* Attr(const char* node, const char* name) const {
+        return FindTakeAttribute(Take(), Get(node), name);
+    }
+};
+
+const double kHalfRoot2 = std::sqrt(0.5);
+
+TEST_F(AnimationTest, ACycleHoldsEveryFrameOfEveryTransformInEachFormAndVersion) {
+    Mel("createNode transform -n still; createNode joint -n arm -p still;");
+    Key("arm.tx", 0, 4);
+    Key("arm.rz", 0, 180);
+    Key("arm.sy", 1, 3);
+    for (const std::string form :
+         {"-yrt_version=3;", "-yrt_version=4;", "-yrt_version=3;-ascii=0;", "-ascii=0;"}) {
+        SCOPED_TRACE(form);
+        ExportAndLoad(form + "-remove_scale=0;-scaling_factor=10;");
+        ASSERT_EQ(model.GetNumAnimCycles(), 1u);
+        const YRT::XAnimCycle& cycle = *model.GetAnimCycle(0);
+        EXPECT_STREQ(cycle.GetName(), "untitled");
+        EXPECT_EQ(cycle.GetFramesPerSecond(), 24);
+        EXPECT_EQ(cycle.GetBoneAnimKeys(&Get("still"))->GetNumKeys(), 3u);
+
+        const YRT::XBoneAnimKeys& arm = *cycle.GetBoneAnimKeys(&Get("arm"));
+        EXPECT_EQ(arm.GetTranslate()[1].x, 20);
+        EXPECT_EQ(arm.GetTranslate()[2].x, 40);
+        EXPECT_EQ(arm.GetScale()[1].y, 2);
+        EXPECT_NEAR(arm.GetRotation()[1].z, kHalfRoot2, 1e-6);
+    }
+}
+
+TEST_F(AnimationTest, ATakeHoldsSamplesOfWhatChangesAndAPoseOfTheRest) {
+    Mel("polyCube -n cube; createNode phong -n shiny; sets -renderable 1 -nss 1 -empty -n group;"
+        "sets -fe group cubeShape; connectAttr shiny.outColor group.surfaceShader; currentTime 7;"
+        "setKeyframe -t 1 -v 1 -ott step cube.v; setKeyframe -t 3 -v 0 cube.v;");
+    Key("cube.ty", 1, 2);
+    Key("cube.rz", 0, 180);
+    Key("shiny.colorG", 0, 1);
+    Key("shiny.cosinePower", 10, 30);
+    for (const std::string form : {"-ascii=1;", "-ascii=0;"}) {
+        SCOPED_TRACE(form);
+        ExportAndLoad(kAsTake + form + "-scaling_factor=2;");
+        EXPECT_THAT(SamplesOf(Attr("cube", "translate")), FloatsNear({0, 2, 0, 0, 3, 0, 0, 4, 0}));
+        EXPECT_THAT(SamplesOf(Attr("cube", "rotation")),
+                    FloatsNear({0, 0, 0, 1, 0, 0, kHalfRoot2, kHalfRoot2, 0, 0, 1, 0}));
+        EXPECT_THAT(SamplesOf(Attr("cube", "scale")), FloatsNear({1, 1, 1}));
+        EXPECT_THAT(SamplesOf(Attr("cube", "visible")), FloatsNear({1, 1, 0}));
+        EXPECT_THAT(SamplesOf(Attr("shiny", "diffuse")),
+                    FloatsNear({.5, 0, .5, 1, .5, .5, .5, 1, .5, 1, .5, 1}));
+        EXPECT_THAT(SamplesOf(Attr("shiny", "shininess")), FloatsNear({10, 20, 30}));
+        EXPECT_THAT(CurvesOf(Attr("shiny", "diffuse")), ElementsAre("component 1: 1=0 3=1"));
+        EXPECT_THAT(CurvesOf(Attr("shiny", "shininess")), ElementsAre("1=10 3=30"));
+        EXPECT_EQ(MelFloat("currentTime -q"), 7);
+    }
+    EXPECT_THAT(shown.errors, IsEmpty());
+}
+
+TEST_F(AnimationTest, EachMaterialHasTheRowsOfItsChunk) {
+    const struct {
+        const char* type;
+        unsigned rows;
+    } cases[] = {{"lambert", 4}, {"phong", 6},        {"phongE", 7},
+                 {"blinn", 7},   {"anisotropic", 12}, {"surfaceShader", 0}};
+    for (const auto& [type, rows] : cases) {
+        SCOPED_TRACE(type);
+        Mel(std::string("file -f -new; createNode transform -n t; createNode ") + type +
+            " -n m; select -r t m;");
+        ASSERT_TRUE(TryExportSelection(kAsTake));
+        LoadScene();
+        const YRT::XTakeNode* node = FindTakeNode(Take(), Get("m"));
+        ASSERT_EQ(node ? node->GetNumAttributes() : 0, rows);
+        for (unsigned i = 0; i < rows; ++i) EXPECT_NE(node->GetAttribute(i)->GetPropertyId(), 0u) << i;
+    }
+}
+
+TEST_F(AnimationTest, TheTextOfATake) {
+    Mel("createNode transform -n t; setKeyframe -t 1 -v 0 -itt flat -ott flat t.tz;"
+        "setKeyframe -t 2 -v 5 -itt flat -ott flat t.tz; setInfinity -pri cycleRelative -poi oscillate "
+        "t.tz;");
+    EXPECT_EQ(
+        Chunk(Export(kAsTake + "-animTakeOptions=2;-sets=0;-layers=0;-rlayers=0;"),
+              "ANIMATION_TAKE \"untitled\""),
+        "ANIMATION_TAKE \"untitled\"\n{\n\tid  2\n\tstart_time 1\n\tend_time 3\n\tfps 24\n\tcurrent_time 0\n"
+        "\tnum_animated_nodes 1\n\tnum_event_tracks 0\n"
+        "\tANIM_NODE 1\n\t{\n\t\tnum_animated_attrs 1\n\t\tnum_animated_attrs_user 0\n"
+        "\t\tATTR translate\n\t\t{\n\t\t\tnum_streams 1\n\t\t\telements_per_sample 3\n"
+        "\t\t\tFCURVE_STREAM\n\t\t\t{\n\t\t\t\tnum_fcurves 1\n"
+        "\t\t\t\tANIM_CURVE \n\t\t\t\t{\n\t\t\t\t\tinterpolation BEZIER_2D\n\t\t\t\t\tnum_keys 2\n"
+        "\t\t\t\t\tpre_infinity kInfinityCycleWithOffset\n\t\t\t\t\tpost_infinity kInfinityOscillate\n"
+        "\t\t\t\t\tcomponent 2\n\t\t\t\t\tindex -1\n\t\t\t\t\t1 0 24 0 24 0\n\t\t\t\t\t2 5 24 0 24 0\n"
+        "\t\t\t\t}\n\t\t\t}\n\t\t}\n\t}\n}\n");
+}
+
+TEST_F(AnimationTest, TakeOptionsChooseTheStreamsOfTransformsOnly) {
+    Mel("polyCube -n cube; setAttr cubeShape.pnts[1].pntx 1; setDrivenKeyframe -cd cube.tx -dv 0 -v 0 "
+        "cube.ty;");
+    Key("cube.tx", 0, 2);
+    Key("cubeShape.pnts[3].pntz", 0, 1);
+    Key("cubeShape.pnts[7].pnty", 2, 3);
+    const struct {
+        int options;
+        std::size_t samples, curves;
+    } cases[] = {{1, 9, 0}, {2, 0, 1}, {3, 9, 1}, {5, 9, 0}};
+    for (const auto& [options, samples, curves] : cases) {
+        SCOPED_TRACE(options);
+        ExportAndLoad(kAsTake + "-animTakeOptions=" + std::to_string(options));
+        EXPECT_EQ(SamplesOf(Attr("cube", "translate")).size(), samples);
+        EXPECT_EQ(CurvesOf(Attr("cube", "translate")).size(), curves) << "a driven key is no curve of time";
+        EXPECT_THAT(CurvesOf(Attr("cubeShape", "points")),
+                    ElementsAre("index 3 component 2: 1=0 3=1", "index 7 component 1: 1=2 3=3"));
+    }
+}
+
+TEST_F(AnimationTest, RangesAreCutToWholeFrames) {
+    Mel("createNode transform -n t; setKeyframe -t -100 -v -100 -ott linear t.tx; setKeyframe -t 100 -v 100 "
+        "-itt linear t.tx;");
+    const struct {
+        const char *playback, *options;
+        float start, end;
+        int first, last;
+    } cases[] = {
+        {"-min -2.5 -max 3.7", "", -2.5f, 3.7f, -2, 3},
+        {"-min 0.5 -max 3.7", "", 0.5f, 3.7f, 0, 3},
+        {"-min 1 -max 3", "-timeline=0;-start=10;-end=-4;", -4, 10, -4, 10},
+    };
+    for (const auto& [playback, options, start, end, first, last] : cases) {
+        SCOPED_TRACE(playback);
+        Mel(std::string("playbackOptions ") + playback);
+        ExportAndLoad(options);
+        const YRT::XAnimCycle& cycle = *model.GetAnimCycle(0);
+        EXPECT_EQ(cycle.GetStartFrame(), start);
+        EXPECT_EQ(cycle.GetEndFrame(), end);
+        ASSERT_EQ(cycle.GetNumFrames(), static_cast<unsigned>(last - first + 1));
+        EXPECT_NEAR(cycle.GetBoneAnimKeys(&Get("t"))->GetTranslate()[0].x, first, 1e-5);
+
+        ExportAndLoad(kAsTake + options);
+        EXPECT_EQ(Take().GetStartTime(), static_cast<float>(first));
+        EXPECT_EQ(Take().GetEndTime(), static_cast<float>(last));
+        EXPECT_NEAR(SamplesOf(Attr("t", "translate")).at(3 * static_cast<std::size_t>(last - first)), last,
+                    1e-5);
+    }
+    EXPECT_FALSE(TryExport("-timeline=0;-end=1e12;"));
+}
+
+TEST_F(AnimationTest, EachRequestedTakeHasItsOwnNameIdAndRange) {
+    Mel("createNode transform -n walk;");
+    const auto exportTakes = [&](const std::string& options) {
+        Init(options);
+        Mel("yrtExport walk; yrtAnimation -tn \"big jump\" -s 20 -e 10; yrtAnimation -tn walk -s 5; "
+            "yrtAnimation;");
+        ASSERT_TRUE(Save());
+        Mel("yrtTerminate");
+        LoadScene();
+    };
+    for (const std::string form : {"-ascii=1;", "-ascii=0;"}) {
+        exportTakes(kAsTake + form);
+        EXPECT_EQ(Take("big_jump").GetStartTime(), 10);
+        EXPECT_EQ(Take("big_jump").GetNumFrames(), 11u);
+        EXPECT_EQ(Take("walk1").GetNumFrames(), 3u);
+        EXPECT_NE(Take("untitled").GetID(), Take("untitled1").GetID());
+    }
+    exportTakes("");
+    ASSERT_EQ(model.GetNumAnimCycles(), 4u);
+    EXPECT_STREQ(model.GetAnimCycle(0)->GetName(), "big_jump");
+    EXPECT_EQ(model.GetAnimCycle(0)->GetNumFrames(), 11u);
+}
+
+TEST_F(AnimationTest, OnlyNodesWithAChunkAreAnimatedAndNothingWithoutATransform) {
+    EXPECT_THAT(Export(), Not(HasSubstr("ANIM")));
+    EXPECT_THAT(Export(kAsTake), Not(HasSubstr("ANIM")));
+    Mel("polyCube -n cube;");
+    ExportAndLoad(kAsTake + "-material=0;");
+    ASSERT_EQ(Take().GetNumAnimatedNodes(), 1u);
+    EXPECT_EQ(Take().GetAnimatedNode(0)->GetNode(), &Get("cube"));
+}
+
+TEST_F(AnimationTest, AFrameThatCannotBeSampledFailsTheExport) {
+    Mel("createNode transform -n t; currentTime 7;");
+    for (const std::string& options : {std::string(), kAsTake}) {
+        for (const char* call : {"MFnTransform::getRotation", "MAnimControl::setCurrentTime"}) {
+            SCOPED_TRACE(options + call);
+            // The last frame is the fifth reading of the rotation, after the pose record and the chunk.
+            host::FailCall(call, call[1] == 'F' ? 4 : 1, 1);
+            EXPECT_FALSE(TryExport(options));
+            EXPECT_EQ(MelFloat("currentTime -q"), 7);
+            host::ClearFailures();
+        }
+    }
+}
+
+TEST_F(AnimationTest, ACycleListsTheTimeCurvesOfNodesThatAreDeclaredAnimated) {
+    SetOptionsFile(
+        "ExtendedNode{_type = 'joint', _anim = true, power = 'float'}\n"
+        "NewNode{_type = 'useBackground', _header = 'CLIP', _base = 'anim'}");
+    Mel("createNode transform -n plain; createNode useBackground -n clip; createNode joint -n arm;"
+        "addAttr -ln power -at \"float\" -k 1 arm; setDrivenKeyframe -cd arm.power -dv 0 -v 1 arm.ty;"
+        "createNode animCurveTL -n keyless; connectAttr keyless.output arm.tz;"
+        "setKeyframe -t 12 -v 0.5 -itt flat -ott flat arm.power;");
+    Key("plain.tx", 0, 1);
+    for (const std::string form : {"-yrt_version=3;", "-yrt_version=4;", "-ascii=0;"}) {
+        SCOPED_TRACE(form);
+        ExportAndLoad(form + "-animTakeOptions=3;");
+        const std::vector<YRT::XAnimCurveList>& lists = model.GetAnimCycle(0)->GetAnimCurveLists();
+        ASSERT_EQ(lists.size(), 1u);
+        EXPECT_STREQ(lists[0].GetName(), "acarm");
+        EXPECT_EQ(lists[0].GetNodeId(), Get("arm").GetID());
+        ASSERT_EQ(lists[0].GetCurves().size(), 1u);
+        EXPECT_STREQ(lists[0].GetCurves()[0].GetAttrName(), "power");
+        EXPECT_THAT(lists[0].GetCurves()[0].GetKeys(), ElementsAre(YRT::XAnimCurveKey{12, 0.5f, 0, 0}));
+    }
+    const std::string cycle = Chunk(ExportAndLoad("-animTakeOptions=1;"), "ANIM_CYCLE \"untitled\"");
+    EXPECT_THAT(cycle, Not(HasSubstr("ANIM_CURVE_LIST")));
+    EXPECT_THAT(cycle, HasSubstr("\tCLIP clip\n\t{\n\t\tid "));
+}
+
+}  // namespace

@@ -1,0 +1,171 @@
+// Which nodes a collection finds, and in what order. That order gives the ids of every file.
+
+#include <YRT/Core/ScopedValue.h>
+#include <maya/MFnDagNode.h>
+
+#include <map>
+
+#include "Support/ExportTest.h"
+#include "exporter/ExportOptions.h"
+#include "exporter/SceneNodeTable.h"
+#include "host/Graph/Connections.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using Names = std::vector<std::string>;
+
+class CollectTest : public HostTest {
+protected:
+    /// The keys of the nodes that the whole scene gives, by id. Unless asked for, groups are left out.
+    Names Collect(const std::string& flags = "") {
+        WithOptions(flags, [&] { table.CollectScene(); });
+        return KeysById();
+    }
+
+    Names Choose(const Names& names, const std::string& flags = "") {
+        std::vector<MObject> nodes;
+        for (const std::string& name : names) nodes.push_back(GetNode(name));
+        WithOptions(flags, [&] { table.AddNodes(nodes); });
+        return KeysById();
+    }
+
+    void Connect(const std::string& from, const std::string& to) { Mel("connectAttr -f " + from + ' ' + to); }
+
+    /// A mesh "<name>Shape" under a transform, with no history and no shading.
+    void MakeShape(const std::string& name) {
+        Mel("createNode transform -n " + name + "; createNode mesh -n " + name + "Shape -p " + name);
+    }
+
+    void Assign(const std::string& material, const std::string& shape) {
+        Mel("sets -renderable 1 -nss 1 -empty -n " + material + "SG; sets -fe " + material + "SG " + shape);
+        Connect(material + ".outColor", material + "SG.surfaceShader");
+    }
+
+    YRTExport::SceneNodeTable table;
+
+private:
+    void WithOptions(const std::string& flags, const std::function<void()>& collect) {
+        const YRTExport::ExportOptions options("-sets=0;-layers=0;-rlayers=0;-camera=0;" + flags);
+        const YRT::ScopedValue<const YRTExport::ExportOptions*> current(YRTExport::gExportOptions, &options);
+        collect();
+    }
+
+    Names KeysById() const {
+        std::map<int, std::string> keys;
+        for (const MObject& node : YRTExport::SceneNodes()) {
+            if (const int id = table.GetIdByName(table.KeyOf(node))) keys[id] = table.KeyOf(node);
+        }
+        Names ordered;
+        for (const auto& [id, key] : keys) ordered.push_back(key);
+        return ordered;
+    }
+};
+
+TEST_F(CollectTest, OptionsDecideWhatComesInAndInWhichOrder) {
+    Mel("createNode transform -n group; createNode transform -n empty; polyCube -n cube -ch 0;"
+        "parent cube group; sets -n chosen cube; sets -n points cubeShape.vtx[0];");
+    const struct {
+        const char* options;
+        Names keys;
+    } cases[] = {
+        {"-selective=0;", {"|group", "|empty", "|group|cube", "cubeShape", "lambert1", "points"}},
+        {"-selective=1;", {"cubeShape", "|group|cube", "|group", "lambert1", "points"}},
+        {"-selective=0;-mesh=0;", {"|group", "|empty", "|group|cube"}},
+        {"-mesh=0;-layers=1;", {"defaultLayer"}},
+        {"-mesh=0;-sets=1;", {"defaultLightSet", "defaultObjectSet", "chosen", "points"}},
+    };
+    for (const auto& [options, keys] : cases) EXPECT_EQ(Collect(options), keys) << options;
+    EXPECT_EQ(table.GetIdByName("defaultLightSet"), 1) << "each collection counts from 1";
+}
+
+TEST_F(CollectTest, AnInstancedShapeBringsEveryChainOfParents) {
+    MakeShape("a");
+    Mel("createNode transform -n top; createNode transform -n b -p top; parent -add -s aShape b;");
+    EXPECT_THAT(Collect(), ElementsAre("a|aShape", "|a", "|top|b", "|top"));
+    EXPECT_EQ(table.FindInstanceId("|a", "a|aShape"), 1);
+    EXPECT_EQ(table.FindInstanceId("|top|b", "a|aShape"), 2);
+}
+
+TEST_F(CollectTest, AncestorsAreWalkedOnceHoweverManyPathsLeadToThem) {
+    // Each level is an instance under both nodes of the level above, which makes 2^20 ways up.
+    Mel("createNode transform -n l0; createNode transform -n r0;"
+        "for ($i = 1; $i <= 20; $i++) for ($side in {\"l\", \"r\"})"
+        "    createNode transform -n ($side + $i) -p (\"l\" + ($i - 1));"
+        "createNode mesh -n leaf -p l20;");
+    for (int level = 20; level > 0; --level) {
+        MFnDagNode parent(GetNode("r" + std::to_string(level - 1)));
+        for (const char* side : {"l", "r"})
+            ASSERT_TRUE(parent.addChild(GetNode(side + std::to_string(level)), MFnDagNode::kNextPos, true));
+    }
+    EXPECT_EQ(Collect().size(), 42u);
+}
+
+TEST_F(CollectTest, AChosenTransformThatIsAlreadyThereStillLeadsToItsParents) {
+    MakeShape("a");
+    Mel("createNode transform -n world; parent a world; createNode mesh -n orig -p a; setAttr orig.io 1;");
+    EXPECT_THAT(Choose({"a", "orig"}), ElementsAre("|world|a"));
+    EXPECT_THAT(Choose({"aShape"}), ElementsAre("|world|a", "aShape", "|world"));
+}
+
+TEST_F(CollectTest, LayeredShadersAreFollowedInOrderAndMayFormARing) {
+    MakeShape("a");
+    Mel("createNode blinn -n unused; createNode phong -n shiny; createNode useBackground -n matte;"
+        "createNode layeredShader -n inner; createNode layeredShader -n outer;");
+    Connect("inner.outColor", "outer.inputs[0].color");
+    Connect("matte.outColor", "outer.inputs[4].color");
+    Connect("outer.outColor", "inner.inputs[0].color");
+    Connect("shiny.outColor", "inner.inputs[1].color");
+    Assign("outer", "aShape");
+    EXPECT_THAT(Collect(), ElementsAre("aShape", "|a", "outer", "inner", "shiny", "matte"));
+}
+
+TEST_F(CollectTest, ALongChainOfLayersDoesNotExhaustTheStack) {
+    constexpr std::size_t kLength = 50'000;
+    host::Node* last = &host::CreateNode("layeredShader", "top");
+    for (std::size_t i = 1; i < kLength; ++i) {
+        host::Node& next = host::CreateNode("layeredShader", "layer" + std::to_string(i));
+        host::Connect(next["outColor"], (*last)["inputs[0].color"]);
+        last = &next;
+    }
+    EXPECT_EQ(Choose({"top"}).size(), kLength);
+}
+
+TEST_F(CollectTest, AShaderOfNoKnownFamilyIsLeftOutWithALine) {
+    MakeShape("a");
+    Mel("createNode transform -n odd; sets -renderable 1 -nss 1 -empty -n group; sets -fe group aShape;");
+    Connect("odd.translate", "group.surfaceShader");
+    testing::internal::CaptureStderr();
+    EXPECT_THAT(Collect(), ElementsAre("aShape", "|a"));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Unsupported surface shader type : kTransform\n");
+}
+
+using ChosenNodesTest = ExportTest;
+
+TEST_F(ChosenNodesTest, ASelectionIsWrittenWithWhatItsShapesNeedAndNoMore) {
+    Mel("createNode transform -n group; polyCube -n cube; parent cube group; polyCube -n other;"
+        "createNode surfaceShader -n flat; select -r cubeShape other flat;");
+    ASSERT_TRUE(TryExportSelection());
+    LoadScene();
+    const Names byId = {"cubeShape", "cube", "group", "lambert1", "other", "flat"};
+    for (std::size_t i = 0; i < byId.size(); ++i) EXPECT_EQ(Get(byId[i]).GetID(), i + 1) << byId[i];
+    EXPECT_EQ(model.FindNode("otherShape"), nullptr);
+    ASSERT_EQ(model.GetNumAnimCycles(), 1u);
+    EXPECT_NE(model.GetAnimCycle(0)->GetBoneAnimKeys(&Get("other")), nullptr);
+}
+
+TEST_F(ChosenNodesTest, CommandsAddToWhatIsThereAndSavingCollectsNothing) {
+    Mel("createNode transform -n a; createNode transform -n b; createNode transform -n never; createNode "
+        "blinn -n gone;");
+    Init();
+    Mel("yrtExport b gone; yrtAttribute; select -r a b; yrtExport; delete gone;");
+    ASSERT_TRUE(Save());
+    LoadScene();
+    EXPECT_EQ(Get("b").GetID(), 1u);
+    EXPECT_EQ(Get("a").GetID(), 3u);
+    EXPECT_EQ(model.FindNode("never"), nullptr);
+    EXPECT_THAT(shown.errors, IsEmpty());
+}
+
+}  // namespace
