@@ -1,0 +1,163 @@
+#include <maya/MAnimControl.h>
+
+#include "Support/ExportTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+class CommandsTest : public ExportTest {
+protected:
+    CommandsTest() { Mel("createNode transform -n a; createNode transform -n b;"); }
+};
+
+TEST_F(CommandsTest, RegistersAndUnloads) {
+    EXPECT_THAT(shown.infos, ElementsAre(StartsWith("YRT Maya Exporter")));
+    EXPECT_EQ(MelString("pluginInfo -q -vendor sceneout"), "Quorvane");
+    EXPECT_EQ(MelString("pluginInfo -q -version sceneout"), "4.1.2.0");
+    EXPECT_EQ(MelString("pluginInfo -q -apiVersion sceneout"), "200900");
+
+    Mel("autoKeyframe -state 1");
+    Init();
+    Mel("unloadPlugin sceneout");
+    EXPECT_EQ(MelInt("autoKeyframe -q -state"), 1);
+    Mel("loadPlugin sceneout; yrtInit;");
+}
+
+TEST_F(CommandsTest, RefuseTheWrongState) {
+    for (const char* script :
+         {"yrtTerminate", "yrtExport", "yrtAttribute", "yrtAnimation; yrtInit; yrtAttribute; yrtInit"})
+        EXPECT_NE(MelError(script), "") << script;
+    EXPECT_THAT(
+        shown.errors,
+        ElementsAre(
+            "yrtTerminate - yrt has not been initialised.",
+            "yrtExport - exporter core has not been initialised. You need to call yrtInit first",
+            "yrtAttribute - exporter core has not been initialised. You need to call yrtInit first",
+            "yrtInit - yrt has already been initialised. You may have been missing a call to yrtTerminate"));
+}
+
+TEST_F(CommandsTest, TheFileBeginsWithItsHeaderAndInfo) {
+    const std::string text = ExportAndLoad("-yrt_version=3;");
+    EXPECT_THAT(text, StartsWith("|YRT_003A#MAYA#0004.1.2|\nINFO info\n"));
+    EXPECT_THAT(Chunk(text, "INFO info"),
+                testing::MatchesRegex(
+                    "INFO info\n\\{\n\tuser \".+\"\n\thost \".+\"\n\ttexture_file \"none\"\n"
+                    "\tformat_version YRT_003A\n\tsend_bug_reports_to [^ ]+\n\tapplication \"maya.+\"\n"
+                    "\toriginal_file \".*untitled\"\n\tdate [1-9][0-9]?/[1-9][0-9]?/[0-9]{4}\n"
+                    "\ttime [0-9]{1,2}\\.[0-9]{2}:[0-9]{2}\n\\}\n"));
+    EXPECT_THAT(text, testing::EndsWith("}\n\n"));
+}
+
+TEST_F(CommandsTest, AsciiOffGivesTheBinaryForm) {
+    EXPECT_THAT(ExportAndLoad("-ascii=0;-yrt_version=3;"), StartsWith("|YRT_004B"));
+    EXPECT_TRUE(model.FindNode("a"));
+    EXPECT_THAT(shown.warnings, ElementsAre());
+}
+
+TEST_F(CommandsTest, ExportSelectionWritesTheSelectedNodes) {
+    Mel("select b");
+    ASSERT_TRUE(TryExportSelection("-yrt_new_anims=1;"));
+    LoadScene();
+    EXPECT_EQ(IdOf("b"), "1");
+    EXPECT_TRUE(model.FindNode("untitled"));
+    EXPECT_FALSE(model.FindNode("a"));
+}
+
+TEST_F(CommandsTest, WhatYrtInitBeganSurvivesOtherExports) {
+    SetOptionsFile("ExtendedNode{_type = 'transform', visibility = 'bool'}");
+    Init("-yrt_version=3;");
+    Mel("yrtExport b; yrtAnimation -takeName walk; mexOptionHack \"\";");
+
+    SetOptionsFile("[mel]print(size($g_NIDS));");
+    EXPECT_THAT(Export(), Not(testing::AnyOf(HasSubstr("EXTRA_ATTRIBUTES"), HasSubstr("walk"))));
+    EXPECT_EQ(shown.printed, "0");
+    EXPECT_THAT(MelStrings("$g_NNs"), ElementsAre("|b"));
+    EXPECT_EQ(MelInt("getDataID \"|b\""), 1);
+
+    ASSERT_TRUE(Save());
+    LoadScene();
+    EXPECT_EQ(model.GetFileVersion(), 3);
+    EXPECT_TRUE(Get("b").GetExtraAttribute("visibility"));
+    EXPECT_FALSE(model.FindNode("a"));
+    EXPECT_EQ(model.GetNumAnimCycles(), 2u);
+
+    Mel("yrtTerminate");
+    EXPECT_EQ(MelInt("size($g_NIDS)"), 0);
+}
+
+TEST_F(CommandsTest, MelOfTheOptionsFileCannotEndTheExportThatRunsIt) {
+    Init();
+    SetOptionsFile("[mel]yrtTerminate;");
+    ExportAndLoad();
+    EXPECT_THAT(shown.errors, testing::Contains(HasSubstr("while an export is running")));
+    EXPECT_TRUE(Save());
+}
+
+TEST_F(CommandsTest, TheSceneIsGivenBackAlsoAfterAFailure) {
+    // The mesh's extra attribute shows the envelope as it is while shapes are written.
+    Mel("polyCube -n cube; createNode skinCluster -n probe; setAttr probe.envelope 0.5;"
+        "addAttr -ln seen -at \"float\" cubeShape; connectAttr probe.envelope cubeShape.seen; currentTime "
+        "7;");
+    SetOptionsFile("[mel]print(`autoKeyframe -q -state`);[/mel]ExtendedNode{_type = 'mesh', seen = 'float'}");
+    const auto expectGivenBack = [&](int autoKey) {
+        EXPECT_EQ(MelFloat("getAttr probe.envelope"), 0.5);
+        EXPECT_EQ(MAnimControl::currentTime().value(), 7);
+        EXPECT_EQ(MelInt("autoKeyframe -q -state"), autoKey);
+    };
+    EXPECT_THAT(Export(), HasSubstr("\t\tseen float 0\n"));
+    expectGivenBack(0);
+    EXPECT_THAT(Export("-fbxskinfix=1;"), HasSubstr("\t\tseen float 0.5\n"));
+
+    Mel("autoKeyframe -state 1");
+    Init();
+    EXPECT_TRUE(Save());
+    Mel("yrtTerminate");
+    expectGivenBack(1);
+
+    host::FailCall("MItGeometry::allPositions");
+    EXPECT_FALSE(TryExport());
+    expectGivenBack(1);
+    EXPECT_EQ(shown.printed, "0000");
+    EXPECT_THAT(SceneText(), HasSubstr("INFO info"));
+}
+
+TEST_F(CommandsTest, RefusalsLeaveAnEarlierFileAlone) {
+    folder.Write("scene.yrt", "earlier");
+    EXPECT_FALSE(TryExport("-yrt_version=10;"));
+    EXPECT_FALSE(TryExport("-yrt_version=99999999999;"));
+    Mel("currentUnit -time hour; autoKeyframe -state 1;");
+    shown.errors.clear();
+    EXPECT_FALSE(TryExport());
+    EXPECT_NE(MelError("yrtInit"), "");
+    EXPECT_THAT(shown.errors,
+                testing::AllOf(testing::SizeIs(2),
+                               testing::Each("Unable to export - using an un-supported framerate")));
+    EXPECT_EQ(SceneText(), "earlier");
+    EXPECT_EQ(MelInt("autoKeyframe -q -state"), 1);
+}
+
+TEST_F(CommandsTest, AFailedWriteIsReported) {
+    Init();
+    EXPECT_EQ(MelInt("yrtExport -save " + Quoted(folder.Path("missing/scene.yrt"))), 0);
+    EXPECT_EQ(MelInt("yrtExport -save \"/dev/full\""), 0);
+    EXPECT_THAT(shown.errors, ElementsAre("Could not open output file " + folder.Path("missing/scene.yrt"),
+                                          "Could not write output file /dev/full"));
+}
+
+TEST_F(CommandsTest, AFailedResaveKeepsTheText) {
+    EXPECT_FALSE(TryExport("-ascii=0;-yrt_version=5;"));
+    EXPECT_THAT(SceneText(), testing::AllOf(StartsWith("|YRT_005A"), HasSubstr("BONE a\n")));
+    EXPECT_THAT(shown.warnings, ElementsAre(HasSubstr("cannot be read")));
+    EXPECT_THAT(shown.errors, ElementsAre(HasSubstr("Could not convert")));
+}
+
+TEST_F(CommandsTest, WarnsThatVersion3HasNoTakes) {
+    EXPECT_THAT(ExportAndLoad("-yrt_version=3;-yrt_new_anims=1;"), Not(HasSubstr("ANIM")));
+    EXPECT_THAT(shown.warnings, ElementsAre(HasSubstr("No animation is written")));
+}
+
+}  // namespace
