@@ -103,6 +103,13 @@ MObject FirstConnectedNode(const MPlug& plug, Direction direction) {
     return others.empty() ? MObject() : others.front().node();
 }
 
+MObject SourceOfKind(const MPlug& plug, MFn::Type kind, MStatus* status) {
+    for (const MPlug& source : ConnectedPlugs(plug, kSources, status)) {
+        if (source.node().apiType() == kind) return source.node();
+    }
+    return {};
+}
+
 std::vector<MPlug> PlugsInUse(const MObject& node, MStatus* status) {
     MPlugArray plugs;
     const MStatus read = MFnDependencyNode(node).getConnections(plugs);

@@ -62,6 +62,8 @@ std::vector<MPlug> ConnectedPlugs(const MPlug& plug, Direction direction, MStatu
 std::vector<MObject> ConnectedNodes(const MPlug& plug, Direction direction);
 /// Null when there is none.
 MObject FirstConnectedNode(const MPlug& plug, Direction direction);
+/// Null when no node of exactly that kind feeds the plug.
+MObject SourceOfKind(const MPlug& plug, MFn::Type kind, MStatus* status = nullptr);
 
 /// The node's own plugs that have a connection.
 std::vector<MPlug> PlugsInUse(const MObject& node, MStatus* status = nullptr);

@@ -6,6 +6,8 @@
 #include "exporter/Writers/Chunk.h"
 #include "exporter/Writers/CustomNodes.h"
 #include "exporter/Writers/Mesh.h"
+#include "exporter/Writers/TextureData.h"
+#include "exporter/Writers/Textures.h"
 #include "exporter/Writers/WeightedDeformers.h"
 
 namespace YRTExport {
@@ -27,7 +29,10 @@ bool WriteMeshInChosenLayout(XFStream& stream, const MObject& node) {
 bool WriteLocator(XFStream& stream, const MObject& node) { return WriteEmptyChunk(stream, node, "LOCATOR"); }
 
 const SectionRows kTextureWriters = {
-    // Maps and layered textures
+    {MFn::kBump, WriteBumpMap},
+    {MFn::kEnvCube, WriteCubeMap},
+    {MFn::kEnvSphere, WriteSphereMap},
+    {MFn::kLayeredTexture, WriteLayeredTexture},
 };
 
 const SectionRows kShapeWriters = {
@@ -71,7 +76,15 @@ bool WriteSection(XFStream& stream, const std::vector<MObject>& nodes, SectionRo
 
 }  // namespace
 
-bool ExporterCore::WriteTextures(XFStream& stream, [[maybe_unused]] const std::string& textureDataPath) {
+bool ExporterCore::WriteTextures(XFStream& stream, const std::string& textureDataPath) {
+    if (!WriteTextureDataFile(textureDataPath)) {
+        ShowError("Unable to write texture file " + textureDataPath);
+        return false;
+    }
+    if (!WriteFileTextures(stream)) {
+        ShowError("Unable to write texture placements");
+        return false;
+    }
     return WriteSection(stream, nodeTable_.GetTextureNodes(), kTextureWriters, WriteCustomTexture);
 }
 

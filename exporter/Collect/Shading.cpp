@@ -12,14 +12,6 @@ namespace {
 constexpr const char* kTextureInputs[] = {"left", "right", "top",   "bottom",
                                           "back", "front", "image", "bumpValue"};
 
-/// Null when no node of exactly that kind feeds the attribute.
-MObject SourceOfKind(const MObject& node, const char* attribute, MFn::Type kind) {
-    for (const MObject& source : ConnectedNodes(FindPlug(node, attribute), kSources)) {
-        if (source.apiType() == kind) return source;
-    }
-    return {};
-}
-
 bool HasPlainTextures(const MObject& node) {
     return node.hasFn(MFn::kLambert) || node.hasFn(MFn::kRampShader) || node.hasFn(MFn::kSurfaceShader);
 }
@@ -55,7 +47,7 @@ void QueueEnvironmentMap(Walk& walk, const MObject& material) {
     const MObject map = FirstConnectedNode(FindPlug(material, "rc"), kSources);
     if (map.apiType() != MFn::kEnvCube && map.apiType() != MFn::kEnvSphere) return;
     walk.Then(AddTextureNode, map);
-    walk.Then(AddTransformHierarchy, SourceOfKind(map, "placementMatrix", MFn::kPlace3dTexture));
+    walk.Then(AddTransformHierarchy, SourceOfKind(FindPlug(map, "placementMatrix"), MFn::kPlace3dTexture));
 }
 
 void FinishMaterial(Walk& walk, const MObject& material) { walk.FirstVisit(FinishMaterial, material); }
@@ -107,7 +99,7 @@ void AddFileTexture(Walk& walk, const MObject& texture) {
 
 void AddTextureNode(Walk& walk, const MObject& texture) {
     for (const char* input : kTextureInputs) {
-        const MObject file = SourceOfKind(texture, input, MFn::kFileTexture);
+        const MObject file = SourceOfKind(FindPlug(texture, input), MFn::kFileTexture);
         if (!file.isNull()) walk.Register(NodeFamily::kFileTexture, file);
     }
     walk.Register(NodeFamily::kTexture, texture);
