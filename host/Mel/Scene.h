@@ -24,6 +24,10 @@ std::vector<DagPath> TargetsOf(const Call& call);
 void SelectOnly(Node& node);
 /// The shortest name that means nothing else.
 inline std::string UniqueName(Node& node) { return DagPath{&node}.PartialName(); }
+/// "pCube1" has "pCubeShape1".
+inline std::string ShapeNameFor(std::string transformName) {
+    return transformName.insert(transformName.find_last_not_of("0123456789") + 1, "Shape");
+}
 
 /// A test of nodes against the types of a repeatable -type flag; without the flag all pass.
 class TypeFilter {

@@ -25,11 +25,6 @@ Extent ExtentOf(const Call& call, std::string_view sizeFlag, std::string_view di
     return extent;
 }
 
-/// "pCube1" has "pCubeShape1".
-std::string ShapeNameFor(std::string transformName) {
-    return transformName.insert(transformName.find_last_not_of("0123456789") + 1, "Shape");
-}
-
 /// Makes the transform, the shaded shape and the history node, and selects the transform.
 Value AddPrimitive(const Call& call, PolyMesh mesh, std::string_view defaultName,
                    std::string_view historyType) {
