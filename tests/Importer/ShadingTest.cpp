@@ -100,6 +100,16 @@ TEST_F(ImportShading, EachShaderGetsItsOwnValuesAndAShadingGroup) {
     for (const std::string skipped : {"flat", "toon", "matte"}) EXPECT_FALSE(MelInt("objExists " + skipped));
 }
 
+TEST_F(ImportShading, ACustomMaterialBecomesALambertOfItsColour) {
+    ASSERT_TRUE(
+        ImportText("NEW_NODE\n{\n\tbase_type material\n\ttype_name fur\n\theader FUR\n}\n"
+                   "FUR pelt\n{\n\tid 1\n\thw_shader 0\n\tcolour 0.25 0 0 1 input 0\n}\n"));
+    EXPECT_THAT(Complaints(), IsEmpty());
+    EXPECT_EQ(MelString("nodeType pelt"), "lambert");
+    ExpectValues({{"pelt.colorR", 0.25f}});
+    ExpectSources({{"peltSG.surfaceShader", "pelt.outColor"}});
+}
+
 TEST_F(ImportShading, OnlyPlacementsFeedTheChannels) {
     auto& phong = Make<XPhong>("a");
     phong.SetDiffuseInput(MakeTexture("d")), phong.SetAmbientInput(MakeTexture("m"));
