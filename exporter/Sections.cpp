@@ -5,7 +5,10 @@
 #include "exporter/ExporterCore.h"
 #include "exporter/Writers/Chunk.h"
 #include "exporter/Writers/CustomNodes.h"
+#include "exporter/Writers/Lights.h"
 #include "exporter/Writers/Mesh.h"
+#include "exporter/Writers/Nurbs.h"
+#include "exporter/Writers/SimpleShapes.h"
 #include "exporter/Writers/TextureData.h"
 #include "exporter/Writers/Textures.h"
 #include "exporter/Writers/WeightedDeformers.h"
@@ -40,6 +43,9 @@ const SectionRows kShapeWriters = {
     {MFn::kMesh, WriteMeshInChosenLayout, &ExportOptions::mesh},
 
     // Cameras, curves, surfaces and particles
+    {MFn::kCamera, WriteCamera, &ExportOptions::camera},
+    {MFn::kNurbsCurve, WriteNurbsCurve, &ExportOptions::nurbscurve},
+    {MFn::kNurbsSurface, WriteNurbsSurface, &ExportOptions::nurbssurface},
 
     // Locators
     {MFn::kLocator, WriteLocator, &ExportOptions::locator},
@@ -47,6 +53,19 @@ const SectionRows kShapeWriters = {
     // Lattices
 
     // Lights and render volumes
+    {MFn::kLight, WriteLight, &ExportOptions::light},
+    {MFn::kAmbientLight, WriteLight, &ExportOptions::light},
+    {MFn::kAreaLight, WriteLight, &ExportOptions::light},
+    {MFn::kDirectionalLight, WriteLight, &ExportOptions::light},
+    {MFn::kPointLight, WriteLight, &ExportOptions::light},
+    {MFn::kSpotLight, WriteLight, &ExportOptions::light},
+    {MFn::kVolumeLight, WriteLight, &ExportOptions::light},
+    {MFn::kBox, WriteVolumeBox, &ExportOptions::volumes},
+    {MFn::kRenderBox, WriteVolumeBox, &ExportOptions::volumes},
+    {MFn::kCone, WriteVolumeCone, &ExportOptions::volumes},
+    {MFn::kRenderCone, WriteVolumeCone, &ExportOptions::volumes},
+    {MFn::kSphere, WriteVolumeSphere, &ExportOptions::volumes},
+    {MFn::kRenderSphere, WriteVolumeSphere, &ExportOptions::volumes},
 };
 
 const SectionRows kDeformerWriters = {

@@ -1,5 +1,6 @@
 #include "exporter/Writers/Geometry.h"
 
+#include <maya/MFnNurbsSurface.h>
 #include <maya/MItDependencyGraph.h>
 #include <maya/MItGeometry.h>
 #include <maya/MObjectArray.h>
@@ -83,15 +84,22 @@ void SortByApplication(const MObject& shape, std::vector<MObject>& deformers) {
                      [&](const MObject& a, const MObject& b) { return steps(a) > steps(b); });
 }
 
+/// A surface is asked for its CVs, so that they match its knots whatever its form.
+MStatus GetObjectPoints(MObject shape, MPointArray& points) {
+    MStatus status;
+    if (shape.apiType() == MFn::kNurbsSurface) {
+        const MFnNurbsSurface surface(shape, &status);
+        return status ? surface.getCVs(points, MSpace::kObject) : status;
+    }
+    const MItGeometry geometry(shape, &status);
+    return status ? geometry.allPositions(points, MSpace::kObject) : status;
+}
+
 }  // namespace
 
 bool WritePoints(XFStream& stream, const MObject& shape) {
-    MStatus status;
-    MObject walked = shape;
-    const MItGeometry geometry(walked, &status);
-    YRT_TRY(status);
     MPointArray points;
-    YRT_TRY(geometry.allPositions(points, MSpace::kObject));
+    YRT_TRY(GetObjectPoints(shape, points));
 
     const MFloatVector scale = GetExportScale(shape);
     stream.WriteLine("points ", points.length());

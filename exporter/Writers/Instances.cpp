@@ -61,12 +61,23 @@ bool WriteMeshInstance(XFStream& stream, const MDagPath& instance) {
     return true;
 }
 
+/// That of the first shading group which has a surface shader, whichever instance it holds.
+int GetShapeMaterialId(const MObject& shape) {
+    for (const MObject& node : ConnectedNodes(shape, kDestinations)) {
+        if (node.hasFn(MFn::kShadingEngine) &&
+            !FirstConnectedNode(FindPlug(node, "surfaceShader"), kSources).isNull())
+            return GetShadingGroupMaterialId(node);
+    }
+    return 0;
+}
+
 /// The lines of an INSTANCE block that follow "object_id".
 bool WriteInstanceBody(XFStream& stream, const MDagPath& instance) {
-    switch (instance.apiType()) {
-        case MFn::kMesh: return WriteMeshInstance(stream, instance);
-        default: return gExportOptions->version < 4 || stream.WriteInt("num_uv_sets", 0);
-    }
+    if (instance.apiType() == MFn::kMesh) return WriteMeshInstance(stream, instance);
+    if (gExportOptions->version >= 4) stream.WriteInt("num_uv_sets", 0);
+    if (instance.apiType() == MFn::kNurbsSurface)
+        stream.WriteInt("material", GetShapeMaterialId(instance.node()));
+    return true;
 }
 
 /// False, after an error is shown, for a mesh that has no data. The export goes on without it.

@@ -43,10 +43,6 @@ MRampAttribute::MRampAttribute(const MPlug& plug, MStatus* status) : plug_(plug)
     Answer(HOST_CALL, status, [&] { return RampHoldsColors(PlugOf(plug_)); });
 }
 
-bool MRampAttribute::isColorRamp(MStatus* status) {
-    return Answer(HOST_CALL, status, [&] { return RampHoldsColors(PlugOf(plug_)); });
-}
-
 void MRampAttribute::getEntries(MIntArray& indices, MFloatArray& positions, MColorArray& colors,
                                 MIntArray& interpolations, MStatus* status) {
     ReadRampEntries<MColor>(HOST_CALL, plug_, indices, positions, colors, interpolations, status);

@@ -4,7 +4,10 @@
 
 #include "importer/Builders/Builder.h"
 #include "importer/Builders/Instances.h"
+#include "importer/Builders/Lights.h"
 #include "importer/Builders/Meshes.h"
+#include "importer/Builders/Nurbs.h"
+#include "importer/Builders/SimpleShapes.h"
 
 namespace YRT::Importer {
 namespace {
@@ -14,6 +17,16 @@ namespace {
 constexpr BuilderRow kShapeBuilders[] = {
     Builds<CreateMesh>(),
     Builds<CreatePolygonMesh>(),
+    Builds<CreateNurbsCurve>(),
+    Builds<CreateBezierCurve>(),
+    Builds<CreateNurbsSurface>(),
+    Builds<CreateBezierPatch>(),
+    Builds<CreateLight>(),
+    Builds<CreateCamera>(),
+    Builds<CreateLocator>(),
+    Builds<CreateVolumeBox>(),
+    Builds<CreateVolumeCone>(),
+    Builds<CreateVolumeSphere>(),
 };
 // clang-format on
 

@@ -7,8 +7,4 @@ class MFnAmbientLight : public MFnLight {
 
     MObject create(const MObject& parent, bool visible = true, bool wantTransform = false,
                    MStatus* status = nullptr);
-
-    float ambientShade(MStatus* status = nullptr) const;
-    bool castSoftShadows(MStatus* status = nullptr) const;
-    float shadowRadius(MStatus* status = nullptr) const;
 };

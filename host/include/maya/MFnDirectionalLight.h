@@ -7,7 +7,4 @@ class MFnDirectionalLight : public MFnNonExtendedLight {
 
     MObject create(const MObject& parent, bool visible = true, bool wantTransform = false,
                    MStatus* status = nullptr);
-
-    float shadowAngle(MStatus* status = nullptr) const;
-    MStatus setShadowAngle(const float& value);
 };

@@ -7,9 +7,7 @@ class MFnLight : public MFnDagNode {
     M_DAG_FUNCTION_SET(MFnLight, MFn::kLight);
 
     MColor color(MStatus* status = nullptr) const;
-    MStatus setColor(const MColor& value);
     float intensity(MStatus* status = nullptr) const;
-    MStatus setIntensity(const float& value);
     MColor shadowColor(MStatus* status = nullptr) const;
     bool lightAmbient(MStatus* status = nullptr) const;
     bool lightDiffuse(MStatus* status = nullptr) const;

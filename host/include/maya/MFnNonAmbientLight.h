@@ -4,7 +4,4 @@
 
 class MFnNonAmbientLight : public MFnLight {
     M_DAG_FUNCTION_SET(MFnNonAmbientLight, MFn::kNonAmbientLight);
-
-    short decayRate(MStatus* status = nullptr) const;
-    MStatus setDecayRate(const short& value);
 };

@@ -9,9 +9,6 @@ class MFnVolumeLight : public MFnPointLight {
     MObject create(const MObject& parent, bool visible = true, bool wantTransform = false,
                    MStatus* status = nullptr);
 
-    /// In degrees.
-    float arc(MStatus* status = nullptr) const;
-    float coneEndRadius(MStatus* status = nullptr) const;
     MRampAttribute colorRamp(MStatus* status = nullptr);
     MRampAttribute penumbraRamp(MStatus* status = nullptr);
 };

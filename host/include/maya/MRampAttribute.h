@@ -14,7 +14,6 @@ public:
     /// Fails for a plug that is no ramp.
     MRampAttribute(const MPlug& plug, MStatus* status = nullptr);
 
-    bool isColorRamp(MStatus* status = nullptr);
     /// In the order of their indices. Each fails for a ramp of the other kind.
     void getEntries(MIntArray& indices, MFloatArray& positions, MColorArray& colors,
                     MIntArray& interpolations, MStatus* status = nullptr);
