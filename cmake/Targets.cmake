@@ -31,16 +31,41 @@ function(yrt_add_tests folder)
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 300)
 endfunction()
 
+# All of a plug-in's folder but its entry points, as a library that tests and fuzzers can link too.
+function(yrt_add_plugin_library name)
+    add_library(${name} STATIC)
+    yrt_add_sources(${name} .)
+    get_target_property(sources ${name} SOURCES)
+    list(FILTER sources EXCLUDE REGEX "/Entry\\.cpp$")
+    set_target_properties(${name} PROPERTIES SOURCES "${sources}" CXX_VISIBILITY_PRESET hidden)
+    target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${name} PUBLIC yrt maya)
+endfunction()
+
 # yrt_add_plugin(name API_VERSION 201000 SOURCES file... [LIBRARIES target...])
-# A Maya plug-in, plug-ins/<name>.so. SOURCES hold the entry points, which are compiled for that version of
-# the API; code that tests or other builds of the plug-in share belongs in one of the LIBRARIES.
+# A Maya plug-in, plug-ins/<name>.so. SOURCES hold the entry points. API_VERSION is what the plug-in declares
+# to the stand-in; an installed Maya's headers bring their own.
 function(yrt_add_plugin name)
     cmake_parse_arguments(PARSE_ARGV 1 plugin "" API_VERSION "SOURCES;LIBRARIES")
-    add_library(${name} MODULE ${plugin_SOURCES})
-    target_compile_definitions(${name} PRIVATE MAYA_API_VERSION=${plugin_API_VERSION})
-    target_link_libraries(${name} PRIVATE ${plugin_LIBRARIES} standin)
+    if(MAYA_LOCATION OR TARGET standin)
+        add_library(${name} MODULE ${plugin_SOURCES})
+    else()
+        add_library(${name} OBJECT ${plugin_SOURCES}) # There is nothing to link against.
+    endif()
+    if(NOT MAYA_LOCATION)
+        target_compile_definitions(${name} PRIVATE MAYA_API_VERSION=${plugin_API_VERSION})
+    endif()
+    target_link_libraries(${name} PRIVATE ${plugin_LIBRARIES} maya)
     set_target_properties(${name} PROPERTIES PREFIX "" LIBRARY_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/plug-ins)
-    if(NOT WIN32)
+
+    if(WIN32)
+        set_target_properties(${name} PROPERTIES SUFFIX .mll)
+        if(MSVC)
+            target_link_options(${name} PRIVATE /export:initializePlugin /export:uninitializePlugin)
+        endif()
+    elseif(APPLE)
+        set_target_properties(${name} PROPERTIES SUFFIX .bundle)
+    else()
         set(exports ${PROJECT_SOURCE_DIR}/cmake/Plugin.map)
         target_link_options(${name} PRIVATE LINKER:--version-script=${exports})
         set_target_properties(${name} PROPERTIES LINK_DEPENDS ${exports})
