@@ -10,7 +10,9 @@
 
 namespace fuzz {
 
-inline std::string_view AsText(const std::uint8_t* data, std::size_t size) { return {reinterpret_cast<const char*>(data), size}; }
+inline std::string_view AsText(const std::uint8_t* data, std::size_t size) {
+    return {reinterpret_cast<const char*>(data), size};
+}
 
 inline const ScratchFolder& Scratch() {
     static const ScratchFolder folder;

@@ -30,7 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     YRTExport::ExportOptions options(input.substr(0, lineEnd));
     options.luaext = fuzz::Scratch().Write("options.lua", input.substr(lineEnd));
-    if (const auto core = YRTExport::ExporterCore::Create(std::move(options))) core->ExportAll(fuzz::Scratch().Path("out.yrt"));
+    if (const auto core = YRTExport::ExporterCore::Create(std::move(options)))
+        core->ExportAll(fuzz::Scratch().Path("out.yrt"));
 
     host::ResetHost();
     host::RedirectConsole(nullptr);

@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
     for (int i = 2; i < argc; ++i) {
         const std::string stem = std::filesystem::path(argv[1]) / std::filesystem::path(argv[i]).stem();
         YRT::XModel model;
-        if (model.Load(argv[i]) != YRT::kSuccess || model.Save(stem + "-text.yrt") != YRT::kSuccess) return EXIT_FAILURE;
+        if (model.Load(argv[i]) != YRT::kSuccess || model.Save(stem + "-text.yrt") != YRT::kSuccess)
+            return EXIT_FAILURE;
         model.GetSaveFlags().Unset(YRT::kSaveAscii);
         if (model.Save(stem + "-binary.yrt") != YRT::kSuccess) return EXIT_FAILURE;
     }
