@@ -1,8 +1,12 @@
 #include "host/Graph/Dag.h"
 
+#include <array>
 #include <deque>
 #include <limits>
+#include <optional>
+#include <span>
 #include <unordered_set>
+#include <utility>
 
 #include "host/Graph/Error.h"
 #include "host/Graph/Evaluate.h"
@@ -11,23 +15,48 @@
 namespace host {
 namespace {
 
-/// Brings the number of paths up to date, for a node and for what lies below it.
-void RecountInstances(Node& top) {
-    for (std::deque<Node*> stale{&top}; !stale.empty(); stale.pop_front()) {
+unsigned ClampPathCount(uint64_t count) {
+    return static_cast<unsigned>(std::clamp<uint64_t>(count, 1, std::numeric_limits<int>::max()));
+}
+
+/// Brings the number of paths up to date, for these nodes and for what lies below them.
+void RecountInstances(std::span<Node* const> tops) {
+    for (std::deque<Node*> stale(tops.begin(), tops.end()); !stale.empty(); stale.pop_front()) {
         Node& node = *stale.front();
+        node.dag.firstPaths.reset();
         uint64_t sum = 0;
         for (const Node* parent : node.Parents()) sum += parent->InstanceCount();
-        const auto count =
-            static_cast<unsigned>(std::clamp<uint64_t>(sum, 1, std::numeric_limits<int>::max()));
+        const unsigned count = ClampPathCount(sum);
         if (count == node.dag.instances) continue;
         node.dag.instances = count;
         stale.insert(stale.end(), node.Children().begin(), node.Children().end());
     }
 }
 
-bool HasParent(const Node& child, const Node& parent) {
-    return std::find(child.Parents().begin(), child.Parents().end(), &parent) != child.Parents().end();
+/// The number of the child's first path through that parent; none when it is not one of its parents.
+std::optional<unsigned> FirstPathThrough(const Node& parent, Node& child) {
+    constexpr size_t kFewParents = 16;
+    unsigned before = 0;
+    if (child.Parents().size() <= kFewParents) {
+        for (const Node* each : child.Parents()) {
+            if (each == &parent) return before;
+            before += each->InstanceCount();
+        }
+        return std::nullopt;
+    }
+    auto& index = child.dag.firstPaths;
+    if (!index) {
+        index = std::make_unique<std::unordered_map<const Node*, unsigned>>();
+        for (const Node* each : child.Parents()) {
+            index->emplace(each, before);
+            before += each->InstanceCount();
+        }
+    }
+    const auto found = index->find(&parent);
+    return found == index->end() ? std::nullopt : std::optional(found->second);
 }
+
+bool HasParent(Node& child, const Node& parent) { return FirstPathThrough(parent, child).has_value(); }
 
 [[noreturn]] void ThrowNoChild(const Node& parent, const Node& child) {
     throw Error(child.Name() + " is no child of " + parent.Name());
@@ -47,12 +76,9 @@ DagPath DagPath::Parent() const {
 }
 
 DagPath DagPath::Child(Node& child) const {
-    unsigned before = 0;
-    for (const Node* parent : child.Parents()) {
-        if (parent == node) return {&child, before + instance};
-        before += parent->InstanceCount();
-    }
-    ThrowNoChild(*node, child);
+    const std::optional<unsigned> first = FirstPathThrough(*node, child);
+    if (!first) ThrowNoChild(*node, child);
+    return {&child, *first + instance};
 }
 
 unsigned DagPath::Length() const {
@@ -71,10 +97,13 @@ void CheckParent(const Node& parent, const NodeType& childType) {
 void LinkChild(Node& parent, Node& child, size_t position) {
     std::vector<Node*>& children = parent.dag.children;
     children.insert(children.begin() + std::min(position, children.size()), &child);
+    const unsigned pathsBefore = child.Parents().empty() ? 0 : child.InstanceCount();
     child.dag.parents.push_back(&parent);
+    if (child.dag.firstPaths) child.dag.firstPaths->emplace(&parent, pathsBefore);
     if (!child.Name().empty()) State().names.Enter(parent, child);
-    if (child.Parents().size() != 1 || child.InstanceCount() != parent.InstanceCount())
-        RecountInstances(child);
+    const unsigned paths = ClampPathCount(uint64_t{pathsBefore} + parent.InstanceCount());
+    if (std::exchange(child.dag.instances, paths) != paths && !child.Children().empty())
+        RecountInstances(child.Children());
     child.Touch();
 }
 
@@ -82,7 +111,7 @@ void UnlinkChild(Node& parent, Node& child) {
     State().names.Leave(parent, child);
     EraseLast(parent.dag.children, &child);
     EraseLast(child.dag.parents, &parent);
-    if (!child.Parents().empty()) RecountInstances(child);
+    if (!child.Parents().empty()) RecountInstances(std::array{&child});
     child.Touch();
 }
 

@@ -54,6 +54,8 @@ struct DagPlace {
     std::vector<Node*> parents;
     std::vector<Node*> children;
     unsigned instances = 1;
+    /// For each parent, the number of the first path through it. Made on demand for a node with many.
+    std::unique_ptr<std::unordered_map<const Node*, unsigned>> firstPaths;
     std::unique_ptr<CachedMatrix> world;
     std::unique_ptr<CachedBounds> bounds;
 };
