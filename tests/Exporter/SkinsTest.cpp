@@ -5,6 +5,7 @@
 #include <YRT/Geometry/Geometry.h>
 
 #include "Support/ExportTest.h"
+#include "Support/TakeQueries.h"
 
 namespace {
 
@@ -120,6 +121,35 @@ TEST_F(ExportSkins, WritesABlendShapeWithAGapAmongItsWeights) {
     ExportAndLoad();
     EXPECT_EQ(Get<YRT::XBlendShape>("morph").GetTarget(1), &Get("frownShape"));
     EXPECT_EQ(Get<YRT::XBlendShape>("morph").GetWeight(1), 0.5f);
+}
+
+TEST_F(ExportSkins, CarriesTheCurvesOfBlendWeights) {
+    Mel(R"(blendShape -n morph smile body; connectAttr frownShape.w[0] morph.it[0].itg[5].iti[6000].igt;
+           setKeyframe -t 1 -v 0.25 morph.w[5]; setKeyframe -t 3 -v 0.75 morph.w[5];
+           setKeyframe -t 1 -v 0.5 morph.en; playbackOptions -min 1 -max 3;)");
+    ExportAndLoad("-yrt_new_anims=1;");
+    EXPECT_THAT(CurvesOf(FindTakeAttribute(Get<YRT::XAnimationTake>("untitled"), Get("morph"), "weights")),
+                ElementsAre("index 1: 1=0.25 3=0.75"));
+    EXPECT_EQ(Get<YRT::XBlendShape>("morph").GetEnvelopeWeight(), 0.5f);
+
+    ExportAndLoad("-animTakeOptions=3;");
+    const YRT::XAnimCurveList* list = model.GetAnimCycle(0)->FindAnimCurveList(Get("morph").GetID());
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->GetCurves().size(), 2u);
+    EXPECT_EQ(list->GetCurves()[1].GetKeys()[1].value, 0.75f);
+}
+
+TEST_F(ExportSkins, ABlendShapeFollowsTheOptionOfItsBase) {
+    const std::string knots = " -du 1 -dv 1 -ku 0 -ku 1 -kv 0 -kv 1 -p 0 0 0 -p 0 0 1 -p 1 0 0 -p 1 ";
+    Mel("surface -n flat" + knots + "0 1; surface -n bent" + knots + "7 1; blendShape -n morph bent flat;");
+    ExportAndLoad();
+    EXPECT_EQ(Get<YRT::XBlendShape>("morph").GetTargets().at(0).points[3], YRT::XVec3(1, 7, 1));
+
+    Init("-nurbssurface=0;");
+    Mel("yrtExport surfaceShape1");
+    ASSERT_TRUE(Save());
+    LoadScene();
+    EXPECT_EQ(model.FindNode("morph"), nullptr);
 }
 
 TEST_F(ExportSkins, SkipsWhatItCannotDescribe) {
