@@ -5,6 +5,7 @@
 #include "exporter/ExporterCore.h"
 #include "exporter/Writers/Chunk.h"
 #include "exporter/Writers/CustomNodes.h"
+#include "exporter/Writers/Dynamics.h"
 #include "exporter/Writers/Lights.h"
 #include "exporter/Writers/Mesh.h"
 #include "exporter/Writers/Nurbs.h"
@@ -46,6 +47,7 @@ const SectionRows kShapeWriters = {
     {MFn::kCamera, WriteCamera, &ExportOptions::camera},
     {MFn::kNurbsCurve, WriteNurbsCurve, &ExportOptions::nurbscurve},
     {MFn::kNurbsSurface, WriteNurbsSurface, &ExportOptions::nurbssurface},
+    {MFn::kParticle, WriteParticle, &ExportOptions::particles},
 
     // Locators
     {MFn::kLocator, WriteLocator, &ExportOptions::locator},

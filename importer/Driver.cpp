@@ -5,6 +5,7 @@
 
 #include "importer/Builders/Collections.h"
 #include "importer/Builders/Deformers.h"
+#include "importer/Builders/Dynamics.h"
 #include "importer/Builders/Materials.h"
 #include "importer/Builders/Shapes.h"
 #include "importer/Builders/Textures.h"
@@ -41,6 +42,7 @@ constexpr ImportStep kImportSteps[] = {
     CreateShapes,
     CreateLattices,
     CreateAllDeformers,
+    ConnectParticleSystems,
     CreateDisplayLayers,
     CreateRenderLayers,
     CreateObjectSets,

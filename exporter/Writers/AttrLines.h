@@ -31,6 +31,11 @@ struct AttrLine {
     int since = 0;  ///< the first format version that has the line
 };
 
+/// The word that stands at the value of an enum attribute, or `otherwise`.
+inline const char* WordOfNumber(std::span<const char* const> words, int number, const char* otherwise) {
+    return number >= 0 && static_cast<std::size_t>(number) < words.size() ? words[number] : otherwise;
+}
+
 bool WriteAttrLines(XFStream& stream, const MObject& node, std::span<const AttrLine> lines,
                     const MFloatVector& exportScale = MFloatVector(1, 1, 1));
 

@@ -1,6 +1,7 @@
 // Which writer takes which kind of transform.
 
 #include "exporter/Writers/Transforms.h"
+#include "exporter/Writers/Dynamics.h"
 
 #include "exporter/Attribute/DeclaredTypes.h"
 #include "exporter/Writers/BoneSample.h"
@@ -33,6 +34,16 @@ constexpr TransformWriter kTransformWriters[] = {
     // Constraints
 
     // Fields and emitters
+    {MFn::kAir, WriteField},
+    {MFn::kDrag, WriteField},
+    {MFn::kGravity, WriteField},
+    {MFn::kNewton, WriteField},
+    {MFn::kRadial, WriteField},
+    {MFn::kTurbulence, WriteField},
+    {MFn::kUniform, WriteField},
+    {MFn::kVolumeAxis, WriteField},
+    {MFn::kVortex, WriteField},
+    {MFn::kEmitter, WriteEmitter},
 
     // Placements
     {MFn::kPlace3dTexture, WriteTexturePlacement3D},

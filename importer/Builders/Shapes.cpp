@@ -1,4 +1,5 @@
 #include "importer/Builders/Shapes.h"
+#include "importer/Builders/Dynamics.h"
 
 #include <YRT/Deformers/Lattice.h>
 
@@ -27,6 +28,7 @@ constexpr BuilderRow kShapeBuilders[] = {
     Builds<CreateVolumeBox>(),
     Builds<CreateVolumeCone>(),
     Builds<CreateVolumeSphere>(),
+    Builds<CreateParticleShape>(),
 };
 // clang-format on
 

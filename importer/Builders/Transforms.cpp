@@ -1,4 +1,5 @@
 #include "importer/Builders/Transforms.h"
+#include "importer/Builders/Dynamics.h"
 
 #include <YRT/Rigging/Joint.h>
 #include <YRT/Shading/TexPlacement3D.h>
@@ -25,6 +26,16 @@ MStatus CreatePlacement3D(ImportContext&, XTexPlacement3D& placement) {
 // clang-format off
 constexpr BuilderRow kTransformBuilders[] = {
     Builds<CreatePlacement3D>(),
+    Builds<CreateEmitter>(),
+    Builds<CreateField>(XFn::kAir),
+    Builds<CreateField>(XFn::kDrag),
+    Builds<CreateField>(XFn::kGravity),
+    Builds<CreateField>(XFn::kNewton),
+    Builds<CreateField>(XFn::kRadial),
+    Builds<CreateField>(XFn::kTurbulence),
+    Builds<CreateField>(XFn::kUniform),
+    Builds<CreateField>(XFn::kVolumeAxis),
+    Builds<CreateField>(XFn::kVortex),
 };
 // clang-format on
 
