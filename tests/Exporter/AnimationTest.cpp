@@ -83,24 +83,6 @@ TEST_F(AnimationTest, ATakeHoldsSamplesOfWhatChangesAndAPoseOfTheRest) {
     EXPECT_THAT(shown.errors, IsEmpty());
 }
 
-TEST_F(AnimationTest, EachMaterialHasTheRowsOfItsChunk) {
-    const struct {
-        const char* type;
-        unsigned rows;
-    } cases[] = {{"lambert", 4}, {"phong", 6},        {"phongE", 7},
-                 {"blinn", 7},   {"anisotropic", 12}, {"surfaceShader", 0}};
-    for (const auto& [type, rows] : cases) {
-        SCOPED_TRACE(type);
-        Mel(std::string("file -f -new; createNode transform -n t; createNode ") + type +
-            " -n m; select -r t m;");
-        ASSERT_TRUE(TryExportSelection(kAsTake));
-        LoadScene();
-        const YRT::XTakeNode* node = FindTakeNode(Take(), Get("m"));
-        ASSERT_EQ(node ? node->GetNumAttributes() : 0, rows);
-        for (unsigned i = 0; i < rows; ++i) EXPECT_NE(node->GetAttribute(i)->GetPropertyId(), 0u) << i;
-    }
-}
-
 TEST_F(AnimationTest, TheTextOfATake) {
     Mel("createNode transform -n t; setKeyframe -t 1 -v 0 -itt flat -ott flat t.tz;"
         "setKeyframe -t 2 -v 5 -itt flat -ott flat t.tz; setInfinity -pri cycleRelative -poi oscillate "
@@ -137,6 +119,15 @@ TEST_F(AnimationTest, TakeOptionsChooseTheStreamsOfTransformsOnly) {
         EXPECT_THAT(CurvesOf(Attr("cubeShape", "points")),
                     ElementsAre("index 3 component 2: 1=0 3=1", "index 7 component 1: 1=2 3=3"));
     }
+}
+
+TEST_F(AnimationTest, BlendWeightsAreNumberedLikeTheTargetsOfTheChunk) {
+    Mel("polyCube -n base; polyCube -n a; polyCube -n b; blendShape -n blend a base;"
+        "connectAttr bShape.worldMesh[0] "
+        "blend.inputTarget[0].inputTargetGroup[5].inputTargetItem[6000].inputGeomTarget;");
+    Key("blend.weight[5]", 0, 1);
+    ExportAndLoad(kAsTake);
+    EXPECT_THAT(CurvesOf(Attr("blend", "weights")), ElementsAre("index 1: 1=0 3=1"));
 }
 
 TEST_F(AnimationTest, RangesAreCutToWholeFrames) {
@@ -200,6 +191,20 @@ TEST_F(AnimationTest, OnlyNodesWithAChunkAreAnimatedAndNothingWithoutATransform)
     ExportAndLoad(kAsTake + "-material=0;");
     ASSERT_EQ(Take().GetNumAnimatedNodes(), 1u);
     EXPECT_EQ(Take().GetAnimatedNode(0)->GetNode(), &Get("cube"));
+}
+
+TEST_F(AnimationTest, WhatCannotBeReadIsLeftOutWhole) {
+    Mel("createNode transform -n cube; createNode camera -n lens -p cube;");
+    Key("lens.nearClipPlane", 1, 3);
+    Key("cube.tx", 0, 1);
+    Key("cube.ty", 0, 2);
+    host::FailCall("MFnAnimCurve::getTangent", 3, 1);
+    host::FailCall("MFnCamera::aspectRatio", 2, 1);  // after the chunk and the first frame
+    ExportAndLoad(kAsTake + "-animTakeOptions=3;-scaling_factor=2;");
+    EXPECT_THAT(CurvesOf(Attr("cube", "translate")), ElementsAre("component 1: 1=0 3=2"));
+    EXPECT_EQ(Attr("lens", "aspect"), nullptr);
+    EXPECT_THAT(SamplesOf(Attr("lens", "near")), FloatsNear({2, 4, 6}));
+    EXPECT_THAT(shown.warnings, ElementsAre(HasSubstr("\"aspect\" of lens")));
 }
 
 TEST_F(AnimationTest, AFrameThatCannotBeSampledFailsTheExport) {

@@ -3,6 +3,7 @@
 #include <YRT/Core/ScopedValue.h>
 #include <maya/MFnDagNode.h>
 
+#include <algorithm>
 #include <map>
 
 #include "Support/ExportTest.h"
@@ -139,6 +140,59 @@ TEST_F(CollectTest, AShaderOfNoKnownFamilyIsLeftOutWithALine) {
     testing::internal::CaptureStderr();
     EXPECT_THAT(Collect(), ElementsAre("aShape", "|a"));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "Unsupported surface shader type : kTransform\n");
+}
+
+TEST_F(CollectTest, HistoryIsTakenWhateverTheOptionsButDriversFollowThem) {
+    Mel("polyCube -n cube -ch 0; createNode joint -n hip; createNode joint -n knee -p hip;"
+        "skinCluster -n skin -tsb knee cube; cluster -n pull cube;");
+    const Names history = {"cubeShape", "tweak1", "pull", "skin", "|cube"};  // The tweak feeds the shape too.
+    const auto transformsOf = [&](const std::string& options) {
+        Names keys = Collect(options);
+        EXPECT_TRUE(std::equal(history.begin(), history.end(), keys.begin())) << testing::PrintToString(keys);
+        std::erase_if(keys, [](const std::string& key) { return key[0] != '|'; });
+        return keys;
+    };
+    EXPECT_THAT(transformsOf("-skinning=0;-jointcluster=0;"), ElementsAre("|cube"));
+    EXPECT_THAT(transformsOf("-skinning=0;-clusters=0;"), ElementsAre("|cube", "|pullHandle"));
+    EXPECT_THAT(transformsOf("-jointcluster=0;"), ElementsAre("|cube", "|hip|knee", "|hip"));
+}
+
+TEST_F(CollectTest, SharedHistoryHidesNothingFromALaterShape) {
+    MakeShape("a");
+    MakeShape("b");
+    Mel("createNode blendShape -n base; createNode blendShape -n shared; createNode blendShape -n own;");
+    Connect("base.outputGeometry[0]", "shared.input[0].inputGeometry");
+    Connect("shared.outputGeometry[0]", "aShape.inMesh");
+    Connect("shared.outputGeometry[1]", "own.input[0].inputGeometry");
+    Connect("own.outputGeometry[0]", "bShape.inMesh");
+    EXPECT_THAT(Collect("-blendshape=0;"),
+                ElementsAre("aShape", "shared", "base", "|a", "bShape", "own", "|b"));
+}
+
+TEST_F(CollectTest, ClustersMayFormARing) {
+    MakeShape("a");
+    Mel("createNode cluster -n one; createNode cluster -n two; createNode joint -n driver;");
+    Connect("one.outputGeometry[0]", "aShape.inMesh");
+    Connect("one.outputGeometry[1]", "two.input[0].inputGeometry");
+    Connect("two.outputGeometry[0]", "one.input[0].inputGeometry");
+    Connect("driver.worldMatrix[0]", "two.matrix");
+    EXPECT_THAT(Collect(), ElementsAre("aShape", "one", "two", "|a", "|driver"));
+}
+
+TEST_F(CollectTest, TexturesGetTheirIdsBeforeWhatTheyFeed) {
+    Mel("createNode blinn -n skin; createNode layeredTexture -n layers; createNode checker -n squares;"
+        "createNode bump2d -n bump; createNode envSphere -n sky; createNode place3dTexture -n place;"
+        "for ($name in {\"paint\", \"heights\", \"clouds\"}) createNode file -n $name;");
+    Connect("layers.outColor", "skin.color");
+    Connect("squares.outColor", "layers.inputs[5].color");
+    Connect("paint.outColor", "layers.inputs[2].color");
+    Connect("bump.outNormal", "skin.normalCamera");
+    Connect("heights.outAlpha", "bump.bumpValue");
+    Connect("sky.outColor", "skin.reflectedColor");
+    Connect("clouds.outColor", "sky.image");
+    Connect("place.worldInverseMatrix[0]", "sky.placementMatrix");
+    EXPECT_THAT(Choose({"skin"}), ElementsAre("skin", "paint", "squares", "layers", "heights", "bump",
+                                              "clouds", "sky", "|place"));
 }
 
 using ChosenNodesTest = ExportTest;
