@@ -92,6 +92,7 @@ const NodeTypes kLightTypes{
                     Double("startDistance1", "sd1", 1), Double("endDistance1", "ed1", 2),
                     Double("startDistance2", "sd2", 3), Double("endDistance2", "ed2", 6),
                     Double("startDistance3", "sd3", 8), Double("endDistance3", "ed3", 10)}},
+    // Its arc is a plain number of degrees.
     {.name = "volumeLight",
      .base = "pointLight",
      .fn = MFn::kVolumeLight,
