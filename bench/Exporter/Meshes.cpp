@@ -1,0 +1,103 @@
+#include <YRT/Core/Model.h>
+#include <maya/MFnMesh.h>
+#include <maya/MGlobal.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "bench/Ratio.h"
+#include "host/App/Plugins.h"
+#include "host/Graph/Scene.h"
+#include "host/Nodes/Mesh/MeshNode.h"
+#include "host/Nodes/Mesh/Primitives.h"
+#include "host/Nodes/Sets/Sets.h"
+
+namespace bench {
+namespace {
+
+/// An empty scene with the exporter loaded. The next body must not inherit the scene, nor its pages.
+struct SceneToExport {
+    SceneToExport() {
+        host::NewScene();
+        host::LoadPlugin(YRT_SCENEOUT_PATH);
+    }
+    ~SceneToExport() { host::NewScene(); }
+
+    static host::Node& AddMesh(host::PolyMesh mesh) {
+        host::Node& shape = host::CreateNode("mesh");
+        host::SetMesh(shape, std::move(mesh));
+        host::AddToSet(host::NodeNamed("initialShadingGroup"), {{&shape}});
+        return shape;
+    }
+
+    /// Gives the path of the file.
+    std::string Export(Stopwatch& watch, const std::string& options) const {
+        const std::string path = ScratchPath("exported.yrt");
+        const std::string command = "file -force -type \"YRT Export\" -options \"-selective=0;-anim=0;" +
+                                    options + "\" -exportAll \"" + path + '"';
+        std::filesystem::remove(path);
+        watch.Restart();
+        const bool exported = MGlobal::executeCommand(command.c_str());
+        watch.Stop();
+        Require(exported, "the export succeeds");
+        return path;
+    }
+};
+
+/// A million vertices of hills, so that the numbers have all their digits.
+std::string ExportTerrain(Stopwatch& watch, const char* options) {
+    const SceneToExport scene;
+    const host::Extent side{100, 999};
+    host::PolyMesh mesh = host::MakePlane(side, side);
+    for (int vertex = 0; vertex < mesh.NumVertices(); ++vertex) {
+        const MFloatVector flat = mesh.Points()[vertex];
+        mesh.SetPoint(vertex, {flat.x, std::sin(flat.x) * std::cos(flat.z), flat.z});
+    }
+    scene.AddMesh(std::move(mesh));
+    return scene.Export(watch, options);
+}
+
+void SaveTerrain(Stopwatch& watch, const char* options) {
+    YRT::XModel model;
+    Require(model.Load(ExportTerrain(watch, options), true) == YRT::kSuccess, "the exported file loads");
+    model.GetSaveFlags().Set(YRT::kSaveAscii);
+    const std::string path = ScratchPath("saved.yrt");
+    std::filesystem::remove(path);
+    watch.Restart();
+    const int result = model.Save(path);
+    watch.Stop();
+    Require(result == YRT::kSuccess, "the model is saved");
+}
+
+TimeRatio ExportAgainstSave(const char* name, const char* options) {
+    return {name, [=](Stopwatch& watch) { ExportTerrain(watch, options); },
+            [=](Stopwatch& watch) { SaveTerrain(watch, options); }, 3};
+}
+
+void ExportManyMeshes(Stopwatch& watch, int count) {
+    const SceneToExport scene;
+    for (int i = 0; i < count; ++i) scene.AddMesh(host::MakePlane({1, 1}, {1, 1}));
+    scene.Export(watch, "");
+}
+
+void ExportManyInstances(Stopwatch& watch, int count) {
+    const SceneToExport scene;
+    host::Node& shape = scene.AddMesh(host::MakePlane({1, 1}, {1, 1}));
+    for (int i = 1; i < count; ++i) {
+        host::AddChild(host::CreateNode("transform"), shape, true);
+        host::AddToSet(host::NodeNamed("initialShadingGroup"), {{&shape, static_cast<unsigned>(i)}});
+    }
+    scene.Export(watch, "");
+}
+
+const TimeRatio kExportMesh =
+    ExportAgainstSave("export: mesh of 1,000,000 vertices / text save", "-tangents=0;");
+const TimeRatio kExportTangents =
+    ExportAgainstSave("export: the same with tangents / text save", "-tangents=1;");
+const GrowthRatio kExportMeshes("export: transforms with meshes, 100,000 / 10,000", ExportManyMeshes, 100'000,
+                                13);
+const GrowthRatio kExportInstances("export: instances of one mesh, 20,000 / 2,000", ExportManyInstances,
+                                   20'000, 13);
+
+}  // namespace
+}  // namespace bench

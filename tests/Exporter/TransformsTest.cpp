@@ -1,0 +1,140 @@
+#include <maya/MFnMesh.h>
+#include <maya/MFnTransform.h>
+
+#include "Support/ExportTest.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class ExportTransforms : public ExportTest {
+protected:
+    static constexpr double kSixDigits = 2e-3;
+
+    void ExpectWorldMatrixOfHost(const char* name, double scalingFactor = 1) {
+        const MMatrix expected = GetPath(name).inclusiveMatrix();
+        const YRT::XMat44& loaded = Get<YRT::XBone>(name).GetWorldMatrix(true);
+        for (unsigned row = 0; row < 4; ++row) {
+            for (unsigned column = 0; column < 3; ++column) {
+                EXPECT_NEAR(loaded.m[row][column], expected[row][column] * (row == 3 ? scalingFactor : 1),
+                            kSixDigits)
+                    << name << " [" << row << "][" << column << "]";
+            }
+        }
+    }
+
+    void ExpectWorldPointsOfHost(const std::string& name, double scalingFactor) {
+        MPointArray expected;
+        MFnMesh(GetPath(name + "Shape")).getPoints(expected, MSpace::kWorld);
+        const YRT::XVec3Array& points = Get<YRT::XGeometry>(name + "Shape").GetPoints();
+        const MMatrix world(Get<YRT::XBone>(name).GetWorldMatrix(true).m);
+        ASSERT_EQ(points.size(), expected.length());
+        for (unsigned i = 0; i < expected.length(); ++i) {
+            const MVector loaded = MPoint(points[i].x, points[i].y, points[i].z) * world;
+            EXPECT_TRUE(loaded.isEquivalent(MVector(expected[i]) * scalingFactor, kSixDigits))
+                << name << ' ' << i;
+        }
+    }
+
+    /// Uniform scales above whatever is rotated, so that no local matrix has shear.
+    void MakeRig() {
+        Mel(R"(createNode transform -n root; setAttr root.t 1 2 3; setAttr root.r 10 20 30; setAttr root.s 2 2 2;
+               setAttr root.rp 1 0 2; setAttr root.sp 0 3 1; setAttr root.rpt 0.5 0 0; setAttr root.spt 0 0.25 0;
+               setAttr root.ra 5 0 15; setAttr root.ro 4;
+               createNode joint -n hip -p root; setAttr hip.t 0 4 0; setAttr hip.r 0 45 0; setAttr hip.jo 30 0 10;
+               setAttr hip.ra 0 0 20; setAttr hip.s 1.5 1.5 1.5;
+               createNode joint -n knee -p hip; setAttr knee.t 2 0 1; setAttr knee.r 70 0 0; setAttr knee.s 0.5 0.5 0.5;
+               createNode joint -n foot -p knee; setAttr foot.t 1 1 0; setAttr foot.ssc 0; setAttr foot.s 1 2 3;
+               createNode transform -n free -p root; setAttr free.it 0; setAttr free.t 5 0 0; setAttr free.r 0 0 60;
+               setAttr free.s 1 2 3; setAttr free.rp 1 1 0; setAttr free.ra 0 25 0;)");
+    }
+    static constexpr const char* kRig[] = {"root", "hip", "knee", "foot", "free"};
+};
+
+TEST_F(ExportTransforms, LoadedWorldMatricesAreTheHosts) {
+    MakeRig();
+    for (const std::string options : {"", "-ascii=0;", "-compact=1;"}) {
+        SCOPED_TRACE(options);
+        ExportAndLoad("-remove_scale=0;-scaling_factor=2.5;" + options);
+        for (const char* name : kRig) ExpectWorldMatrixOfHost(name, 2.5);
+        EXPECT_EQ(Get<YRT::XBone>("foot").GetParent(), &Get("knee"));
+        EXPECT_EQ(Get<YRT::XBone>("root").GetRotateOrder(), YRT::XBone::kYXZ);
+    }
+
+    Mel("setAttr root.sh 0.5 0.25 0.1; setAttr root.s 1 -2 3; setAttr hip.s 3 2 1;");
+    ExportAndLoad("-remove_scale=0;");
+    for (const char* name : kRig) ExpectWorldMatrixOfHost(name);
+}
+
+TEST_F(ExportTransforms, Version3HoldsATransformThatDoesNotInheritRelativeToItsParent) {
+    MakeRig();
+    Mel("setAttr root.rpt 0 0 0; setAttr root.spt 0 0 0;");
+    ExportAndLoad("-remove_scale=0;-yrt_version=3;");
+    ExpectWorldMatrixOfHost("free");
+}
+
+TEST_F(ExportTransforms, RemovedScaleGoesIntoThePoints) {
+    MakeRig();
+    Mel(R"(setAttr root.sp 0 0 0; polyCube -n shoe; parent -r shoe knee; setAttr shoe.t 1 2 0; setAttr shoe.s 1 2 4;
+           setAttr shoe.r 0 30 0; setAttr shoe.rp 0 1 1;
+           polyCube -n loose; parent -r loose root; setAttr loose.it 0; setAttr loose.t 3 0 1; setAttr loose.s 3 1 2;)");
+    for (const std::string options : {"", "-compact=1;", "-yrt_new_mesh=0;-ascii=0;"}) {
+        SCOPED_TRACE(options);
+        ExportAndLoad("-remove_scale=1;-scaling_factor=0.5;" + options);
+        ExpectWorldPointsOfHost("shoe", 0.5);
+        ExpectWorldPointsOfHost("loose", 0.5);
+        EXPECT_EQ(Get<YRT::XBone>("shoe").GetScale(true), (YRT::XVec3{1, 1, 1}));
+    }
+}
+
+TEST_F(ExportTransforms, AZeroScaleLeavesItsRowOfTheMatrixUndivided) {
+    Mel("createNode transform -n flat; setAttr flat.s 2 0 2; setAttr flat.t 1 2 3;");
+    for (const char* options : {"", "-compact=1;"}) {
+        EXPECT_THAT(ExportAndLoad(options),
+                    HasSubstr("bind_pose_matrix\n\t\t1 0 0 0\n\t\t0 0 0 0\n\t\t0 0 1 0\n\t\t1 2 3 1\n"));
+    }
+}
+
+TEST_F(ExportTransforms, WritesOnlyTheLimitsThatAreOnAndDoesNotScaleThem) {
+    Mel("createNode transform -n slider; setAttr slider.v 0;");
+    MFnTransform slider(GetNode("slider"));
+    slider.setLimit(MFnTransform::kTranslateMinY, -4);
+    slider.enableLimit(MFnTransform::kTranslateMinY, true);
+    slider.setLimit(MFnTransform::kScaleMaxZ, 7);
+    slider.enableLimit(MFnTransform::kScaleMaxZ, true);
+
+    const std::string text = ExportAndLoad("-scaling_factor=10;");
+    EXPECT_THAT(text, HasSubstr("\ttranslate_limit_x -INF +INF\n\ttranslate_limit_y -4 +INF\n"));
+    EXPECT_THAT(text, HasSubstr("\tscale_limit_z -INF 7 \n"));
+    EXPECT_FALSE(Get<YRT::XBone>("slider").GetVisible());
+}
+
+TEST_F(ExportTransforms, AnOrientationThatChangedSinceCollectionMovesIntoTheRotation) {
+    Mel("createNode joint -n changed; setAttr changed.rx 20; setAttr changed.ra 0 10 0;"
+        "createNode joint -n kept; setAttr kept.jo 0 0 40;");
+    Init("-remove_scale=0;");
+    Mel("yrtExport changed kept; setAttr changed.jo 0 0 90;");
+    const MMatrix before = GetPath("changed").inclusiveMatrix();
+    ASSERT_TRUE(Save());
+    LoadScene();
+
+    EXPECT_THAT(MelFloats("getAttr changed.jo"), FloatsNear({0, 0, 0}));
+    EXPECT_THAT(MelFloats("getAttr kept.jo"), FloatsNear({0, 0, 40}));
+    EXPECT_TRUE(GetPath("changed").inclusiveMatrix().isEquivalent(before));
+    ExpectWorldMatrixOfHost("changed");
+}
+
+TEST_F(ExportTransforms, AFailedReadOfTheSceneFailsTheExport) {
+    Mel("polyCube -n box;");
+    for (const char* call : {"MFnDagNode::boundingBox", "MFnTransform::getScale", "MFnTransform::isLimited",
+                             "MFnMesh::getConnectedShaders", "MItGeometry::allPositions",
+                             "MFnMesh::getFaceVertexTangent", "MFnMesh::getUVs"}) {
+        shown.errors.clear();
+        host::FailCall(call);
+        EXPECT_FALSE(TryExport("-anim=0;")) << call;
+        EXPECT_FALSE(shown.errors.empty()) << call;
+        host::ClearFailures();
+    }
+}
+
+}  // namespace
