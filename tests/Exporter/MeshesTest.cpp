@@ -14,6 +14,17 @@ using testing::Not;
 /// What one corner of a face has, in one list: point, normal, uv and colour. What it lacks is left out.
 using CornerNumbers = std::vector<double>;
 
+const host::NodeTypes kHandleDrivenTypes{
+    {.name = "handleDriven",
+     .base = "geometryFilter",
+     .fn = MFn::kNonLinear,
+     .attributes = {host::attr::Typed("deformerData", "dd")}},
+    {.name = "drivingHandle",
+     .base = "shape",
+     .fn = MFn::kDeformFunc,
+     .attributes = {host::attr::Typed("deformerData", "dd")}},
+};
+
 class ExportMeshes : public ExportTest {
 protected:
     static constexpr std::uint32_t kNoIndex = 0xFFFFFFFF;
@@ -348,6 +359,20 @@ TEST_F(ExportMeshes, TheDeformerQueueIsInOrderOfApplication) {
         Get<YRT::XGeometry>("bodyShape").GetDeformerQueue(queue);
         EXPECT_THAT(queue, ElementsAre(&Get("first"), &Get("second"), &Get("third")));
     }
+}
+
+TEST_F(ExportMeshes, ANonLinearDeformerIsQueuedAsItsHandleWhichIsNoInstance) {
+    Mel("polyCube -n body; createNode transform -n grip; createNode drivingHandle -n gripShape -p grip;");
+    for (const char* name : {"held", "loose"})
+        host::CreateDeformer("handleDriven", name, {{host::PathNamed("bodyShape")}});
+    Mel("connectAttr gripShape.dd held.dd;");
+    Init();
+    Mel("yrtExport bodyShape grip");
+    ASSERT_TRUE(Save());
+
+    const std::string handleId = std::to_string(MelInt("getDataID gripShape"));
+    EXPECT_THAT(SceneText(), HasSubstr("\tdeformer_queue 1 " + handleId + '\n'));
+    EXPECT_THAT(Chunk(SceneText(), "BONE grip"), HasSubstr("\tINSTANCE_LIST\n\t{\n\t}\n"));
 }
 
 TEST_F(ExportMeshes, OddMeshesStillGiveAFileThatLoads) {
