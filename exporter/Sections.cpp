@@ -6,9 +6,11 @@
 #include "exporter/Writers/Chunk.h"
 #include "exporter/Writers/CustomNodes.h"
 #include "exporter/Writers/Dynamics.h"
+#include "exporter/Writers/Lattices.h"
 #include "exporter/Writers/Lights.h"
 #include "exporter/Writers/Mesh.h"
 #include "exporter/Writers/Nurbs.h"
+#include "exporter/Writers/ShapingDeformers.h"
 #include "exporter/Writers/SimpleShapes.h"
 #include "exporter/Writers/TextureData.h"
 #include "exporter/Writers/Textures.h"
@@ -53,6 +55,8 @@ const SectionRows kShapeWriters = {
     {MFn::kLocator, WriteLocator, &ExportOptions::locator},
 
     // Lattices
+    {MFn::kLattice, WriteLattice, &ExportOptions::lattice},
+    {MFn::kBaseLattice, WriteBaseLattice, &ExportOptions::lattice},
 
     // Lights and render volumes
     {MFn::kLight, WriteLight, &ExportOptions::light},
@@ -78,6 +82,17 @@ const SectionRows kDeformerWriters = {
     {MFn::kBlendShape, WriteBlendShape},
 
     // Lattices, wraps, wires and the rest
+    {MFn::kFfd, WriteFfd},
+    {MFn::kWrapFilter, WriteWrapDeformer},
+    {MFn::kJiggleDeformer, WriteJiggleDeformer},
+    {MFn::kSculpt, WriteSculptDeformer},
+    {MFn::kWire, WriteWireDeformer},
+    {MFn::kDeformBend, WriteNonLinearDeformer},
+    {MFn::kDeformTwist, WriteNonLinearDeformer},
+    {MFn::kDeformSquash, WriteNonLinearDeformer},
+    {MFn::kDeformFlare, WriteNonLinearDeformer},
+    {MFn::kDeformSine, WriteNonLinearDeformer},
+    {MFn::kDeformWave, WriteNonLinearDeformer},
 };
 
 bool WriteSection(XFStream& stream, const std::vector<MObject>& nodes, SectionRows rows,

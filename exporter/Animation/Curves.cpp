@@ -36,6 +36,9 @@ std::optional<CurveKey> ReadCurveKey(const MFnAnimCurve& curve, unsigned index, 
 
 std::optional<TimeCurve> ReadTimeCurve(const MPlug& plug, TimeValues timeValues) {
     MObject node = FirstConnectedNode(plug, kSources);
+    // A non-linear deformer is keyed on its own attributes, which drive those of its handle.
+    if (node.hasFn(MFn::kNonLinear))
+        node = FirstConnectedNode(ConnectedPlugs(plug, kSources).front(), kSources);
     if (!IsTimeCurve(node)) return {};
 
     MStatus status;

@@ -42,14 +42,18 @@ NodeMap<ChunkIdentity> AssignChunks(const MObject& deformer, const ChunkIdentity
 
 }  // namespace
 
-std::optional<std::vector<int>> GetAffectedIds(const MObject& deformer) {
-    MObjectArray shapes;
-    YRT_TRY(MFnGeometryFilter(deformer).getOutputGeometry(shapes));
+std::vector<int> IdsOfCollected(const MObjectArray& shapes) {
     std::vector<int> ids;
     for (unsigned i = 0; i < shapes.length(); ++i) {
         if (const int id = GetSceneNodeTable()->GetId(shapes[i])) ids.push_back(id);
     }
     return ids;
+}
+
+std::optional<std::vector<int>> GetAffectedIds(const MObject& deformer) {
+    MObjectArray shapes;
+    YRT_TRY(MFnGeometryFilter(deformer).getOutputGeometry(shapes));
+    return IdsOfCollected(shapes);
 }
 
 bool WriteDeformerLines(XFStream& stream, const MObject& deformer, std::span<const int> affected) {

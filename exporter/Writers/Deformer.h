@@ -1,5 +1,7 @@
 #pragma once
 
+#include <maya/MObjectArray.h>
+
 #include <optional>
 
 #include "exporter/Writers/Chunk.h"
@@ -7,6 +9,8 @@
 // What the chunks of all deformers share.
 namespace YRTExport {
 
+/// In order, and without the nodes that have none.
+std::vector<int> IdsOfCollected(const MObjectArray& shapes);
 /// The ids of the collected shapes that the deformer acts on, wherever it stands in their stacks.
 std::optional<std::vector<int>> GetAffectedIds(const MObject& deformer);
 

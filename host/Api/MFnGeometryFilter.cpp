@@ -1,13 +1,19 @@
-// The function sets of deformers in general, and of skins, clusters and blend shapes.
+// The function sets of deformers.
 
 #include <maya/MFnBlendShapeDeformer.h>
+#include <maya/MFnLattice.h>
+#include <maya/MFnLatticeDeformer.h>
 #include <maya/MFnSkinCluster.h>
 #include <maya/MFnWeightGeometryFilter.h>
+#include <maya/MFnWireDeformer.h>
 
 #include "host/Api/Call.h"
 #include "host/Api/Shapes.h"
+#include "host/Graph/Connections.h"
 #include "host/Nodes/Deformers/BlendShape.h"
+#include "host/Nodes/Deformers/Lattice.h"
 #include "host/Nodes/Deformers/Skin.h"
+#include "host/Nodes/Deformers/Wire.h"
 
 using namespace host;
 
@@ -120,3 +126,93 @@ MStatus MFnBlendShapeDeformer::setWeight(unsigned int index, float weight) {
 float MFnBlendShapeDeformer::envelope(MStatus* status) const {
     return Get<float>(HOST_CALL, *this, "envelope", status);
 }
+
+MStatus MFnLattice::getDivisions(unsigned int& s, unsigned int& t, unsigned int& u) const {
+    return Attempt(HOST_CALL, [&] {
+        const Divisions& divisions = NodeOf(*this).Bulk<Divisions>();
+        s = divisions.s;
+        t = divisions.t;
+        u = divisions.u;
+    });
+}
+
+MObject MFnLatticeDeformer::create(unsigned int s, unsigned int t, unsigned int u, MStatus* status) {
+    return Answer(HOST_CALL, status, [&] {
+        return AttachNew(*this, Access::Pointer(ToObject(CreateFfd({}, {s, t, u}, {}))));
+    });
+}
+
+MStatus MFnLatticeDeformer::addGeometry(const MObject& object) {
+    return Attempt(HOST_CALL, [&] { AddGeometry(NodeOf(*this), {{{&NodeOf(object)}}}); });
+}
+
+MStatus MFnLatticeDeformer::getAffectedGeometry(MObjectArray& objects) const {
+    return Attempt(HOST_CALL, [&] { FillWithNodes(objects, OutputShapesOf(NodeOf(*this))); });
+}
+
+MStatus MFnLatticeDeformer::resetLattice(bool centerLattice) {
+    return Attempt(HOST_CALL, [&] {
+        if (centerLattice) FitBaseLattice(NodeOf(*this));
+        ResetLattice(NodeOf(*this));
+    });
+}
+
+MObject MFnLatticeDeformer::deformLattice(MStatus* status) const {
+    return Answer(HOST_CALL, status, [&] { return ToObject(DeformedLatticeOf(NodeOf(*this))); });
+}
+
+MObject MFnLatticeDeformer::baseLattice(MStatus* status) const {
+    return Answer(HOST_CALL, status, [&] { return ToObject(BaseLatticeOf(NodeOf(*this))); });
+}
+
+MObject MFnWireDeformer::create(MStatus* status) {
+    return Answer(HOST_CALL, status, [&] {
+        return AttachNew(*this, Access::Pointer(ToObject(CreateDeformer("wire", {}, {}))));
+    });
+}
+
+MStatus MFnWireDeformer::addGeometry(const MObject& object) {
+    return Attempt(HOST_CALL, [&] { AddGeometry(NodeOf(*this), {{{&NodeOf(object)}}}); });
+}
+
+MStatus MFnWireDeformer::getAffectedGeometry(MObjectArray& objects) const {
+    return Attempt(HOST_CALL, [&] { FillWithNodes(objects, OutputShapesOf(NodeOf(*this))); });
+}
+
+MStatus MFnWireDeformer::addWire(const MObject& curve) {
+    return Attempt(HOST_CALL, [&] { AddWire(NodeOf(*this), WireCurveOf({&NodeOf(curve)})); });
+}
+
+unsigned int MFnWireDeformer::numWires(MStatus* status) const {
+    return Answer(HOST_CALL, status,
+                  [&] { return static_cast<unsigned>(NodeOf(*this)["deformedWire"].Elements().size()); });
+}
+
+MObject MFnWireDeformer::wire(unsigned int index, MStatus* status) const {
+    return Answer(HOST_CALL, status, [&] {
+        const Plug curve = Source(PlugOfWire(NodeOf(*this), "deformedWire", index));
+        return curve ? ToObject(*curve.node) : MObject();
+    });
+}
+
+float MFnWireDeformer::wireDropOffDistance(unsigned int index, MStatus* status) const {
+    return Answer(HOST_CALL, status,
+                  [&] { return ReadForApi<float>(PlugOfWire(NodeOf(*this), "dropoffDistance", index)); });
+}
+
+MStatus MFnWireDeformer::setWireDropOffDistance(unsigned int index, float distance) {
+    return Attempt(HOST_CALL, [&] { Write(PlugOfWire(NodeOf(*this), "dropoffDistance", index), distance); });
+}
+
+float MFnWireDeformer::wireScale(unsigned int index, MStatus* status) const {
+    return Answer(HOST_CALL, status,
+                  [&] { return ReadForApi<float>(PlugOfWire(NodeOf(*this), "scale", index)); });
+}
+
+MStatus MFnWireDeformer::setWireScale(unsigned int index, float scale) {
+    return Attempt(HOST_CALL, [&] { Write(PlugOfWire(NodeOf(*this), "scale", index), scale); });
+}
+
+HOST_PROPERTY(MFnWireDeformer, float, rotation, setRotation, "rotation")
+HOST_PROPERTY(MFnWireDeformer, float, localIntensity, setLocalIntensity, "localInfluence")
+HOST_PROPERTY(MFnWireDeformer, float, crossingEffect, setCrossingEffect, "crossingEffect")

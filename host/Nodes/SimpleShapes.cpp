@@ -45,7 +45,7 @@ const NodeTypes kSimpleShapeTypes{
     {.name = "implicitSphere",
      .base = "geometryShape",
      .fn = MFn::kSphere,
-     .attributes = {Distance("radius", "rd", 1).Keyable()}},
+     .attributes = {Distance("radius", "rd", 1).Keyable(), Typed("sphere", "sp")}},
     {.name = "renderBox", .base = "implicitBox", .fn = MFn::kRenderBox},
     {.name = "renderCone", .base = "implicitCone", .fn = MFn::kRenderCone},
     {.name = "renderSphere", .base = "implicitSphere", .fn = MFn::kRenderSphere},

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "importer/Builders/Builder.h"
+#include "importer/Builders/Lattice.h"
+#include "importer/Builders/ShapingDeformers.h"
 
 namespace YRT::Importer {
 namespace {
@@ -17,7 +19,19 @@ struct DeformerRow {
 };
 
 // Blend shapes and skins are made for one geometry, and so have no row. Clusters are not rebuilt.
-const std::initializer_list<DeformerRow> kDeformerBuilders = {};
+constexpr DeformerRow kDeformerBuilders[] = {
+    {Builds<CreateJiggle>(), "Failed to create jiggle deformer: "},
+    {Builds<CreateNonLinear>(XFn::kNonLinearBend), "Failed to create non-linear-bend deformer: "},
+    {Builds<CreateNonLinear>(XFn::kNonLinearFlare), "Failed to create non-linear-flare deformer: "},
+    {Builds<CreateNonLinear>(XFn::kNonLinearSine), "Failed to create non-linear-sine deformer: "},
+    {Builds<CreateNonLinear>(XFn::kNonLinearSquash), "Failed to create non-linear-squash deformer: "},
+    {Builds<CreateNonLinear>(XFn::kNonLinearTwist), "Failed to create non-linear-twist deformer: "},
+    {Builds<CreateNonLinear>(XFn::kNonLinearWave), "Failed to create non-linear-wave deformer: "},
+    {Builds<CreateWire>(), "Failed to create wire deformer: "},
+    {Builds<CreateWrap>(), "Failed to create wrap deformer: ", DeformerTurn::kEachQueue},
+    {Builds<CreateSculpt>(), "Failed to create sculpt deformer: "},
+    {Builds<CreateFFD>(), "Failed to generate the FFD: ", DeformerTurn::kAfterSkin},
+};
 
 const DeformerRow* FindDeformerRow(const XBase& deformer) {
     for (const DeformerRow& row : kDeformerBuilders) {
@@ -62,6 +76,15 @@ MStatus CreateDeformers(ImportContext& context, const XGeometry& geometry,
 }
 
 }  // namespace
+
+std::vector<MObject> AffectedHostObjects(const XDeformer& deformer) {
+    std::vector<MObject> shapes;
+    for (std::uint32_t i = 0; i < deformer.GetNumAffected(); ++i) {
+        const MObject shape = GetHostObject(NodeCast<XGeometry>(deformer.GetAffected(i)));
+        if (!shape.isNull()) shapes.push_back(shape);
+    }
+    return shapes;
+}
 
 MStatus CreateAllDeformers(ImportContext& context) {
     std::unordered_set<const XBase*> built;

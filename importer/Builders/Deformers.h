@@ -2,6 +2,7 @@
 
 #include <YRT/Deformers/BlendShape.h>
 #include <YRT/Geometry/Geometry.h>
+#include <maya/MObject.h>
 
 #include <vector>
 
@@ -15,6 +16,9 @@ MStatus CreateAllDeformers(ImportContext& context);
 /// Puts each geometry after those that its deformers read, and otherwise keeps the order. Those that wait on
 /// a circle come last, with a warning.
 std::vector<XGeometry*> OrderDeformedGeometry(const std::vector<XGeometry*>& geometries);
+
+/// The Maya shapes of the geometry that the deformer affects, less those that have none.
+std::vector<MObject> AffectedHostObjects(const XDeformer& deformer);
 
 /// One Maya skin cluster for the geometry's first skin and all its joint clusters. It ends locked.
 MStatus CreateSkinCluster(const XGeometry& geometry);

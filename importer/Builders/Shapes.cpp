@@ -1,10 +1,9 @@
 #include "importer/Builders/Shapes.h"
 #include "importer/Builders/Dynamics.h"
 
-#include <YRT/Deformers/Lattice.h>
-
 #include "importer/Builders/Builder.h"
 #include "importer/Builders/Instances.h"
+#include "importer/Builders/Lattice.h"
 #include "importer/Builders/Lights.h"
 #include "importer/Builders/Meshes.h"
 #include "importer/Builders/Nurbs.h"
@@ -22,6 +21,7 @@ constexpr BuilderRow kShapeBuilders[] = {
     Builds<CreateBezierCurve>(),
     Builds<CreateNurbsSurface>(),
     Builds<CreateBezierPatch>(),
+    Builds<CreateLattice>(),
     Builds<CreateLight>(),
     Builds<CreateCamera>(),
     Builds<CreateLocator>(),

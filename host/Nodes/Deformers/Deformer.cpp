@@ -214,6 +214,17 @@ std::vector<Node*> OutputShapesOf(Node& deformer) {
     return shapes;
 }
 
+MBoundingBox DeformedBounds(Node& deformer) {
+    MBoundingBox box;
+    for (const SetMember& member : MembersOf(DeformerSetOf(deformer))) {
+        const GeometryKind& kind = GeometryKindOf(*member.path.node);
+        const MMatrix toWorld = WorldMatrix(member.path);
+        for (const int index : PointIndicesOf(member))
+            box.expand(kind.point(*member.path.node, index) * toWorld);
+    }
+    return box;
+}
+
 Plug WorldGeometryOf(const DagPath& shape) {
     return (*shape.node)[PortsOf(*shape.node).worldOutput].ForInstance(shape.instance);
 }
@@ -223,6 +234,11 @@ Node& MakeIntermediateCopy(const DagPath& shape, std::string_view name) {
     copy.CopyContents(*shape.node);
     Write(copy["intermediateObject"], true);
     return copy;
+}
+
+Node& CreateHelperShape(std::string_view type, std::string_view transformName) {
+    Node& transform = CreateNode("transform", transformName);
+    return CreateNode(type, transform.Name() + "Shape", &transform);
 }
 
 std::vector<int> PointIndicesOf(const SetMember& geometry) {

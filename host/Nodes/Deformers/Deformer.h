@@ -1,5 +1,7 @@
 #pragma once
 
+#include <maya/MBoundingBox.h>
+
 #include "host/Nodes/Sets/Sets.h"
 
 // The history of a deformed shape is a chain: an intermediate copy of the shape as it was, a tweak, and the
@@ -29,11 +31,15 @@ std::vector<Plug> ChainOf(Node& shape);
 int GeometryIndexOf(Node& deformer, Node& shape);
 /// The shapes at the ends of its chains, by geometry index.
 std::vector<Node*> OutputShapesOf(Node& deformer);
+/// The box around the points that it deforms, in world space.
+MBoundingBox DeformedBounds(Node& deformer);
 
 /// The plug through which other nodes read an instance of a deformable shape: "worldMesh[0]" and its kin.
 Plug WorldGeometryOf(const DagPath& shape);
 /// An intermediate copy of a shape beside it.
 Node& MakeIntermediateCopy(const DagPath& shape, std::string_view name);
+/// A shape that steers a deformer, under a new transform of that name.
+Node& CreateHelperShape(std::string_view type, std::string_view transformName);
 /// The points of a component, checked against the shape; without one, all of them.
 std::vector<int> PointIndicesOf(const SetMember& geometry);
 

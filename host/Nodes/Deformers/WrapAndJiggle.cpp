@@ -1,0 +1,31 @@
+// The deformers that "deformer -type" makes whole. A script connects a wrap's driver itself.
+
+#include "host/Nodes/Rows.h"
+
+namespace host {
+namespace {
+
+using namespace attr;
+
+const NodeTypes kWrapAndJiggleTypes{
+    {.name = "wrap",
+     .base = "geometryFilter",
+     .fn = MFn::kWrapFilter,
+     .attributes = {Typed("driverPoints", "dp").Array(), Typed("basePoints", "bp").Array(),
+                    Matrix("geomMatrix", "gm"), Double("dropoff", "dr", 4).Keyable(),
+                    Double("smoothness", "smt").Keyable(), Double("weightThreshold", "wt").Keyable(),
+                    Distance("maxDistance", "md").Keyable(), Short("inflType", "it", 2),
+                    Short("nurbsSamples", "ns", 10)}},
+    {.name = "jiggle",
+     .base = "weightGeometryFilter",
+     .fn = MFn::kJiggleDeformer,
+     .attributes = {Enum("enable", "ebl", 3), Bool("ignoreTransform", "it"),
+                    Double("forceAlongNormal", "fan", 1).Keyable(),
+                    Double("forceOnTangent", "fot", 1).Keyable(),
+                    Double("motionMultiplier", "mm", 1).Keyable(), Double("stiffness", "sf", 0.5).Keyable(),
+                    Double("damping", "dp", 0.5).Keyable(), Double("jiggleWeight", "jw", 1).Keyable(),
+                    Double("directionBias", "bias").Keyable()}},
+};
+
+}  // namespace
+}  // namespace host
