@@ -3,6 +3,7 @@
 #include <YRT/Deformers/JointCluster.h>
 #include <YRT/Deformers/SkinCluster.h>
 
+#include "importer/Animation/Animation.h"
 #include "importer/Builders/Collections.h"
 #include "importer/Builders/Deformers.h"
 #include "importer/Builders/Dynamics.h"
@@ -47,6 +48,7 @@ constexpr ImportStep kImportSteps[] = {
     CreateRenderLayers,
     CreateObjectSets,
     ConnectPlacement3D,
+    ImportAnimation,
     RunPostProcess,
     EnableUndo,
 };
