@@ -156,5 +156,40 @@ TEST_F(ImportShapes, ACustomLightBecomesAPointLight) {
     EXPECT_EQ(Number("lamp.intensity"), 3);
 }
 
+TEST_F(ImportShapes, ATakeKeysTheirChannels) {
+    AddAllKinds();
+    // These are keyed although their still values are not rebuilt.
+    for (Kind& kind : kinds) {
+        if (kind.type == "ambientLight")
+            kind.values = {{"ambient_shade", 0.25f, "ambientShade"}, {"shadow_radius", 3, "shadowRadius"}};
+        if (kind.type == "volumeLight")
+            kind.values = {{"arc", 90, "arc"}, {"cone_end_radius", 0.25f, "coneEndRadius"}};
+    }
+    auto& take = Make<XAnimationTake>("take");
+    take.SetStartTime(0);
+    take.SetEndTime(1);
+    take.SetFramesPerSecond(24);
+    for (const Kind& kind : kinds) {
+        XTakeNode& animated = *take.AddAnimatedNode(kind.shape);
+        for (const Value& row : kind.values)
+            animated.AddAttribute(row.property).AddSampledStream().SetSamples({row.value, 2 * row.value});
+        if (kind.type != "pointLight") continue;
+        animated.AddAttribute("colour", 4).AddSampledStream().SetSamples({0, 0, 0, 1, 0.25f, 0.5f, 0.75f, 1});
+        animated.AddAttribute("shadow_colour", 4).AddSampledStream().SetSamples({0, 0, 0, 1, 1, 0.5f, 0, 1});
+    }
+    ASSERT_TRUE(ImportModel());
+    EXPECT_THAT(Complaints(), IsEmpty());
+
+    Mel("currentTime 1");
+    for (const Kind& kind : kinds) {
+        for (const Value& row : kind.values) {
+            const std::string plug = "my_" + kind.type + '.' + row.attribute;
+            EXPECT_NEAR(Number(plug), row.keyed ? 2 * row.value : row.value, 1e-5) << plug;
+        }
+    }
+    EXPECT_THAT(MelFloats("getAttr my_pointLight.color"), FloatsNear({0.25, 0.5, 0.75}));
+    EXPECT_THAT(MelFloats("getAttr my_pointLight.shadowColor"), FloatsNear({1, 0.5, 0}));
+}
+
 }  // namespace
 }  // namespace YRT::Importer
