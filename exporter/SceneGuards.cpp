@@ -12,7 +12,19 @@ namespace {
 
 void GoToBindPose() { MGlobal::executeCommand("select -r `ls -type joint`; gotoBindPose;"); }
 
+void SetEvaluationStates(bool isOn) {
+    MString script;
+    for (const char* kind : {"constraint", "expression", "fluid", "globalstitch", "iksolver", "particle",
+                             "rigidbody", "snapshot"})
+        script += MString("setState \"") + kind + (isOn ? "\" 1;" : "\" 0;");
+    MGlobal::executeCommand(script);
+}
+
 }  // namespace
+
+void DisableSceneEvaluation() { SetEvaluationStates(false); }
+
+void EnableSceneEvaluation() { SetEvaluationStates(true); }
 
 TimeKeeper::TimeKeeper() : savedTime_(MAnimControl::currentTime()) {}
 
@@ -29,11 +41,13 @@ AutoKeyOff::~AutoKeyOff() {
 
 UndeformedScene::UndeformedScene() {
     GoToBindPose();
+    DisableSceneEvaluation();
     DisableDeformerEnvelopes();
 }
 
 UndeformedScene::~UndeformedScene() {
     RestoreDeformerEnvelopes();
+    EnableSceneEvaluation();
     GoToBindPose();
 }
 

@@ -35,8 +35,13 @@ private:
     int autoKeyState_ = 0;
 };
 
-/// The scene in its bind pose and with its deformers off. The pose stays afterwards, as does the selection of
-/// all joints.
+/// Switch constraints, expressions, IK and dynamics off and on. What the user had switched off is on
+/// afterwards too.
+void DisableSceneEvaluation();
+void EnableSceneEvaluation();
+
+/// The scene in its bind pose, with its deformers and that evaluation off. The pose stays afterwards, as does
+/// the selection of all joints.
 class [[nodiscard]] UndeformedScene {
 public:
     UndeformedScene();

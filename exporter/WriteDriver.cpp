@@ -14,6 +14,7 @@
 #include "exporter/Writers/Chunk.h"
 #include "exporter/Writers/CustomNodes.h"
 #include "exporter/Writers/Groups.h"
+#include "exporter/Writers/IkChains.h"
 #include "exporter/Writers/Materials.h"
 #include "exporter/Writers/Transforms.h"
 
@@ -140,6 +141,7 @@ bool ExporterCore::WriteNodes(XFStream& stream, const std::string& textureDataPa
         YRT_TRY(WriteShapes(stream));
     }
     YRT_TRY(WriteTransforms(stream));
+    if (options_.ik) YRT_TRY(WriteIkChains(stream));
     YRT_TRY(WriteDeformers(stream));
     YRT_TRY(WriteCustomNodes(stream));
     if (options_.layers) YRT_TRY(WriteDisplayLayers(stream));

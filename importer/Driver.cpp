@@ -5,6 +5,7 @@
 
 #include "importer/Animation/Animation.h"
 #include "importer/Builders/Collections.h"
+#include "importer/Builders/Constraints.h"
 #include "importer/Builders/Deformers.h"
 #include "importer/Builders/Dynamics.h"
 #include "importer/Builders/Materials.h"
@@ -44,6 +45,7 @@ constexpr ImportStep kImportSteps[] = {
     CreateLattices,
     CreateAllDeformers,
     ConnectParticleSystems,
+    CreateConstraints,
     CreateDisplayLayers,
     CreateRenderLayers,
     CreateObjectSets,

@@ -3,6 +3,7 @@
 #include "exporter/Animation/AnimatedAttrs.h"
 #include "exporter/Check.h"
 #include "exporter/Plugs.h"
+#include "exporter/Writers/Constraints.h"
 
 namespace YRTExport {
 namespace {
@@ -37,12 +38,10 @@ std::vector<BoundPlug> BindDoubleArray(const MPlug& array) {
 }
 
 /// Keys are normally set on an attribute of the constraint's own, which drives the target's weight.
-std::vector<BoundPlug> BindTargetWeights(const MPlug& targets) {
-    const auto isConnected = [](const MPlug& plug) { return !ConnectedPlugs(plug, kBothWays).empty(); };
+std::vector<BoundPlug> BindTargetWeights(const MObject& constraint) {
     std::vector<BoundPlug> bound;
-    for (const MPlug& target : Elements(targets)) {
-        if (!isConnected(ChildNamed(target, "tpm")) && !isConnected(ChildNamed(target, "tgm"))) continue;
-        const MPlug weight = ChildNamed(target, "tw");
+    for (const ConstraintTarget& target : GetConstraintTargets(constraint)) {
+        const MPlug weight = ChildNamed(target.element, "tw");
         const std::vector<MPlug> drivers = ConnectedPlugs(weight, kSources);
         const bool isIndirect = !drivers.empty() && !drivers.front().node().hasFn(MFn::kAnimCurve);
         BindNextElement(isIndirect ? drivers.front() : weight, bound);
@@ -76,7 +75,7 @@ std::vector<BoundPlug> BindPlugs(const MObject& node, const AnimatedAttrInfo& at
         case kBool:
         case kDouble: return {{plug}};
         case kDoubleArray: return BindDoubleArray(plug);
-        case kTargetWeights: return BindTargetWeights(plug);
+        case kTargetWeights: return BindTargetWeights(node);
         case kCompoundArray: return BindCompoundArray(plug);
         default: return BindChildren(plug);
     }

@@ -6,6 +6,7 @@
 #include "exporter/Attribute/DeclaredTypes.h"
 #include "exporter/Writers/BoneSample.h"
 #include "exporter/Writers/Chunk.h"
+#include "exporter/Writers/Constraints.h"
 
 namespace YRTExport {
 namespace {
@@ -31,7 +32,16 @@ struct TransformWriter {
 };
 
 constexpr TransformWriter kTransformWriters[] = {
-    // Constraints
+    // Constraints. The look-at and pole-vector kinds are written as bones.
+    {MFn::kAimConstraint, WriteConstraint},
+    {MFn::kGeometryConstraint, WriteConstraint},
+    {MFn::kNormalConstraint, WriteConstraint},
+    {MFn::kOrientConstraint, WriteConstraint},
+    {MFn::kParentConstraint, WriteConstraint},
+    {MFn::kPointConstraint, WriteConstraint},
+    {MFn::kScaleConstraint, WriteConstraint},
+    {MFn::kTangentConstraint, WriteConstraint},
+    {MFn::kConstraint, WriteConstraint},
 
     // Fields and emitters
     {MFn::kAir, WriteField},

@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "host/Graph/Plug.h"
+#include "host/Graph/Evaluate.h"
 #include "host/Mel/Lexer.h"
 
 namespace host::mel {
@@ -45,6 +45,11 @@ double FromUi(const Plug& plug, double ui) {
         case AttributeKind::kTime: return MTime(ui, MTime::uiUnit()).as(MTime::kSeconds);
         default: return ui;
     }
+}
+
+void WriteFromUi(const Plug& compound, const std::vector<Value>& numbers) {
+    for (size_t i = 0; i < numbers.size(); ++i)
+        Write(compound.Child(i), FromUi(compound.Child(i), numbers[i].ToFloat()));
 }
 
 }  // namespace host::mel

@@ -31,5 +31,7 @@ MTime UiTime(double seconds);
 /// A number of that plug, between the UI unit of its kind and the internal one.
 double ToUi(const Plug& plug, double internal);
 double FromUi(const Plug& plug, double ui);
+/// Sets as many children of the compound as there are numbers, which are in UI units.
+void WriteFromUi(const Plug& compound, const std::vector<Value>& numbers);
 
 }  // namespace host::mel

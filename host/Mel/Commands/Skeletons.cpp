@@ -1,0 +1,83 @@
+// Making joints, and the IK handles of their chains.
+
+#include "host/Graph/Connections.h"
+#include "host/Graph/Evaluate.h"
+#include "host/Mel/Command.h"
+#include "host/Mel/Scene.h"
+#include "host/Mel/Units.h"
+#include "host/Mel/Words.h"
+
+namespace host::mel {
+namespace {
+
+constexpr Word<MFn::Type> kSolverWords[] = {{"ikSCsolver", MFn::kSCsolver},
+                                            {"ikRPsolver", MFn::kRPlaneSolver}};
+
+/// Under the named or selected transform. Its position is in world space unless it is -relative.
+Value CreateJoint(const Call& call) {
+    const std::vector<DagPath> objects = PathsOf(ObjectsOrSelection(call));
+    const bool hasParent = !objects.empty() && objects.back().node->HasFn(MFn::kTransform);
+    if (!hasParent && !call.Objects().empty()) throw Error("Expected a transform, found " + call.Object(0));
+
+    Node& joint = CreateNode("joint", call.String("name"), hasParent ? objects.back().node : nullptr);
+    WriteFromUi(joint["jointOrient"], call.Values("orientation"));
+    WriteFromUi(joint["translate"], call.Values("position"));
+    if (hasParent && call.Has("position") && !call.Has("relative"))
+        Write(joint["translate"], Read<MPoint>(joint["translate"]) * WorldMatrix(objects.back()).inverse());
+    SelectOnly(joint);
+    return UniqueName(joint);
+}
+
+Node& JointOfFlag(const Call& call, std::string_view flag) {
+    Node& joint = NodeNamed(call.Get(flag).ToString());
+    if (!joint.HasFn(MFn::kJoint))
+        throw Error("Expected a joint for -" + std::string(flag) + ", found " + joint.Name());
+    return joint;
+}
+
+/// The handles of a scene share one solver of each type, which has the type's name.
+Node& SharedSolver(const std::string& type) {
+    const MFn::Type kind = MeaningOf(kSolverWords, type);
+    for (const DagPath& named : MatchName(type)) {
+        if (named.node->HasFn(kind)) return *named.node;
+    }
+    return CreateNode(type, type);
+}
+
+/// A hidden sibling of the end joint that follows it.
+Node& CreateEffector(Node& endJoint) {
+    Node& effector = CreateNode("ikEffector", {}, endJoint.Parents().front());
+    Write(effector["visibility"], false);
+    for (const char* channel : {"tx", "ty", "tz"}) Connect(endJoint[channel], effector[channel]);
+    return effector;
+}
+
+Value CreateIkHandle(const Call& call) {
+    Node &start = JointOfFlag(call, "startJoint"), &end = JointOfFlag(call, "endEffector");
+    if (&start == &end || !IsAncestor(start, end))
+        throw Error("Expected a joint below " + start.Name() + ", found " + end.Name());
+    Node& solver = SharedSolver(call.String("solver", "ikSCsolver"));
+
+    Node& effector = CreateEffector(end);
+    Node& handle = CreateNode("ikHandle", call.String("name"));
+    Write(handle["translate"], MPoint() * WorldMatrix({&end}));
+    Connect(start["message"], handle["startJoint"]);
+    Connect(effector["handlePath"].Element(0), handle["endEffector"]);
+    Connect(solver["message"], handle["ikSolver"]);
+    SelectOnly(handle);
+    return std::vector{UniqueName(handle), UniqueName(effector)};
+}
+
+const CommandFamily kSkeletonCommands{
+    {"joint",
+     CreateJoint,
+     {0, 1},
+     {{"n", "name", "s"}, {"p", "position", "fff"}, {"r", "relative"}, {"o", "orientation", "fff"}}},
+    {"ikHandle",
+     CreateIkHandle,
+     {},
+     {{"n", "name", "s"}, {"sj", "startJoint", "s"}, {"ee", "endEffector", "s"}, {"sol", "solver", "s"}}},
+};
+
+}  // namespace
+}  // namespace host::mel

@@ -1,0 +1,59 @@
+#include "Support/HostTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class ConstraintCommands : public HostTest {
+protected:
+    ConstraintCommands() {
+        Mel("createNode transform -n a; createNode transform -n b; createNode transform -n held;"
+            "setAttr held.t 1 2 3; polyCube -n cube;");
+    }
+};
+
+TEST_F(ConstraintCommands, ASecondCallAddsTargetsAndTheObjectKeepsItsPlace) {
+    EXPECT_THAT(MelStrings("pointConstraint -w 0.25 a held"), ElementsAre("held_pointConstraint1"));
+    EXPECT_THAT(MelStrings("select b held; pointConstraint"), ElementsAre("held_pointConstraint1"));
+    EXPECT_EQ(MelFloat("getAttr held_pointConstraint1.tg[0].tw"), 0.25);
+    EXPECT_EQ(MelFloat("getAttr held_pointConstraint1.bW1"), 1);
+
+    Mel("pointConstraint -e -w 0.5 b held");
+    EXPECT_EQ(MelFloat("getAttr held_pointConstraint1.aW0"), 0.25);
+    EXPECT_EQ(MelFloat("getAttr held_pointConstraint1.tg[1].tw"), 0.5);
+    EXPECT_TRUE(MelInt("isConnected held_pointConstraint1.cty held.ty"));
+    EXPECT_THAT(MelFloats("getAttr held.t"), FloatsNear({1, 2, 3}));
+}
+
+TEST_F(ConstraintCommands, ARefusalLeavesNoNodeBehind) {
+    Mel("pointConstraint a held; select -cl; joint -n hip; joint -n knee;");
+    const std::vector<std::string> before = MelStrings("ls");
+    const struct {
+        const char *script, *error;
+    } cases[] = {
+        {"aimConstraint held", "one or more targets"},
+        {"aimConstraint held a held", "its own target"},
+        {"parentConstraint b held", "already driven"},
+        {"tangentConstraint cube held", "cannot be the target"},
+        {"geometryConstraint a held", "cannot be the target"},
+        {"poleVectorConstraint a held", "cannot be given"},
+        {"pointConstraint -e -w 0 b held", "is no target"},
+        {"orientConstraint -e -w 0 a held", "has no orientConstraint"},
+        {"ikHandle -sj knee -ee hip", "a joint below knee"},
+        {"ikHandle -sj hip -ee a", "Expected a joint"},
+        {"ikHandle -sj hip -ee knee -sol spring", "Expected one of"},
+    };
+    for (const auto& [script, error] : cases) EXPECT_THAT(MelError(script), HasSubstr(error)) << script;
+    EXPECT_EQ(MelStrings("ls"), before);
+}
+
+TEST_F(ConstraintCommands, JointsChainInWorldSpaceAndTheHandleSitsOnTheLast) {
+    Mel("select -cl; joint -n hip -p 0 4 0 -o 0 0 90; joint -n knee -p 0 6 0; joint -n foot -r -p 3 0 0;");
+    EXPECT_THAT(MelFloats("getAttr \"hip|knee.t\""), FloatsNear({2, 0, 0}));
+    EXPECT_THAT(MelStrings("ikHandle -sj hip -ee foot"), ElementsAre("ikHandle1", "effector1"));
+    EXPECT_THAT(MelFloats("getAttr ikHandle1.t"), FloatsNear({0, 9, 0}));
+    EXPECT_THAT(MelFloats("getAttr \"knee|effector1.t\""), FloatsNear({3, 0, 0}));
+}
+
+}  // namespace
