@@ -1,3 +1,5 @@
+#include <map>
+
 #include "Support/DynamicsCases.h"
 #include "Support/ImportTest.h"
 
@@ -76,6 +78,63 @@ TEST_F(ImportDynamics, AnEmitterArrivesWithItsValues) {
         EXPECT_THAT(MelStrings("ls -type geoConnector"), IsEmpty());
     }
     EXPECT_THAT(Complaints(), IsEmpty());
+}
+
+TEST_F(ImportDynamics, ATakeKeysTheChannelsOfEveryKind) {
+    XBase &jet = MakeBone<XEmitter>("jet"), &wind = MakeBone<XAir>("wind"),
+          &stir = MakeBone<XTurbulence>("stir"), &swirl = MakeBone<XVolumeAxis>("swirl");
+    const struct {
+        XBase& node;
+        std::string channel;
+        std::uint32_t width;
+        std::string attribute;  // of a wider channel, the one that takes the second number
+    } cases[] = {
+        {jet, "rate", 1, "rate"},
+        {jet, "max_distance", 1, "maxDistance"},
+        {jet, "min_distance", 1, "minDistance"},
+        {jet, "direction", 3, "directionY"},
+        {jet, "particle_colour", 4, "particleColorG"},
+        {wind, "magnitude", 1, "magnitude"},
+        {wind, "attenuation", 1, "attenuation"},
+        {wind, "max_distance", 1, "maxDistance"},
+        {wind, "speed", 1, "speed"},
+        {wind, "spread", 1, "spread"},
+        {wind, "direction", 3, "directionY"},
+        {wind, "translate", 3, "translateY"},
+        {stir, "frequency", 1, "frequency"},
+        {stir, "phase", 3, "phaseY"},
+        {swirl, "directional_speed", 1, "directionalSpeed"},
+        {swirl, "direction", 3, "directionY"},
+        {MakeBone<XDrag>("drag"), "direction", 3, "directionY"},
+        {MakeBone<XGravity>("fall"), "direction", 3, "directionY"},
+        {MakeBone<XUniform>("push"), "direction", 3, "directionY"},
+        {MakeBone<XNewton>("pull"), "min_distance", 1, "minDistance"},
+        {MakeBone<XRadial>("burst"), "radial_type", 1, "radialType"},
+        {MakeBone<XVortex>("spin"), "axis", 3, "axisY"},
+    };
+    XAnimationTake& take = Make<XAnimationTake>("take");
+    take.SetStartTime(0);
+    take.SetEndTime(1);
+    take.SetFramesPerSecond(24);
+    std::map<const XBase*, XTakeNode*> records;
+    float value = 10;
+    for (const auto& [node, channel, width, attribute] : cases) {
+        XTakeNode*& record = records[&node];
+        if (!record) record = take.AddAnimatedNode(&node);
+        XFloatArray samples;
+        samples.resize(2 * width);
+        samples[width == 1 ? 1 : width + 1] = ++value;
+        record->AddAttribute(channel, width).AddSampledStream().SetSamples(std::move(samples));
+    }
+
+    ASSERT_TRUE(ImportModel());
+    EXPECT_THAT(Complaints(), IsEmpty());
+    value = 10;
+    for (const auto& [node, channel, width, attribute] : cases) {
+        const std::string plug = std::string(node.GetName()) + '.' + attribute;
+        EXPECT_EQ(MelFloat("getAttr -t 0 " + plug), 0) << plug;
+        EXPECT_NEAR(MelFloat("getAttr -t 1 " + plug), ++value, 1e-4) << plug;
+    }
 }
 
 TEST_F(ImportDynamics, ASystemIsWiredElementByElement) {
