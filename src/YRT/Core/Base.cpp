@@ -78,12 +78,17 @@ bool XBase::AddUserData(XUserData* data) {
         LogError("User data of type %s already added to node %s", data->GetTypeName().c_str(), GetName());
         return false;
     }
+    if (data->owner_) data->owner_->RemoveUserData(data);
     userData_.push_back(data);
     data->owner_ = this;
     return true;
 }
 
-bool XBase::RemoveUserData(XUserData* data) { return EraseFirst(userData_, data); }
+bool XBase::RemoveUserData(XUserData* data) {
+    if (!EraseFirst(userData_, data)) return false;
+    data->owner_ = nullptr;
+    return true;
+}
 
 XBase* XBase::Clone() const {
     if (beingCloned_) return nullptr;

@@ -82,7 +82,7 @@ public:
     void GetExtraAttributeNames(XNameArray& names) const;
 
     XUserData* GetUserData(std::string_view typeName) const;
-    /// Refuses a second record of one type name.
+    /// Takes the record from an earlier owner. Refuses a second record of one type name.
     bool AddUserData(XUserData* data);
     bool RemoveUserData(XUserData* data);
 

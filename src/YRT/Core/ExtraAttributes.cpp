@@ -11,9 +11,16 @@
 namespace YRT {
 namespace {
 
+/// A name that began with "}" would end its block.
+void WriteAttributeName(TextWriter& out, std::string_view name) {
+    if (name.starts_with('}')) out << '_';
+    out << Word{name} << ' ';
+}
+
 void WriteElementConnections(TextWriter& out, const XModel& model, const XExtraAttribute& attribute,
                              std::uint32_t element) {
-    out << "\t\tATTR " << Word{attribute.GetName()} << ' ' << element << "\n\t\t{\n\t\t\tinput ";
+    WriteAttributeName(out << "\t\tATTR ", attribute.GetName());
+    out << element << "\n\t\t{\n\t\t\tinput ";
     if (const XBase* source = attribute.GetInputNode(&model, element)) {
         out << source->GetID() << ' ' << Word{attribute.GetInputAttr(&model, element)};
     } else {
@@ -69,7 +76,8 @@ bool XExtraAttributes::Write(TextWriter& out) const {
     for (const auto& attribute : attributes_) {
         if (!attribute->HasKnownType()) continue;
         if (!std::exchange(opened, true)) out << "\tEXTRA_ATTRIBUTES\n\t{\n";
-        attribute->WriteValue(out << "\t\t" << Word{attribute->GetName()} << ' ');
+        WriteAttributeName(out << "\t\t", attribute->GetName());
+        attribute->WriteValue(out);
         out << '\n';
     }
     if (opened) out << "\t}\n";

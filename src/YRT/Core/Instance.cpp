@@ -88,12 +88,9 @@ void XInstance::AddMaterialGroups(std::vector<XMaterialGroup> groups) {
 bool XInstance::SetUvSet(const XBase* node, const std::string& uvSet) {
     const XGeometry* const geometry = GetGeometry();
     if (!geometry || !geometry->HasUvSet(uvSet) || !model_->IsValidNode(node)) return false;
-    for (XInstanceUvSet& binding : uvSets_) {
-        if (binding.node != node->GetID()) continue;
-        binding.uvSet = uvSet;
-        return true;
-    }
-    uvSets_.push_back({node->GetID(), uvSet});
+    const auto [place, isNew] = uvSetOfNode_.try_emplace(node->GetID(), uvSets_.size());
+    if (isNew) uvSets_.emplace_back();
+    uvSets_[place->second] = {node->GetID(), uvSet};
     return true;
 }
 
@@ -104,7 +101,9 @@ bool XInstance::WriteChunk(TextWriter& out) const {
         out << "\t\t\t\t" << binding.node << ' ' << Word{binding.uvSet} << '\n';
 
     if (model_->GetSaveFlags().IsSet(kSaveMaterials)) {
-        if (groups_.empty() && material_ != 0) out << "\t\t\tmaterial " << material_ << '\n';
+        // The text reader refuses a node of another class, which a binary record or a caller can have given.
+        const bool readable = GetMaterial() || !model_->IsValidNodeId(material_);
+        if (groups_.empty() && material_ != 0 && readable) out << "\t\t\tmaterial " << material_ << '\n';
         for (const XMaterialGroup& group : groups_) {
             out << "\t\t\tMATERIAL_GROUP {\n\t\t\t\tmaterial_id " << group.material
                 << "\n\t\t\t\tnum_face_indices " << group.faces.size() << "\n\t\t\t\t\t";

@@ -2,6 +2,7 @@
 
 #include <YRT/Core/Base.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -68,6 +69,7 @@ private:
     XNodeId parent_;
     std::vector<XMaterialGroup> groups_;
     std::vector<XInstanceUvSet> uvSets_;
+    std::map<XNodeId, std::size_t> uvSetOfNode_;  // positions in uvSets_
     XModel* model_;
     std::string name_;
 };

@@ -38,7 +38,9 @@ FieldList XObjectSet::Fields() {
 
 const XBaseProperties& XObjectSet::Properties() {
     static constexpr PropertyDescriptor kRows[] = {
-        Property<std::string>(2, "annotation").Member<&XObjectSet::annotation_>(),
+        Property<std::string>(2, "annotation")
+            .Get<&XObjectSet::GetAnnotation>()
+            .Set([](XObjectSet& set, const std::string& text) { set.SetAnnotation(text.c_str()); }),
     };
     static const XObjectSetProperties properties(XNodeCollection::Properties(), kRows);
     return properties;

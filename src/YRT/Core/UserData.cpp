@@ -4,7 +4,7 @@
 
 namespace YRT {
 
-XUserData::XUserData(XBase* owner, std::string typeName) : typeName_(std::move(typeName)), owner_(owner) {
+XUserData::XUserData(XBase* owner, std::string typeName) : typeName_(std::move(typeName)) {
     if (owner) owner->AddUserData(this);
 }
 

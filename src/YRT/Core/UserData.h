@@ -18,13 +18,14 @@ public:
     virtual void Release() = 0;
 
     const std::string& GetTypeName() const { return typeName_; }
+    /// Null while the record is not attached.
     XBase* GetOwner() const { return owner_; }
 
 private:
     friend class XBase;
 
     std::string typeName_;
-    XBase* owner_;
+    XBase* owner_ = nullptr;
 };
 
 }  // namespace YRT

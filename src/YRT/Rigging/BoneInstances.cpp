@@ -12,6 +12,10 @@
 namespace YRT {
 namespace {
 
+/// The material groups read so far. Several blocks may name one instance, and it takes all theirs in one
+/// pass.
+using PendingGroups = std::map<XInstance*, std::vector<XMaterialGroup>>;
+
 bool FailInstanceList() {
     LogError("Unexpected error when reading instance list");
     return false;
@@ -33,8 +37,8 @@ bool ReadMaterialGroup(TextReader& in, const XModel& model, XMaterialGroup& grou
 }
 
 /// Reads the material lines of an INSTANCE block and its closing brace.
-bool ReadInstanceMaterials(TextReader& in, const XModel& model, XInstance& instance) {
-    std::vector<XMaterialGroup> groups;
+bool ReadInstanceMaterials(TextReader& in, const XModel& model, XInstance& instance,
+                           std::vector<XMaterialGroup>& groups) {
     for (std::string_view token = in.Token(); token != "}"; token = in.Token()) {
         if (token == "MATERIAL_GROUP") {
             if (!ReadMaterialGroup(in, model, groups.emplace_back())) return false;
@@ -46,18 +50,17 @@ bool ReadInstanceMaterials(TextReader& in, const XModel& model, XInstance& insta
         if (!material) continue;
         if (!material->HasFn(XFn::kMaterial))
             return in.Fail(std::string("expected a material, found ") + material->GetName());
-        if (instance.HasMaterialGroups() || groups.empty()) {
+        if (groups.empty()) {
             instance.SetMaterial(material);
         } else {
             groups.front().material = id;
         }
     }
-    instance.AddMaterialGroups(std::move(groups));
     return true;
 }
 
 /// Reads what follows the word INSTANCE. The nodes that it names come earlier in the file.
-bool ReadInstanceBlock(TextReader& in, XBone& bone, bool hasUvBindings) {
+bool ReadInstanceBlock(TextReader& in, XBone& bone, bool hasUvBindings, PendingGroups& pending) {
     XModel& model = *bone.GetModel();
     std::string name, brace;
     XNodeId shapeId = 0;
@@ -78,7 +81,7 @@ bool ReadInstanceBlock(TextReader& in, XBone& bone, bool hasUvBindings) {
             instance->SetUvSet(user, binding.uvSet);
     }
     instance->SetName(std::move(name));
-    return ReadInstanceMaterials(in, model, *instance);
+    return ReadInstanceMaterials(in, model, *instance, pending[instance]);
 }
 
 }  // namespace
@@ -119,6 +122,7 @@ XInstance* XBone::FindInstance(const XShape& shape) const {
 
 bool XBone::ReadInstanceList(TextReader& in) {
     if (!in.Expect("instance_list") || !in.Expect("{")) return false;
+    PendingGroups pending;
     for (std::uint64_t depth = 1; depth != 0;) {
         const std::string_view token = in.Token();
         if (token == "}") {
@@ -127,10 +131,11 @@ bool XBone::ReadInstanceList(TextReader& in) {
             ++depth;
         } else if (token != "INSTANCE") {
             return FailInstanceList();
-        } else if (!ReadInstanceBlock(in, *this, !ReadsOldLayout())) {
+        } else if (!ReadInstanceBlock(in, *this, !ReadsOldLayout(), pending)) {
             return false;
         }
     }
+    for (auto& [instance, groups] : pending) instance->AddMaterialGroups(std::move(groups));
     return in.Good();
 }
 

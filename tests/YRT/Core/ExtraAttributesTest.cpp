@@ -71,6 +71,17 @@ TEST_F(ExtraAttributes, AnUnknownKindSwallowsNothing) {
         kReadWriteError);
 }
 
+TEST_F(ExtraAttributes, NamesThatTextCannotHoldStillReadBack) {
+    XBase& node = Make<XDisplayLayer>("a");
+    for (const char* name : {"}x", "two words", ""})
+        node.AddExtraAttribute(name, XExtraAttribute::kInt).SetInput(node.GetID(), 0, "from");
+    ASSERT_EQ(LoadText(SaveText(model)), kSuccess) << log;
+    for (const char* name : {"_}x", "two_words", "_"}) {
+        const XExtraAttribute* const attribute = Get("a").GetExtraAttribute(name);
+        EXPECT_TRUE(attribute && attribute->HasInput(0)) << name;
+    }
+}
+
 TEST_F(ExtraAttributes, ConnectionsAreKeptPerElement) {
     XBase& node = Make<XBone>("a");
     XExtraAttribute& attribute = node.AddExtraAttribute("m", XExtraAttribute::kMessageArray);

@@ -181,6 +181,8 @@ TEST_F(FileForms, AnnotationsRunToTheLastQuoteOfTheirLine) {
                   kSuccess);
         EXPECT_STREQ(Get<XObjectSet>("s").GetAnnotation(), read);
     }
+    XObjectSet::Properties().SetString(&Get("s"), 2, std::string("a\0b", 3));
+    EXPECT_THAT(SaveText(model), HasSubstr("\tannotation \"a\"\n"));
 }
 
 }  // namespace

@@ -119,8 +119,11 @@ TEST_F(Model, ReleasesUserDataWithItsNode) {
     };
     int released = 0;
     XBase& node = Make<XBone>("a");
-    const auto* const first = new Record(&node, released);
-    { const Record refused(&node, released); }
+    auto* const first = new Record(&Make<XBone>("earlier"), released);
+    EXPECT_TRUE(node.AddUserData(first));
+    EXPECT_EQ(Get("earlier").GetUserData("note"), nullptr);
+    const Record refused(&node, released);  // outlives the node, so it must not refer to it
+    EXPECT_EQ(refused.GetOwner(), nullptr);
     EXPECT_EQ(log, "Error : User data of type note already added to node a\n");
     EXPECT_EQ(node.GetUserData("note"), first);
     model.Clear();

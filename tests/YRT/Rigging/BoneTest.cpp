@@ -149,6 +149,28 @@ TEST_F(Instances, KeepGroupsAndBindingsAndSkipOnlyABadBlock) {
     EXPECT_EQ(ofShape[0]->GetMaterial(), &Get("red"));
 }
 
+TEST_F(Instances, GatherTheBlocksThatNameOneShape) {
+    const std::string blocks =
+        "INSTANCE a { object_id 1 num_uv_sets 1 3 map MATERIAL_GROUP { material_id 0 num_face_indices 2 1 2 "
+        "} } "
+        "INSTANCE b { object_id 1 num_uv_sets 1 3 map material 2 "
+        "MATERIAL_GROUP { material_id 0 num_face_indices 1 2 } }";
+    ASSERT_EQ(LoadText(Scenery() + Chunk(4, 0, "0", blocks)), kSuccess) << log;
+    ASSERT_EQ(Of("b4").size(), 1);
+    const XInstance& instance = *Of("b4")[0];
+    EXPECT_THAT(FacesOf(instance, 0), ElementsAre(1));
+    EXPECT_THAT(FacesOf(instance, 1), ElementsAre(2));
+    EXPECT_EQ(instance.GetMaterial(0), &Get("red"));
+    EXPECT_EQ(instance.GetUvSets().size(), 1);
+}
+
+TEST_F(Instances, WithAMaterialOfAnotherClassStillSaveAsReadableText) {
+    Scenery();
+    model.CreateInstance(&Make<XBone>("bone"), &Get<XShape>("mesh"))->SetMaterial(&Get("image"));
+    ASSERT_EQ(LoadText(SaveText(model)), kSuccess) << log;
+    EXPECT_EQ(Of("bone").size(), 1);
+}
+
 TEST_F(Instances, OfABoneThatFailsAreRemoved) {
     const std::string instances = "INSTANCE a { object_id 1 num_uv_sets 0 material 3 }";
     EXPECT_EQ(LoadText(Scenery() + Chunk(4, 0, "0", instances)), kReadWriteError);
