@@ -4,8 +4,10 @@
 #include <YRT/Deformers/SkinCluster.h>
 
 #include "importer/Animation/Animation.h"
+#include "importer/Attributes/ExtraAttributes.h"
 #include "importer/Builders/Collections.h"
 #include "importer/Builders/Constraints.h"
+#include "importer/Builders/CustomNodes.h"
 #include "importer/Builders/Deformers.h"
 #include "importer/Builders/Dynamics.h"
 #include "importer/Builders/Materials.h"
@@ -46,11 +48,13 @@ constexpr ImportStep kImportSteps[] = {
     CreateAllDeformers,
     ConnectParticleSystems,
     CreateConstraints,
+    CreateCustomNodes,
     CreateDisplayLayers,
     CreateRenderLayers,
     CreateObjectSets,
     ConnectPlacement3D,
     ImportAnimation,
+    ImportExtraAttributes,
     RunPostProcess,
     EnableUndo,
 };

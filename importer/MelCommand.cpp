@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <iterator>
+#include <limits>
 
 #include "importer/Status.h"
 
@@ -37,7 +38,12 @@ MelCommand& MelCommand::Add(double number) {
     constexpr int kLongestDouble = 24;
     char digits[kLongestDouble];
     text_ += ' ';
-    text_.append(digits, std::to_chars(std::begin(digits), std::end(digits), number).ptr);
+    // The shortest form of 100000 is 1e+05, which is no integer to MEL.
+    const bool isInteger =
+        number == std::trunc(number) && std::abs(number) <= std::numeric_limits<int>::max();
+    const auto written = isInteger ? std::to_chars(digits, std::end(digits), static_cast<int>(number))
+                                   : std::to_chars(digits, std::end(digits), number);
+    text_.append(digits, written.ptr);
     finite_ = finite_ && std::isfinite(number);
     return *this;
 }

@@ -2,6 +2,7 @@
 #include "importer/Builders/Dynamics.h"
 
 #include "importer/Builders/Builder.h"
+#include "importer/Builders/CustomNodes.h"
 #include "importer/Builders/Instances.h"
 #include "importer/Builders/Lattice.h"
 #include "importer/Builders/Lights.h"
@@ -29,6 +30,7 @@ constexpr BuilderRow kShapeBuilders[] = {
     Builds<CreateVolumeCone>(),
     Builds<CreateVolumeSphere>(),
     Builds<CreateParticleShape>(),
+    Builds<CreateCustomShape>(),
 };
 // clang-format on
 

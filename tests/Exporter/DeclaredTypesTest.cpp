@@ -69,6 +69,48 @@ TEST_F(DeclaredTypesTest, EachKindOfDeclarationReachesTheModel) {
     EXPECT_THAT(shown.warnings, ElementsAre(HasSubstr(": 1 left out")));
 }
 
+TEST_F(DeclaredTypesTest, AnImportBringsBackNodesAttributesAndConnections) {
+    Mel(R"(createNode studioNote -n note; createNode joint -n hip; createNode joint -n knee -p hip;
+           createNode studioBlob -n blob -p hip; polyCube -n cube;
+           setAttr note.flag 0; setAttr note.size 4.5; setAttr note.tint 1 0.75 0; setAttr note.pairs[1] 7 8;
+           setAttr -type "string" note.text "say \"hi\""; setAttr note.weights[2] 6;
+           setAttr -type "matrix" note.place 2 0 0 0 0 2 0 0 0 0 2 0 5 6 7 1;
+           addAttr -ln mass -at "float" hip knee; addAttr -ln friends -at "message" -multi hip knee;
+           addAttr -ln team -dt "string" cubeShape; setAttr -type "string" cubeShape.team "red";)");
+    const std::pair<std::string, std::string> connections[] = {
+        {"note.size", "hip.mass"},          {"note.size", "knee.mass"},
+        {"note.weights[2]", "cube.ty"},     {"cubeShape.message", "note.owner"},
+        {"knee.message", "hip.friends[3]"}, {"blob.message", "note.owners[1]"}};
+    for (const auto& [from, to] : connections) Mel("connectAttr " + from + ' ' + to);
+    SetOptionsFile(R"(
+        NewNode{_type = "studioNote", _header = "NOTE", flag = "bool", size = "float", tint = "colour",
+                text = "string", place = "matrix", owner = "message", owners = "vector<message>",
+                weights = "vector<float>", pairs = "vector<int2>"}
+        NewNode{_type = "studioBlob", _header = "BLOB", _base = "shape"}
+        ExtendedNode{_type = "joint", mass = "float", friends = "vector<message>"}
+        ExtendedNode{_type = "mesh", team = "string"})");
+    Export();
+
+    setenv("XDG_STATE_HOME", folder.Path("state").c_str(), 1);
+    LoadPlugin("scenein");
+    Mel("file -force -new; file -import -type \"YRT Import\" " + Quoted(ScenePath()));
+
+    EXPECT_EQ(MelString("nodeType \"hip|blob\""), "studioBlob");
+    EXPECT_EQ(MelInt("getAttr note.flag"), 0);
+    EXPECT_EQ(MelFloat("getAttr knee.mass"), 4.5);
+    EXPECT_THAT(MelFloats("getAttr note.tint"), ElementsAre(1, 0.75, 0));
+    EXPECT_THAT(MelInts("getAttr note.pairs[1]"), ElementsAre(7, 8));
+    EXPECT_EQ(MelString("getAttr note.text"), "say \"hi\"");
+    EXPECT_EQ(MelFloats("getAttr note.place")[13], 6);
+    EXPECT_EQ(MelString("getAttr cubeShape.team"), "red");
+    for (const auto& [from, to] : connections) EXPECT_EQ(MelInt("isConnected " + from + ' ' + to), 1) << to;
+
+    ExportAndLoad();
+    EXPECT_EQ(Get("note").GetExtraAttribute("size")->GetNumOutputs(0), 2u);
+    EXPECT_THAT(shown.warnings, ElementsAre());
+    EXPECT_THAT(shown.errors, ElementsAre());
+}
+
 TEST_F(DeclaredTypesTest, SpellsEachTypeOfValue) {
     Mel(R"(createNode studioNote -n note; setAttr note.weights[1] 4; setAttr note.weights[3] 5;
            setAttr -type "string" note.words[1] "b"; setAttr note.pairs[1].first 7;

@@ -60,9 +60,8 @@ XExtraAttribute* XBase::GetExtraAttribute(std::string_view name) const {
 }
 
 void XBase::GetExtraAttributeNames(XNameArray& names) const {
-    names = {};
-    if (!extraAttributes_) return;
-    for (const auto& attribute : *extraAttributes_) Append(names, attribute->GetName());
+    names.clear();
+    if (extraAttributes_) extraAttributes_->GetNames(names);
 }
 
 XUserData* XBase::GetUserData(std::string_view typeName) const {

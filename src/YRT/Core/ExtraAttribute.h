@@ -87,6 +87,22 @@ public:
         return std::get_if<T>(&value_);
     }
 
+    /// Typed reads of any kind. `index` picks the element of an array; past its end `value` is left alone.
+    /// Numbers convert between the colour, float and int kinds: missing components are 0, and a float becomes
+    /// an int by truncation. Any other kind gives 0, false, the empty text or the identity.
+    void GetInt(std::uint32_t index, std::int32_t& value) const;
+    void GetInt2(std::uint32_t index, XInt2& value) const;
+    void GetInt3(std::uint32_t index, XInt3& value) const;
+    void GetFloat(std::uint32_t index, float& value) const;
+    void GetFloat2(std::uint32_t index, XVec2& value) const;
+    void GetFloat3(std::uint32_t index, XVec3& value) const;
+    /// A single number is repeated in all four components.
+    void GetColour(std::uint32_t index, XRgba& value) const;
+    /// Floats and ints are true when a component is not all but 0. A colour is false.
+    void GetBool(std::uint32_t index, bool& value) const;
+    void GetString(std::uint32_t index, std::string& value) const;
+    void GetMatrix(std::uint32_t index, XMat44& value) const;
+
     /// The elements that have an input or an output, ascending and below GetNumElements.
     std::vector<std::uint32_t> GetConnectedElements() const;
     bool HasInput(std::uint32_t element) const { return GetInput(element) != nullptr; }

@@ -53,6 +53,11 @@ XExtraAttributes::XExtraAttributes(const XExtraAttributes& other) {
     for (const auto& attribute : other) attributes_.push_back(std::make_unique<XExtraAttribute>(*attribute));
 }
 
+void XExtraAttributes::GetNames(XNameArray& names) const {
+    names.clear();
+    for (const auto& attribute : attributes_) Append(names, attribute->GetName());
+}
+
 XExtraAttribute* XExtraAttributes::Find(std::string_view name) const {
     for (const auto& attribute : attributes_) {
         if (attribute->GetName() == name) return attribute.get();

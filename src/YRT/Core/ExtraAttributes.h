@@ -19,6 +19,8 @@ public:
     std::uint32_t GetNumAttributes() const { return static_cast<std::uint32_t>(attributes_.size()); }
     auto begin() const { return attributes_.begin(); }
     auto end() const { return attributes_.end(); }
+    /// Replaces the content of `names`.
+    void GetNames(XNameArray& names) const;
     /// The first of that name.
     XExtraAttribute* Find(std::string_view name) const;
     XExtraAttribute& Add(std::string name, std::int32_t type);

@@ -104,5 +104,45 @@ TEST_F(ExtraAttributes, ConnectionsAreKeptPerElement) {
     EXPECT_FALSE(attribute.HasInput(1));
 }
 
+TEST_F(ExtraAttributes, TypedReadsConvertBetweenKinds) {
+    ASSERT_EQ(
+        LoadText("DISPLAY_LAYER holder\n{\nid 1\nnum_items 0\nEXTRA_ATTRIBUTES\n{\n"
+                 "flag bool 1\ntint colour 1 2 3\none float -2.75\ntiny float2 0.00005 -0.00005\n"
+                 "wide float4 1e30 0 0 4.5\nints vector<int2> 2 { 0 0 7 8 }\ntext string \"5\"\n}\n}\n"),
+        kSuccess)
+        << log;
+    const XRgba untouched{9, 9, 9, 9};
+    const struct {
+        const char* name;
+        std::uint32_t index;
+        bool flag;
+        XInt3 ints;
+        XRgba colour;
+        const char* text;
+    } cases[] = {
+        {"flag", 0, true, {0, 0, 0}, {0, 0, 0, 0}, ""},
+        {"tint", 0, false, {1, 2, 3}, {1, 2, 3, 0}, ""},
+        {"one", 5, true, {-2, 0, 0}, {-2.75f, -2.75f, -2.75f, -2.75f}, ""},
+        {"tiny", 0, false, {0, 0, 0}, {0.00005f, -0.00005f, 0, 0}, ""},
+        {"wide", 0, true, {2'147'483'647, 0, 0}, {1e30f, 0, 0, 4.5f}, ""},
+        {"ints", 1, true, {7, 8, 0}, {7, 8, 0, 0}, ""},
+        {"ints", 2, true, {9, 9, 9}, untouched, "untouched"},
+        {"text", 0, false, {0, 0, 0}, {0, 0, 0, 0}, "5"},
+    };
+    for (const auto& row : cases) {
+        const XExtraAttribute& attribute = *Get("holder").GetExtraAttribute(row.name);
+        bool flag = true;
+        XInt3 ints{9, 9, 9};
+        XRgba colour = untouched;
+        std::string text = "untouched";
+        attribute.GetBool(row.index, flag);
+        attribute.GetInt3(row.index, ints);
+        attribute.GetColour(row.index, colour);
+        attribute.GetString(row.index, text);
+        EXPECT_EQ(std::tie(flag, ints, colour, text), std::tie(row.flag, row.ints, row.colour, row.text))
+            << row.name << ' ' << row.index;
+    }
+}
+
 }  // namespace
 }  // namespace YRT

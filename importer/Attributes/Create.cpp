@@ -1,0 +1,102 @@
+// Adding an extra attribute to a Maya node, and writing its values.
+
+#include <YRT/IO/TextWriter.h>
+#include <maya/MDGModifier.h>
+#include <maya/MFnAttribute.h>
+
+#include <cstdio>
+
+#include "importer/Attributes/ExtraAttributes.h"
+#include "importer/Attributes/Kinds.h"
+#include "importer/Lookup.h"
+#include "importer/MelCommand.h"
+#include "importer/Status.h"
+
+namespace YRT::Importer {
+namespace {
+
+MStatus SetAttributeFlags(MObject& created, const AttributeKind& kind, bool isArray) {
+    MFnAttribute fn;
+    IMPORT_TRY(fn.setObject(created));
+    if (kind.isNumeric) IMPORT_TRY(fn.setKeyable(true));
+    if (isArray) IMPORT_TRY(fn.setArray(true));
+    if (isArray && kind.isNumeric) IMPORT_TRY(fn.setStorable(true));
+    IMPORT_TRY(fn.setReadable(true));
+    return fn.setWritable(true);
+}
+
+MStatus FindOrAddPlug(const MObject& host, const XExtraAttribute& attribute, const AttributeKind& kind,
+                      MPlug& plug) {
+    MFnDependencyNode fn;
+    IMPORT_TRY(fn.setObject(host));
+    MStatus status;
+    plug = fn.findPlug(attribute.GetName(), &status);
+    if (status) return status;
+
+    MObject created = kind.create(attribute.GetName(), &status);
+    IMPORT_TRY(status);
+    IMPORT_TRY(SetAttributeFlags(created, kind, attribute.IsArray()));
+    MDGModifier modifier;
+    IMPORT_TRY(modifier.addAttribute(host, created, MFnDependencyNode::kNormalAttr));
+    IMPORT_TRY(modifier.doIt());
+    plug = fn.findPlug(attribute.GetName(), &status);
+    return status;
+}
+
+void TraceValue(const XExtraAttribute& attribute) {
+    if (const auto* text = attribute.As<std::string>()) std::fprintf(stderr, "%s\n", text->c_str());
+    if (const auto* matrix = attribute.As<XMat44>()) {
+        TextWriter trace(stderr);
+        WriteMatrixText(trace, *matrix) << '\n';
+    }
+}
+
+MelCommand SizeCommand(const std::string& plugPath, const XExtraAttribute& array) {
+    return MelCommand("setAttr").Flag("-size", array.GetNumElements()).Add(plugPath);
+}
+
+MStatus QueueCommand(MDGModifier& modifier, const MelCommand& command) {
+    MString text;
+    IMPORT_TRY(command.GetText(text));
+    return modifier.commandToExecute(text);
+}
+
+MStatus WriteBoolArray(const std::string& plugPath, const XExtraAttribute& array) {
+    MDGModifier modifier;
+    IMPORT_TRY(QueueCommand(modifier, SizeCommand(plugPath, array)));
+    for (std::uint32_t i = 0; i < array.GetNumElements(); ++i) {
+        bool value = false;
+        array.GetBool(i, value);
+        IMPORT_TRY(QueueCommand(modifier, MelCommand("setAttr").Add(ElementName(plugPath, i)).Add(value)));
+    }
+    return modifier.doIt();
+}
+
+MStatus WriteArray(const MPlug& plug, const XExtraAttribute& array, const AttributeKind& kind) {
+    const std::string plugPath = (CommandName(plug.node()) + "." + array.GetName()).asChar();
+    if (array.GetType() == XExtraAttribute::kBoolArray) return WriteBoolArray(plugPath, array);
+
+    IMPORT_TRY(SizeCommand(plugPath, array).Run());
+    if (!kind.write) return MS::kSuccess;
+    for (std::uint32_t i = 0; i < array.GetNumElements(); ++i) {
+        MStatus status;
+        MPlug element = plug.elementByLogicalIndex(i, &status);
+        IMPORT_TRY(status);
+        IMPORT_TRY(kind.write(element, array, i));
+    }
+    return MS::kSuccess;
+}
+
+}  // namespace
+
+MStatus CreateExtraAttribute(const XBase& node, const XExtraAttribute& attribute) {
+    const AttributeKind* const kind = FindAttributeKind(attribute);
+    if (!kind) return MS::kSuccess;
+    MPlug plug;
+    IMPORT_CHECK(FindOrAddPlug(GetHostObject(&node), attribute, *kind, plug));
+    if (attribute.IsArray()) return Shown(WriteArray(plug, attribute, *kind));
+    TraceValue(attribute);
+    return kind->write ? Shown(kind->write(plug, attribute, 0)) : MStatus();
+}
+
+}  // namespace YRT::Importer
