@@ -3,7 +3,7 @@
 
 #include <filesystem>
 #include <fstream>
-#include <set>
+#include <map>
 
 #include "Support/LibraryTest.h"
 
@@ -127,6 +127,26 @@ TEST_F(AllClasses, CloneAllThatTheyWrite) {
             EXPECT_EQ(BodyOf(*clone), BodyOf(*node)) << node->GetName();
         }
     });
+}
+
+// Takes store these ids and names, so a change to one breaks the files that exist.
+TEST_F(AllClasses, KeepTheIdsAndNamesOfTheirProperties) {
+#define PROPERTIES_OF(Class, typeName, chunkName) {#Class, &Class::Properties()},
+    const std::map<std::string, const XBaseProperties*> classes{YRT_NODE_CLASSES(PROPERTIES_OF)};
+#undef PROPERTIES_OF
+    std::ifstream table(YRT_SOURCE_DIR "/tests/YRT/Properties.txt");
+    std::string heading, owner, name;
+    ASSERT_TRUE(std::getline(table, heading));
+    for (int id = 0, type = 0, flags = 0, nodeType = 0;
+         table >> owner >> id >> name >> type >> flags >> nodeType;) {
+        SCOPED_TRACE(owner + '.' + name);
+        const XBaseProperties& properties = *classes.at(owner);
+        EXPECT_EQ(properties.GetPropertyName(id), name);
+        EXPECT_EQ(properties.GetPropertyType(id), type);
+        EXPECT_EQ(properties.GetPropertyFlags(id), flags);
+        EXPECT_EQ(properties.GetPropertyNodeType(id), nodeType);
+    }
+    EXPECT_TRUE(table.eof());
 }
 
 TEST_F(AllClasses, ListTheirPropertiesAndServeEachWithItsOwnType) {

@@ -97,6 +97,8 @@ XBase* XBase::Clone() const {
     if (extraAttributes_) clone->extraAttributes_ = std::make_unique<XExtraAttributes>(*extraAttributes_);
 
     const ScopedValue entered(beingCloned_, true);
+    // In a looped hierarchy the clone joins the very nodes that are being copied, and would grow without end.
+    const ScopedValue unfinished(clone->beingCloned_, true);
     clone->Copy(this);
     model_->LinksChanged();
     return clone;

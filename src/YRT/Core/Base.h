@@ -148,7 +148,7 @@ protected:
     /// Whether any of the model's save flags `bits` is set.
     bool Saves(unsigned bits) const;
 
-    /// Set on the nodes that the running Clone has entered and not yet left.
+    /// Set on the nodes that the running Clone has entered and not yet left, and on their clones.
     mutable bool beingCloned_ = false;
 
 private:

@@ -84,6 +84,12 @@ TEST_F(Bone, ClonesADeepHierarchyAndALoopOnce) {
     EXPECT_EQ(Get<XBone>("b31").GetParent(), &Get("b21"));
 }
 
+TEST_F(Bone, ClonesABoneWhoseParentIsAlsoItsDescendant) {
+    ASSERT_EQ(LoadText(Chunk(1, 3, "2 2 3") + Chunk(2, 1, "0") + Chunk(3, 1, "1 1")), kSuccess) << log;
+    ASSERT_NE(Get("b1").Clone(), nullptr);
+    EXPECT_EQ(model.GetNodes().size(), 6);
+}
+
 TEST_F(Bone, RefusesChildrenThatWouldMakeALoop) {
     auto &a = Make<XBone>("a"), &b = Make<XBone>("b"), &c = Make<XBone>("c");
     ASSERT_TRUE(a.AddChild(&b) && b.SetChildren({&c}));
