@@ -121,21 +121,7 @@ bool XAnimCycle::ReadCurveLists(TextReader& in) {
     return in.Good();
 }
 
-// Text needs a line for each bone and frame. A few bytes of a damaged binary file can claim billions of
-// frames without holding one, and would fill the disk with identity keys.
-bool XAnimCycle::CanPadBones() const {
-    constexpr std::uint64_t kMostPaddedKeys = 1'000'000;
-    std::uint64_t missing = 0;
-    for (const auto& entry : bones_)
-        missing += numFrames_ - std::min<std::uint64_t>(entry.second.GetNumKeys(), numFrames_);
-    if (missing <= kMostPaddedKeys) return true;
-    LogError("The ascii form cannot hold cycle %s: its bones lack %s keys for its %u frames", GetName(),
-             std::to_string(missing).c_str(), numFrames_);
-    return false;
-}
-
 bool XAnimCycle::WriteChunk(TextWriter& out) const {
-    if (!CanPadBones()) return false;
     out << "ANIM_CYCLE " << Word{'"' + std::string(GetName()) + '"'} << "\n{\n\tnum_bones " << bones_.size()
         << '\n';
     NodeClass::WriteChunk(out);

@@ -60,7 +60,6 @@ private:
 
     bool ReadBone(TextReader& in);
     bool ReadCurveLists(TextReader& in);
-    bool CanPadBones() const;
     bool DoBones(XFileIO& io);
     void IndexCurveLists();
 

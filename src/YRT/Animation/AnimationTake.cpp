@@ -63,7 +63,9 @@ bool XAnimationTake::WriteChunk(TextWriter& out) const {
     if (!NodeClass::WriteChunk(out)) return false;
     const std::vector<XTakeNode*> saved = NodesToSave(Form::kText);
     out << "\tnum_animated_nodes " << saved.size() << "\n\tnum_event_tracks 0\n";
-    for (const XTakeNode* record : saved) record->WriteChunk(out);
+    for (const XTakeNode* record : saved) {
+        if (!record->WriteChunk(out)) return false;
+    }
     return out.Good();
 }
 

@@ -8,6 +8,7 @@ namespace YRT {
 namespace {
 
 constexpr XBoneTransform kIdentityKey;
+constexpr std::string_view kIdentityKeyLine = "\t\t0 0 0 1\t0 0 0\t1 1 1\n";
 
 }  // namespace
 
@@ -41,11 +42,12 @@ bool XBoneAnimKeys::ReadKeys(TextReader& in, std::uint32_t numFrames) {
 }
 
 bool XBoneAnimKeys::WriteKeys(TextWriter& out, std::uint32_t numFrames) const {
-    for (std::uint32_t frame = 0; frame < numFrames; ++frame) {
+    const std::size_t held = std::min<std::size_t>(GetNumKeys(), numFrames);
+    for (std::size_t frame = 0; frame < held; ++frame) {
         const XBoneTransform key = GetKey(frame);
         out << "\t\t" << key.rotation << '\t' << key.translate << '\t' << key.scale << '\n';
     }
-    return out.Good();
+    return out.Pad(kIdentityKeyLine, numFrames - held);
 }
 
 bool XBoneAnimKeys::DoData(XFileIO& io) { return io.DoEach(scale_, translate_, rotation_); }

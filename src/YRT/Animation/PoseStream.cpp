@@ -7,12 +7,21 @@
 #include <YRT/IO/TextWriter.h>
 
 namespace YRT {
+namespace {
+
+/// The length of the float array that the attribute animates.
+std::size_t CountElements(const XTakeAttribute& attribute, const XBase* node) {
+    XFloatArray elements;
+    if (node) node->GetProperty(static_cast<int>(attribute.GetPropertyId()), elements);
+    return elements.size();
+}
+
+}  // namespace
 
 XPoseStream::XPoseStream(const XTakeAttribute& attribute, const XBase* node)
     : XAnimationStream(kPose, attribute) {
     if (GetValueKind() == kValueFloatArray) {
-        if (node) node->GetProperty(static_cast<int>(attribute.GetPropertyId()), value_);
-        std::fill(value_.begin(), value_.end(), 0.f);
+        value_.resize(CountElements(attribute, node));
     } else if (GetValueKind() == kValueMatrix) {
         value_ = {1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1};
     } else {
@@ -32,7 +41,17 @@ bool XPoseStream::SetValue(const XFloatArray& value) {
 
 void XPoseStream::Evaluate(float /*time*/, float* output) { std::copy(value_.begin(), value_.end(), output); }
 
-bool XPoseStream::DoData(XFileIO& io) { return io.DoData(value_.data(), value_.size()) != 0; }
+XFloatArray XPoseStream::ValueToSave() const {
+    XFloatArray saved = value_;
+    if (GetValueKind() == kValueFloatArray) saved.resize(CountElements(*GetAttribute(), GetAttribute()->GetNode()));
+    return saved;
+}
+
+bool XPoseStream::DoData(XFileIO& io) {
+    if (io.IsReading()) return io.DoData(value_.data(), value_.size()) != 0;
+    XFloatArray saved = ValueToSave();
+    return io.DoData(saved.data(), saved.size()) != 0;
+}
 
 bool XPoseStream::ReadChunk(TextReader& in) {
     for (float& value : value_) {
@@ -44,11 +63,12 @@ bool XPoseStream::ReadChunk(TextReader& in) {
 
 bool XPoseStream::WriteChunk(TextWriter& out) const {
     out << "\t\t\t" << kKeyword << "\n\t\t\t{\n";
-    if (GetNumElements() != 0) {
-        for (std::size_t i = 0; i < value_.size(); ++i) out << "\t\t\t\t[" << i << "] " << value_[i] << '\n';
+    const XFloatArray saved = ValueToSave();
+    if (GetValueKind() == kValueFloatArray && !saved.empty()) {
+        for (std::size_t i = 0; i < saved.size(); ++i) out << "\t\t\t\t[" << i << "] " << saved[i] << '\n';
     } else {
         out << "\t\t\t\t";
-        for (const float value : value_) out << value << ' ';
+        for (const float value : saved) out << value << ' ';
         out << '\n';
     }
     out << "\t\t\t}\n";

@@ -31,6 +31,9 @@ public:
 private:
     std::unique_ptr<XAnimationStream> Clone() const override { return std::make_unique<XPoseStream>(*this); }
 
+    /// The value with the length that a reader will expect: the node's array may have changed since.
+    XFloatArray ValueToSave() const;
+
     XFloatArray value_;
 };
 

@@ -125,7 +125,22 @@ bool XTakeAttribute::ReadStream(TextReader& in) {
     return in.Expect("{") && streams_.back()->ReadChunk(in) && in.Expect("}");
 }
 
+// A record gives each pose a kind of its own, but text is read by the kind of the property.
+bool XTakeAttribute::PosesFitProperty() const {
+    const XBase* const node = GetNode();
+    if (!node || propertyId_ == 0) return true;
+    const ValueKind expected = ValueKindOf(node->GetPropertyType(static_cast<int>(propertyId_)), kValueFloat);
+    for (const auto& stream : streams_) {
+        if (stream->type_ != XAnimationStream::kPose || stream->kind_ == expected) continue;
+        LogError("Expected a pose of kind %u for %s.%s, found one of kind %u", unsigned{expected},
+                 node->GetName(), GetName().c_str(), unsigned{stream->kind_});
+        return false;
+    }
+    return true;
+}
+
 bool XTakeAttribute::WriteChunk(TextWriter& out) const {
+    if (!PosesFitProperty()) return false;
     out << "\t\tATTR " << Word{GetName()} << "\n\t\t{\n\t\t\tnum_streams " << streams_.size()
         << "\n\t\t\telements_per_sample " << elementsPerSample_ << '\n';
     for (const auto& stream : streams_) stream->WriteChunk(out);

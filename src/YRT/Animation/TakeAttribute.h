@@ -61,6 +61,7 @@ private:
     template <class Stream, class... Arguments>
     Stream& Add(Arguments... arguments);
     void TakeKindFromElements();
+    bool PosesFitProperty() const;
     bool ReadStream(TextReader& in);
     bool ReadStream(XFileIO& io);
 

@@ -52,7 +52,7 @@ bool XTakeNode::WriteChunk(TextWriter& out) const {
         << std::count_if(attributes_.begin(), attributes_.end(), hasName) << "\n\t\tnum_animated_attrs_user "
         << numUserAttributes_ << '\n';
     for (const auto& attribute : attributes_) {
-        if (hasName(attribute)) attribute->WriteChunk(out);
+        if (hasName(attribute) && !attribute->WriteChunk(out)) return false;
     }
     out << "\t}\n";
     return out.Good();

@@ -17,10 +17,8 @@ bool XBase::SavesExtraAttributes() const { return extraAttributes_ && Saves(kSav
 
 std::string XBase::ChunkKeyword() const {
     // An inherited header serves only where it reads back as this class; else the class's own does.
-    if (inherited_ && inherited_->CanBeWrittenAsText()) {
-        const XInheritedNode* const readAs = model_->FindInheritedNode(inherited_->GetHeader());
-        if (readAs && readAs->GetBaseType() == GetApiType()) return inherited_->GetHeader();
-    }
+    const XInheritedNode* const readAs = inherited_ ? inherited_->GetReadBackAs() : nullptr;
+    if (readAs && readAs->GetBaseType() == GetApiType()) return readAs->GetHeader();
     if (const XNewNodeType* definition = GetDefinition()) return definition->GetHeader();
     const IXCreateBase* const factory = XTypeRegistry::FindCreator(GetApiType());
     return factory ? factory->GetChunkName() : "";
@@ -37,7 +35,8 @@ bool XBase::WriteChunkHeader(TextWriter& out) const {
         LogError("Node %s has no chunk name: its type %u is not registered", GetName(), GetApiType());
         return false;
     }
-    out << Word{keyword} << ' ' << Word{name_} << "\n{\n\tid " << id_ << '\n';
+    out.Pad(Word{keyword});  // a record names its type by a number, however long a file makes the header
+    out << ' ' << Word{name_} << "\n{\n\tid " << id_ << '\n';
     return out.Good();
 }
 

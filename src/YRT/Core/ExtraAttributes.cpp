@@ -12,15 +12,15 @@ namespace YRT {
 namespace {
 
 /// A name that began with "}" would end its block.
-void WriteAttributeName(TextWriter& out, std::string_view name) {
-    if (name.starts_with('}')) out << '_';
-    out << Word{name} << ' ';
+std::string NameForText(const XExtraAttribute& attribute) {
+    const std::string& name = attribute.GetName();
+    return name.starts_with('}') ? '_' + name : name;
 }
 
 void WriteElementConnections(TextWriter& out, const XModel& model, const XExtraAttribute& attribute,
                              std::uint32_t element) {
-    WriteAttributeName(out << "\t\tATTR ", attribute.GetName());
-    out << element << "\n\t\t{\n\t\t\tinput ";
+    (out << "\t\tATTR ").Pad(Word{NameForText(attribute)});
+    out << ' ' << element << "\n\t\t{\n\t\t\tinput ";
     if (const XBase* source = attribute.GetInputNode(&model, element)) {
         out << source->GetID() << ' ' << Word{attribute.GetInputAttr(&model, element)};
     } else {
@@ -81,8 +81,7 @@ bool XExtraAttributes::Write(TextWriter& out) const {
     for (const auto& attribute : attributes_) {
         if (!attribute->HasKnownType()) continue;
         if (!std::exchange(opened, true)) out << "\tEXTRA_ATTRIBUTES\n\t{\n";
-        WriteAttributeName(out << "\t\t", attribute->GetName());
-        attribute->WriteValue(out);
+        attribute->WriteValue(out << "\t\t" << Word{NameForText(*attribute)} << ' ');
         out << '\n';
     }
     if (opened) out << "\t}\n";
@@ -105,6 +104,7 @@ bool XExtraAttributes::WriteConnections(TextWriter& out, const XModel& model) co
         for (const std::uint32_t element : attribute->GetConnectedElements()) {
             if (!std::exchange(opened, true)) out << "\tCONNECTIONS\n\t{\n";
             WriteElementConnections(out, model, *attribute, element);
+            if (!out.Good()) return false;
         }
     }
     if (opened) out << "\t}\n";

@@ -29,6 +29,9 @@ public:
 
     /// The base type has a chunk name, and the header is one token that the reader leaves free.
     bool CanBeWrittenAsText() const;
+    /// The definition that text finds under this one's header: the model's first with it. Null when the
+    /// header cannot be written.
+    const XInheritedNode* GetReadBackAs() const { return readBackAs_; }
     /// Writes nothing, and gives false, unless CanBeWrittenAsText.
     bool WriteChunk(TextWriter& out) const;
     /// Reads what follows the opening brace.
@@ -42,6 +45,7 @@ private:
     std::uint32_t index_;
     std::string header_;
     XFn::Type baseType_ = XFn::kBase;
+    const XInheritedNode* readBackAs_ = nullptr;
 };
 
 }  // namespace YRT

@@ -179,12 +179,16 @@ int XModel::SaveAscii(TextWriter& out) const {
     for (const auto& entry : newNodeTypes_) entry.second->WriteChunk(out);
     for (const auto& definition : inherited_) definition->WriteChunk(out);
 
+    const auto report = [](const XBase& node) {
+        LogError("Could not write the chunk of %s", node.GetName());
+        return kReadWriteError;
+    };
     for (const XBase* node : NodesInSaveOrder(*this)) {
-        if (node->id_ != 0 && !node->Write(out)) return kReadWriteError;
+        if (node->id_ != 0 && !node->Write(out)) return report(*node);
     }
     if (saveFlags_.IsSet(kSaveAnimCycles)) {
         for (const auto& cycle : animCycles_) {
-            if (!cycle->WriteChunk(out)) return kReadWriteError;
+            if (!cycle->WriteChunk(out)) return report(*cycle);
         }
     }
     return out.Flush() ? kSuccess : kReadWriteError;

@@ -9,10 +9,16 @@ namespace YRT {
 void XMesh::AddUvSet(std::string name, XUvArray uvs) {
     Append(uvSetNames_, std::move(name));
     Append(uvSets_, std::move(uvs));
+    uvSetIndex_.Reset();
+}
+
+void XMesh::SetUvSetName(std::size_t uvSet, std::string name) {
+    uvSetNames_[uvSet] = std::move(name);
+    uvSetIndex_.Reset();
 }
 
 bool XMesh::HasUvSet(std::string_view name) const {
-    return std::find(uvSetNames_.begin(), uvSetNames_.end(), name) != uvSetNames_.end();
+    return uvSetIndex_.Contains(name, uvSetNames_, [](const std::string& held) { return held; });
 }
 
 XMeshVertexColours* XMesh::GetVertexColours() const {
@@ -40,6 +46,7 @@ bool XMesh::ReadChunk(TextReader& in) {
 
     uvSets_.clear();
     uvSetNames_.clear();
+    uvSetIndex_.Reset();
     faces_ = {};
     while (uvSets_.size() < numUvSets) {
         if (!ReadUvSet(in)) return false;
@@ -73,6 +80,7 @@ bool XMesh::DoUvSets(XFileIO& io) {
         // The names have a count of their own, which may differ.
         uvSetNames_.resize(count);
         uvSets_.resize(count);
+        uvSetIndex_.Reset();
     }
     return movedNames &&
            std::all_of(uvSets_.begin(), uvSets_.end(), [&](XUvArray& uvs) { return io.DoEach(uvs); });
@@ -98,6 +106,7 @@ void XMesh::Copy(const XBase* source) {
     normals_ = other->normals_;
     uvSets_ = other->uvSets_;
     uvSetNames_ = other->uvSetNames_;
+    uvSetIndex_.Reset();
     faces_ = other->faces_;
     if (const XMeshVertexColours* colours = other->GetVertexColours()) {
         if (auto* clone = NodeCast<XMeshVertexColours>(colours->Clone())) clone->SetMesh(this);

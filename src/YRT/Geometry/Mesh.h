@@ -2,6 +2,7 @@
 
 #include <YRT/Geometry/Geometry.h>
 #include <YRT/Geometry/MeshFaces.h>
+#include <YRT/Geometry/SetNameIndex.h>
 
 #include <vector>
 
@@ -29,7 +30,7 @@ public:
     bool HasUvSet(std::string_view name) const override;
     // The caller keeps `uvSet` below the count.
     const std::string& GetUvSetName(std::size_t uvSet) const { return uvSetNames_[uvSet]; }
-    void SetUvSetName(std::size_t uvSet, std::string name) { uvSetNames_[uvSet] = std::move(name); }
+    void SetUvSetName(std::size_t uvSet, std::string name);
     const XUvArray& GetUvCoords(std::size_t uvSet) const { return uvSets_[uvSet]; }
     void SetUvCoords(std::size_t uvSet, XUvArray uvs) { uvSets_[uvSet] = std::move(uvs); }
 
@@ -52,6 +53,7 @@ private:
     XMeshFaces faces_;
     qvtl::vector<XUvArray> uvSets_;
     XNameArray uvSetNames_;  // as many as there are sets
+    SetNameIndex uvSetIndex_;
     XVec3Array normals_;
     std::vector<XMeshVertexColours*> colourNodes_;  // they enter and remove themselves
 };

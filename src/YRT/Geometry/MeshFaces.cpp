@@ -68,9 +68,12 @@ void XMeshFaces::WriteFace(TextWriter& out, std::size_t index, std::size_t numUv
     std::span<const std::uint32_t> indices;
     for (std::uint32_t corner = 0; corner < count; ++corner) {
         if (corner < face.GetNumVertices()) indices = face.IndicesOf(corner);
+        const std::size_t numIndices = XMeshFace::kFirstUvSlot + numUvSets;
+        const std::size_t held = std::clamp<std::size_t>(indices.size(), XMeshFace::kFirstUvSlot, numIndices);
         out << '\t';
-        for (std::size_t slot = 0; slot < XMeshFace::kFirstUvSlot + numUvSets; ++slot)
+        for (std::size_t slot = 0; slot < held; ++slot)
             out << (slot == 0 ? '\t' : ' ') << ElementOr(indices, slot);
+        if (held < numIndices) out.Pad(" 0", numIndices - held);
         out << '\n';
     }
 }

@@ -30,6 +30,7 @@ void XPolygonMesh::Clear() {
     pointIndexSet_ = nullptr;
     indexSets_.clear();
     vertexSets_.clear();
+    vertexSetIndex_.Reset();
     SetPoints({});
     SetPolyCounts({});
 }
@@ -44,6 +45,7 @@ bool XPolygonMesh::SetPolyCounts(XIndexArray counts) {
 
 template <class Set>
 Set& XPolygonMesh::AddSet(Sets<Set>& sets) {
+    vertexSetIndex_.Reset();
     return *sets.emplace_back(std::unique_ptr<Set>(new Set(this)));
 }
 
@@ -81,6 +83,10 @@ XVertexSet* XPolygonMesh::CreateVertexSet(std::string_view name, std::uint32_t n
 }
 
 XVertexSet* XPolygonMesh::GetVertexSet(std::string_view name) const { return FindSet(vertexSets_, name); }
+
+bool XPolygonMesh::HasVertexSet(std::string_view name) const {
+    return vertexSetIndex_.Contains(name, vertexSets_, [](const auto& set) { return set->GetName(); });
+}
 
 XVertexSet* XPolygonMesh::GetVertexSetAt(std::size_t index) const {
     return index < vertexSets_.size() ? vertexSets_[index].get() : nullptr;

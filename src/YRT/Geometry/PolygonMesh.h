@@ -2,6 +2,7 @@
 
 #include <YRT/Geometry/Geometry.h>
 #include <YRT/Geometry/PolygonSets.h>
+#include <YRT/Geometry/SetNameIndex.h>
 
 #include <memory>
 #include <vector>
@@ -38,7 +39,7 @@ public:
     XVertexSet* CreateVertexSet(std::string_view name, std::uint32_t numElements, std::uint32_t elementSize,
                                 XVertexSetUsage usage);
     XVertexSet* GetVertexSet(std::string_view name) const;
-    bool HasVertexSet(std::string_view name) const { return GetVertexSet(name) != nullptr; }
+    bool HasVertexSet(std::string_view name) const;
     std::uint32_t GetNumVertexSets() const { return static_cast<std::uint32_t>(vertexSets_.size()); }
     XVertexSet* GetVertexSetAt(std::size_t index) const;
     /// `index` counts only the sets of that usage. Null when there are fewer.
@@ -62,6 +63,8 @@ public:
     void Copy(const XBase* source) override;
 
 private:
+    friend class XVertexSet;
+
     template <class Set>
     using Sets = std::vector<std::unique_ptr<Set>>;
 
@@ -79,6 +82,7 @@ private:
     XIndexArray polyCounts_;
     std::uint32_t numFaceVertices_ = 0;
     Sets<XVertexSet> vertexSets_;
+    SetNameIndex vertexSetIndex_;
     Sets<XIndexSet> indexSets_;
     XIndexSet* pointIndexSet_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <YRT/Geometry/SetNames.h>
 #include <YRT/IO/Fields.h>
 
+#include <algorithm>
 #include <cstring>
 
 namespace YRT {
@@ -28,7 +29,7 @@ bool CopyElements(const XVertexSet& set, qvtl::vector<Vector>& elements) {
     return true;
 }
 
-/// For a count that has no bytes of its own in a record, but that text would spell out one by one.
+/// For a count that has no bytes of its own in a record, but that its users size lists by.
 bool IsInProportionToFile(const XFileIO& io, std::uint32_t count, const char* what, const std::string& set) {
     if (io.IsWriting() || count <= io.Tell() + io.Remaining()) return true;
     LogError("The file cannot hold the %u %s of set \"%s\"", count, what, set.c_str());
@@ -46,8 +47,14 @@ void XIndexSet::Write(TextWriter& out) const {
     out << "\tINDEX_SET " << Quoted{name_} << "\n\t{\n";
     std::size_t corner = 0;
     for (const std::uint32_t corners : mesh_->GetPolyCounts()) {
+        const std::size_t held = std::min<std::size_t>(corners, indices_.size() - corner);
+        if (held == 0) {
+            if (!out.Pad("\t\t") || !out.Pad("0 ", corners) || !out.Pad("\n")) return;
+            continue;
+        }
         out << '\t' << '\t';
-        for (std::uint32_t i = 0; i < corners; ++i) out << GetIndex(corner++) << ' ';
+        for (std::size_t i = 0; i < held; ++i) out << indices_[corner++] << ' ';
+        if (held < corners) out.Pad("0 ", corners - held);
         out << '\n';
     }
     out << "\t}\n";
@@ -56,6 +63,11 @@ void XIndexSet::Write(TextWriter& out) const {
 bool XIndexSet::DoData(XFileIO& io) {
     return io.DoEach(name_, indices_) &&
            IsInProportionToFile(io, mesh_->GetNumFaceVertices(), "corners", name_);
+}
+
+void XVertexSet::SetName(std::string name) {
+    name_ = std::move(name);
+    mesh_->vertexSetIndex_.Reset();
 }
 
 XIndexSet* XVertexSet::GetIndexSet() const { return mesh_->GetIndexSet(indexSetName_); }
@@ -78,10 +90,10 @@ void XVertexSet::Write(TextWriter& out) const {
     out << "\tVERTEX_SET " << Quoted{name_} << "\n\t{\n\t\tnum_elements " << numElements_;
     out << "\n\t\telement_size " << elementSize_ << "\n\t\tusage " << WordFor(kUsageWords, usage_);
     out << "\n\t\tindex_set " << Quoted{indexSetName_} << "\n\t\telements\n";
-    const float* next = floats_.data();
-    for (std::uint32_t element = 0; element < numElements_; ++element) {
+    if (elementSize_ == 0) out.Pad("\t\t\t\n", numElements_);
+    for (std::size_t next = 0; next < CountFloats();) {
         out << "\t\t\t";
-        for (std::uint32_t i = 0; i < elementSize_; ++i) out << *next++ << ' ';
+        for (std::uint32_t i = 0; i < elementSize_; ++i) out << floats_[next++] << ' ';
         out << '\n';
     }
     out << "\t}\n";

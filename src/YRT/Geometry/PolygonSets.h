@@ -57,7 +57,7 @@ enum class XVertexSetUsage : std::uint32_t {
 class XVertexSet {
 public:
     const std::string& GetName() const { return name_; }
-    void SetName(std::string name) { name_ = std::move(name); }
+    void SetName(std::string name);
     XPolygonMesh* GetMesh() const { return mesh_; }
     XVertexSetUsage GetUsage() const { return usage_; }
     void SetUsage(XVertexSetUsage usage) { usage_ = usage; }

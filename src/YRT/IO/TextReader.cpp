@@ -67,7 +67,7 @@ TextReader::TextReader(std::istream& stream) : stream_(stream) {
     buffer_.assign(std::istreambuf_iterator<char>(stream), {});
     start_ = -1;
     size_ = buffer_.size();
-    next_ = buffer_.data();
+    next_ = lineEnd_ = buffer_.data();
     limit_ = end_ = next_ + buffer_.size();
 }
 
@@ -85,7 +85,7 @@ bool TextReader::Refill() {
         unread_ = got == wanted ? unread_ - got : 0;
         if (got != wanted) Fail("the file could not be read to its end");
 
-        next_ = buffer_.data();
+        next_ = lineEnd_ = buffer_.data();
         limit_ = end_ = next_ + kept + got;
         if (unread_ == 0) break;
         while (limit_ > next_ && !IsSpace(limit_[-1])) --limit_;
@@ -165,9 +165,10 @@ bool TextReader::Accept(std::string_view keyword) {
 
 std::string_view TextReader::PeekLine() {
     if (failed_) return {};
-    const char* lineEnd = std::find(next_, limit_, '\n');
-    while (lineEnd == limit_ && Refill()) lineEnd = std::find(next_, limit_, '\n');
-    return {next_, static_cast<std::size_t>(lineEnd - next_)};
+    do {
+        lineEnd_ = std::find(std::max(next_, lineEnd_), limit_, '\n');
+    } while (lineEnd_ == limit_ && Refill());
+    return {next_, static_cast<std::size_t>(lineEnd_ - next_)};
 }
 
 std::string_view TextReader::Line() {

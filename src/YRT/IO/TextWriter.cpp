@@ -1,11 +1,13 @@
 #include <YRT/IO/TextWriter.h>
 
+#include <YRT/Core/Logger.h>
 #include <YRT/IO/TextReader.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <ostream>
+#include <string>
 
 namespace YRT {
 
@@ -16,11 +18,35 @@ TextWriter::TextWriter(std::FILE* file) : file_(file) {}
 bool TextWriter::Flush() {
     const auto size = static_cast<std::size_t>(next_ - buffer_.get());
     next_ = buffer_.get();
+    flushed_ += size;
     if (failed_ || size == 0) return !failed_;
     failed_ = stream_ ? !stream_->write(next_, static_cast<std::streamsize>(size))
                       : std::fwrite(next_, 1, size, file_) != size;
     return !failed_;
 }
+
+bool TextWriter::AllowPadding(std::uint64_t bytes) {
+    constexpr std::uint64_t kFreePadding = 8 << 20;
+    constexpr std::uint64_t kPaddingPerByte = 4;
+    if (failed_) return false;
+
+    const std::uint64_t content = flushed_ + (kBufferSize - Room()) - padded_;
+    padded_ += bytes;
+    if (padded_ <= kFreePadding + kPaddingPerByte * content) return true;
+
+    LogError("The ascii form would need %s bytes of defaults and repeated names for %s bytes of content",
+             std::to_string(padded_).c_str(), std::to_string(content).c_str());
+    failed_ = true;
+    return false;
+}
+
+bool TextWriter::Pad(std::string_view text, std::uint64_t times) {
+    if (!AllowPadding(text.size() * times)) return false;
+    for (; times != 0; --times) *this << text;
+    return Good();
+}
+
+bool TextWriter::Pad(Word word) { return AllowPadding(word.text.size()) && (*this << word).Good(); }
 
 TextWriter& TextWriter::operator<<(std::string_view text) {
     while (text.size() > Room()) {

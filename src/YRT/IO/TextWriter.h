@@ -4,6 +4,7 @@
 
 #include <charconv>
 #include <concepts>
+#include <cstdint>
 #include <cstdio>
 #include <iosfwd>
 #include <memory>
@@ -36,6 +37,12 @@ public:
     /// No write has failed so far. Only Flush speaks for the text that is still in the buffer.
     bool Good() const { return !failed_; }
     bool Flush();
+
+    /// Writes text that the model does not hold each time it is written: the default for what a list
+    /// lacks, or a name that is repeated. A few bytes of a damaged file can ask for terabytes of that, so
+    /// padding out of proportion to the rest of the text logs an error and fails the writer.
+    bool Pad(std::string_view text, std::uint64_t times = 1);
+    bool Pad(Word word);
 
     TextWriter& operator<<(std::string_view text);
     TextWriter& operator<<(const char* text) { return *this << std::string_view(text); }
@@ -73,11 +80,14 @@ private:
     void MakeRoom() {
         if (Room() < kLongestNumber) Flush();
     }
+    bool AllowPadding(std::uint64_t bytes);
 
     std::ostream* stream_ = nullptr;
     std::FILE* file_ = nullptr;
     std::unique_ptr<char[]> buffer_{new char[kBufferSize]};
     char* next_ = buffer_.get();
+    std::uint64_t flushed_ = 0;
+    std::uint64_t padded_ = 0;
     bool failed_ = false;
 };
 

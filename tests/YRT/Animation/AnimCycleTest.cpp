@@ -82,15 +82,10 @@ TEST_F(AnimCycle, HasThisBinaryRecordWhoseListsNeedNotMatchItsFrames) {
     ExpectEveryCutRefused(Bytes::File(), 133, record);
 }
 
-TEST_F(AnimCycle, KeepsAHugeFrameCountButWillNotFillADiskWithIt) {
+TEST_F(AnimCycle, KeepsAHugeFrameCountThatSizesNothing) {
     ASSERT_EQ(LoadText("ANIM_CYCLE a { num_bones 0 start 0 end 0 num_frames 4000000000 fps 24 }\n"),
               kSuccess);
     EXPECT_THAT(SaveText(model), HasSubstr("num_frames 4000000000\n"));
-
-    const Bytes record = Bytes::Node("a", 1).F32(0, 0).U32(4'000'000'000).F32(24).U32(0, 1).U32(7, 0, 0, 0);
-    ASSERT_EQ(LoadBytes(Bytes::File().Chunk(133, record)), kSuccess) << log;
-    EXPECT_EQ(model.Save(folder.Path("huge.yrt")), kReadWriteError);
-    EXPECT_THAT(log, HasSubstr("lack 4000000000 keys"));
 }
 
 TEST_F(AnimCycle, RefusesDamagedText) {

@@ -197,6 +197,29 @@ TEST_F(AnimationTake, KeepsAPoseWithoutFloats) {
     EXPECT_EQ(NodesReadBack(SaveBytes(model)), 3);
 }
 
+TEST_F(AnimationTake, SavesAnArrayPoseWithTheLengthThatTheArrayHasNow) {
+    const std::pair<std::size_t, std::vector<float>> cases[] = {{1, {0.25}}, {3, {0.25, 0.5, 0}}};
+    for (const auto& [length, expected] : cases) {
+        for (const bool asText : {true, false}) {
+            model.Clear();
+            auto& blend = Make<XBlendShape>("blend");
+            blend.SetTargets(std::vector<XBlendShapeTarget>(2));
+            XTakeNode& record = *Make<XAnimationTake>("walk").AddAnimatedNode(&blend);
+            ASSERT_TRUE(record.AddAttribute("weights").AddPoseStream().SetValue({0.25, 0.5}));
+            blend.SetTargets(std::vector<XBlendShapeTarget>(length));
+
+            ASSERT_EQ(asText ? LoadText(SaveText(model)) : LoadBytes(Bytes().Raw(SaveBytes(model))), kSuccess) << log;
+            EXPECT_EQ(Evaluated(*Attribute(0, 0).GetStream(0), 0, length), expected);
+        }
+    }
+}
+
+TEST_F(AnimationTake, WillNotWriteTextForAPoseOfAnotherKindThanItsProperty) {
+    ASSERT_EQ(LoadBytes(HipFile().Chunk(165, TakeRecord(1, 1, 1).U32(0, kValueFloat).F32(5))), kSuccess) << log;
+    EXPECT_EQ(model.Save(folder.Path("take.yrt")), kReadWriteError);
+    EXPECT_THAT(log, HasSubstr("Expected a pose of kind 4 for hip.rotation, found one of kind 0"));
+}
+
 TEST_F(AnimationTake, SizesThePoseOfANameThatIsNoPropertyByItsElements) {
     const std::pair<int, ValueKind> cases[] = {
         {1, kValueFloat}, {2, kValueVector2}, {3, kValueVector3}, {4, kValueVector4}, {16, kValueMatrix},

@@ -20,6 +20,8 @@ TEST_F(Mesh, HandsOutItsFacesAndColours) {
     EXPECT_EQ(mesh.GetUvCoords(1)[0], (XVec2{0.5, 0.125}));
     EXPECT_TRUE(mesh.HasUvSet("light map"));
     EXPECT_FALSE(mesh.HasUvSet("Map1"));
+    Get<XMesh>(mesh.GetName()).SetUvSetName(0, "Map1");
+    EXPECT_TRUE(mesh.HasUvSet("Map1"));
 
     const XMeshVertexColours* const colours = mesh.GetVertexColours();
     ASSERT_EQ(colours, &Get("colours"));

@@ -24,6 +24,8 @@ TEST_F(PolygonMesh, FindsItsSetsByNameAndUsage) {
     EXPECT_EQ(mesh.GetUvSet(0)->GetIndexSet()->GetName(), "uv");
     EXPECT_TRUE(mesh.HasUvSet("map1"));
     EXPECT_FALSE(mesh.HasUvSet("uv"));
+    mesh.GetVertexSet("map1")->SetName("uv");
+    EXPECT_TRUE(mesh.HasUvSet("uv") && !mesh.HasUvSet("map1"));
 
     qvtl::vector<XVec2> pairs;
     XVec3Array triples;
