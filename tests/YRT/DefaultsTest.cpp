@@ -48,8 +48,9 @@ TEST_F(Defaults, EndTheTextOfANewNode) {
          "incandescence 0 0 0 1 input 0 transparency 0 0 0 1 input 0 bump_map 0 env_map 0"},
         {"BLINN", specular + "eccentricity 0 specular_roll_off 0"},
         {"PHONGE", specular + "highlight_size 0 roughness 0"},
-        {"ANISOTROPIC", specular + "tangentu 0 0 0 0 tangentv 0 0 0 0 correlation_x 0 correlation_y 0 "
-                                   "roughness 0 rotate_angle 0 refractive_index 0 anisotropic_reflectivity 0"},
+        {"ANISOTROPIC", specular +
+                            "tangentu 0 0 0 0 tangentv 0 0 0 0 correlation_x 0 correlation_y 0 "
+                            "roughness 0 rotate_angle 0 refractive_index 0 anisotropic_reflectivity 0"},
         {"LAYERED_SHADER", "transparency 0 0 0 1 input 0 compositing_flag 0 inputs 0"},
         {"CUBE_MAP", "dynamic 0 placement 0 left 0 right 0 top 0 bottom 0 front 0 back 0"},
         {"TEXTURE_2D",
@@ -72,16 +73,19 @@ TEST_F(Defaults, EndTheTextOfANewNode) {
         {"NONLINEAR_BEND", bounds + "curvature 0"},
         {"NONLINEAR_FLARE", bounds + "start_flare_x 1 start_flare_z 1 end_flare_x 1 end_flare_z 1 curve 0"},
         {"NONLINEAR_SINE", bounds + "amplitude 0 wavelength 2 dropoff 0 offset 0"},
-        {"NONLINEAR_SQUASH", bounds + "start_smoothness 0 end_smoothness 0 max_expand_pos 0.5 expand 1 factor 0"},
+        {"NONLINEAR_SQUASH",
+         bounds + "start_smoothness 0 end_smoothness 0 max_expand_pos 0.5 expand 1 factor 0"},
         {"NONLINEAR_TWIST", bounds + "start_angle 0 end_angle 0"},
-        {"NONLINEAR_WAVE", "max_radius 1 min_radius 0 amplitude 0 wavelength 1 dropoff 0 dropoff_position 0 offset 0"},
+        {"NONLINEAR_WAVE",
+         "max_radius 1 min_radius 0 amplitude 0 wavelength 1 dropoff 0 dropoff_position 0 offset 0"},
         {"WIRE_DEFORMER", "crossing_effect 0 local_intensity 0 rotation 0 num_wires 0"},
         {"WRAP_DEFORMER",
          "dropoff 4 smoothness 0 weight_threshold 0 max_distance 0 influence_type 2 nurbs_samples 10 "
          "driver_geometry 0"},
 
         {"ANIM_CYCLE", "num_bones 0 start 0 end 0 num_frames 1 fps 24 }"},
-        {"ANIMATION_TAKE", "start_time 0 end_time 0 fps 0 current_time 0 num_animated_nodes 0 num_event_tracks 0"},
+        {"ANIMATION_TAKE",
+         "start_time 0 end_time 0 fps 0 current_time 0 num_animated_nodes 0 num_event_tracks 0"},
 
         {"COLLISION_BOX", unitBox},
         {"COLLISION_CAPSULE", "radius 1 length 1"},

@@ -43,7 +43,8 @@ void XPoseStream::Evaluate(float /*time*/, float* output) { std::copy(value_.beg
 
 XFloatArray XPoseStream::ValueToSave() const {
     XFloatArray saved = value_;
-    if (GetValueKind() == kValueFloatArray) saved.resize(CountElements(*GetAttribute(), GetAttribute()->GetNode()));
+    if (GetValueKind() == kValueFloatArray)
+        saved.resize(CountElements(*GetAttribute(), GetAttribute()->GetNode()));
     return saved;
 }
 

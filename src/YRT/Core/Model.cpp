@@ -196,7 +196,8 @@ const XNewNodeType* XModel::FindNewNodeType(std::string_view header) const {
 const XInheritedNode& XModel::AddInheritedNode(XInheritedNode definition) {
     definition.index_ = GetNumInheritedNodes();
     XInheritedNode& added = *inherited_.emplace_back(std::make_unique<XInheritedNode>(std::move(definition)));
-    const XInheritedNode* const first = inheritedByHeader_.try_emplace(added.GetHeader(), &added).first->second;
+    const XInheritedNode* const first =
+        inheritedByHeader_.try_emplace(added.GetHeader(), &added).first->second;
     added.readBackAs_ = added.CanBeWrittenAsText() ? first : nullptr;
     return added;
 }

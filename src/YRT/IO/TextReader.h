@@ -168,9 +168,9 @@ private:
     const char* limit_ = nullptr;
     const char* end_ = nullptr;
     const char* lineEnd_ = nullptr;  // what PeekLine found last, so that it scans a long line only once
-    std::int64_t start_ = 0;    // where in the stream the text begins
-    std::uint64_t size_ = 0;    // of the whole text
-    std::uint64_t unread_ = 0;  // not yet in the buffer
+    std::int64_t start_ = 0;         // where in the stream the text begins
+    std::uint64_t size_ = 0;         // of the whole text
+    std::uint64_t unread_ = 0;       // not yet in the buffer
     bool ended_ = false;
     bool failed_ = false;
     std::string problem_;

@@ -208,14 +208,16 @@ TEST_F(AnimationTake, SavesAnArrayPoseWithTheLengthThatTheArrayHasNow) {
             ASSERT_TRUE(record.AddAttribute("weights").AddPoseStream().SetValue({0.25, 0.5}));
             blend.SetTargets(std::vector<XBlendShapeTarget>(length));
 
-            ASSERT_EQ(asText ? LoadText(SaveText(model)) : LoadBytes(Bytes().Raw(SaveBytes(model))), kSuccess) << log;
+            ASSERT_EQ(asText ? LoadText(SaveText(model)) : LoadBytes(Bytes().Raw(SaveBytes(model))), kSuccess)
+                << log;
             EXPECT_EQ(Evaluated(*Attribute(0, 0).GetStream(0), 0, length), expected);
         }
     }
 }
 
 TEST_F(AnimationTake, WillNotWriteTextForAPoseOfAnotherKindThanItsProperty) {
-    ASSERT_EQ(LoadBytes(HipFile().Chunk(165, TakeRecord(1, 1, 1).U32(0, kValueFloat).F32(5))), kSuccess) << log;
+    ASSERT_EQ(LoadBytes(HipFile().Chunk(165, TakeRecord(1, 1, 1).U32(0, kValueFloat).F32(5))), kSuccess)
+        << log;
     EXPECT_EQ(model.Save(folder.Path("take.yrt")), kReadWriteError);
     EXPECT_THAT(log, HasSubstr("Expected a pose of kind 4 for hip.rotation, found one of kind 0"));
 }
