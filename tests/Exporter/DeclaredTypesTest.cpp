@@ -76,11 +76,14 @@ TEST_F(DeclaredTypesTest, AnImportBringsBackNodesAttributesAndConnections) {
            setAttr -type "string" note.text "say \"hi\""; setAttr note.weights[2] 6;
            setAttr -type "matrix" note.place 2 0 0 0 0 2 0 0 0 0 2 0 5 6 7 1;
            addAttr -ln mass -at "float" hip knee; addAttr -ln friends -at "message" -multi hip knee;
-           addAttr -ln team -dt "string" cubeShape; setAttr -type "string" cubeShape.team "red";)");
-    const std::pair<std::string, std::string> connections[] = {
-        {"note.size", "hip.mass"},          {"note.size", "knee.mass"},
-        {"note.weights[2]", "cube.ty"},     {"cubeShape.message", "note.owner"},
-        {"knee.message", "hip.friends[3]"}, {"blob.message", "note.owners[1]"}};
+           addAttr -ln team -dt "string" cubeShape; setAttr -type "string" cubeShape.team "red";
+           addAttr -ln load -at "float" cubeShape; connectAttr note.weights[2] cube.ty;)");
+    const std::pair<std::string, std::string> connections[] = {{"note.size", "hip.mass"},
+                                                               {"note.size", "knee.mass"},
+                                                               {"note.weights[2]", "cubeShape.load"},
+                                                               {"cubeShape.message", "note.owner"},
+                                                               {"knee.message", "hip.friends[3]"},
+                                                               {"blob.message", "note.owners[1]"}};
     for (const auto& [from, to] : connections) Mel("connectAttr " + from + ' ' + to);
     SetOptionsFile(R"(
         NewNode{_type = "studioNote", _header = "NOTE", flag = "bool", size = "float", tint = "colour",
@@ -88,7 +91,7 @@ TEST_F(DeclaredTypesTest, AnImportBringsBackNodesAttributesAndConnections) {
                 weights = "vector<float>", pairs = "vector<int2>"}
         NewNode{_type = "studioBlob", _header = "BLOB", _base = "shape"}
         ExtendedNode{_type = "joint", mass = "float", friends = "vector<message>"}
-        ExtendedNode{_type = "mesh", team = "string"})");
+        ExtendedNode{_type = "mesh", team = "string", load = "float"})");
     Export();
 
     setenv("XDG_STATE_HOME", folder.Path("state").c_str(), 1);
@@ -104,6 +107,9 @@ TEST_F(DeclaredTypesTest, AnImportBringsBackNodesAttributesAndConnections) {
     EXPECT_EQ(MelFloats("getAttr note.place")[13], 6);
     EXPECT_EQ(MelString("getAttr cubeShape.team"), "red");
     for (const auto& [from, to] : connections) EXPECT_EQ(MelInt("isConnected " + from + ' ' + to), 1) << to;
+    // The file holds this channel as keys too, which come first and keep it.
+    EXPECT_THAT(MelStrings("listConnections cube.ty"), ElementsAre("cube_translateY"));
+    EXPECT_EQ(MelFloat("getAttr cube.ty"), 6);
 
     ExportAndLoad();
     EXPECT_EQ(Get("note").GetExtraAttribute("size")->GetNumOutputs(0), 2u);
