@@ -1,9 +1,7 @@
 // yrt-host: runs MEL scripts in the stand-in for Maya.
 
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,27 +28,21 @@ struct Step {
     std::string argument;
 };
 
-std::optional<std::string> ReadScript(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::string text;
-    for (std::string line; std::getline(file, line);) text += line + '\n';
-    if (!file.eof()) return std::nullopt;
-    return text;
-}
-
 bool Fail(const std::string& message) {
     host::Show(host::Severity::kError, message);
     return false;
 }
 
 bool RunStep(const Step& step) {
-    const std::optional<std::string> text = step.isFile ? ReadScript(step.argument) : step.argument;
-    if (!text) return Fail("Cannot read the script " + step.argument);
     try {
-        host::mel::Run(*text);
+        if (step.isFile) {
+            host::mel::RunFile(step.argument);
+        } else {
+            host::mel::Run(step.argument);
+        }
         return true;
     } catch (const host::mel::Error& error) {
-        return Fail((step.isFile ? step.argument + " " : "") + error.Describe());
+        return Fail(error.Describe());
     } catch (const std::exception& error) {
         return Fail(error.what());
     }

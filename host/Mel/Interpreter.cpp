@@ -1,6 +1,7 @@
 #include "host/Mel/Interpreter.h"
 
 #include <algorithm>
+#include <fstream>
 #include <utility>
 
 #include "host/Api/Failures.h"
@@ -287,6 +288,18 @@ private:
 Value Run(std::string_view text) {
     const syntax::Script script = Parse(text);
     return Evaluator(true).RunScript(script);
+}
+
+void RunFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::string text;
+    for (std::string line; std::getline(file, line);) text += line + '\n';
+    if (!file.eof()) throw Error("Cannot read the script " + path);
+    try {
+        Run(text);
+    } catch (const Error& error) {
+        throw Error(path + ' ' + error.Describe());
+    }
 }
 
 void ResetInterpreter() { TheEnvironment() = {}; }

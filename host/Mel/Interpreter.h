@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "host/Mel/Error.h"
@@ -10,6 +11,9 @@ namespace host::mel {
 /// Runs MEL text and gives the value of its last statement. Nothing runs unless all of the text parses.
 /// Commands may call it in turn. Throws `Error`.
 Value Run(std::string_view text);
+
+/// Runs a script file. The `Error` that it throws names the file and the line there.
+void RunFile(const std::string& path);
 
 /// Forgets all procedures and global variables. Not to be called while a script runs.
 void ResetInterpreter();

@@ -1,4 +1,4 @@
-// Plug-ins, and the files that their translators read and write.
+// Plug-ins, the files that their translators read and write, and the folders that those lie in.
 
 #include <maya/MFileIO.h>
 
@@ -142,7 +142,24 @@ Value FileCommand(const Call& call) {
     return TheSceneSettings().file.empty() ? "" : MFileIO::currentFile().asChar();
 }
 
+Value WorkingFolder(const Call& /*call*/) {
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::current_path(error);
+    if (error) throw Error(error.message());
+    return folder.string();
+}
+
+/// Answers whether the folder is there afterwards.
+Value SystemFile(const Call& call) {
+    call.Get("makeDir");
+    std::error_code error;
+    std::filesystem::create_directories(call.Object(0), error);
+    return !error;
+}
+
 const CommandFamily kFileCommands{
+    {"pwd", WorkingFolder},
+    {"sysFile", SystemFile, {1, 1}, {{"md", "makeDir"}}},
     {"loadPlugin", LoadPluginCommand, {1, kMany}, {{"qt", "quiet"}}},
     {"unloadPlugin", UnloadPluginCommand, {1, kMany}},
     {"pluginInfo",

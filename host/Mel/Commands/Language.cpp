@@ -46,17 +46,24 @@ Value RaiseError(const Arguments& arguments) { throw Error(arguments[0].value.To
 
 Value Eval(const Arguments& arguments) { return Run(arguments[0].value.ToString()); }
 
+Value Source(const Arguments& arguments) {
+    RunFile(arguments[0].value.ToString());
+    return {};
+}
+
 const FunctionFamily kLanguageFunctions{
     {"size", Size, {1, 1}},
     {"clear", Clear, {1, 1}},
     {"abs", Abs, {1, 1}},
     {"sqrt", OfFloat<std::sqrt>, {1, 1}},
+    {"floor", OfFloat<std::floor>, {1, 1}},
     {"sin", OfFloat<std::sin>, {1, 1}},
     {"cos", OfFloat<std::cos>, {1, 1}},
     {"print", PrintValue, {1, 1}},
     {"warning", Warn, {1, 1}},
     {"error", RaiseError, {1, 1}},
     {"eval", Eval, {1, 1}},
+    {"source", Source, {1, 1}},
 };
 
 }  // namespace
