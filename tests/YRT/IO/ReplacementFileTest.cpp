@@ -2,12 +2,10 @@
 
 #include <fcntl.h>
 #include <gmock/gmock.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <csignal>
-
+#include "Support/FileSizeLimit.h"
 #include "Support/ScratchFolder.h"
 
 namespace YRT {
@@ -24,24 +22,6 @@ public:
 
 private:
     uid_t user_ = geteuid();
-};
-
-/// Fails writes beyond a size, as a full disk does.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &earlier_);
-        const rlimit limit{bytes, earlier_.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &earlier_);
-        std::signal(SIGXFSZ, handler_);
-    }
-
-private:
-    rlimit earlier_{};
-    void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
 };
 
 class Replacement : public testing::Test {

@@ -1,0 +1,113 @@
+// What the machine around the plug-ins can do to them: another locale, and writes that fail.
+
+#include <clocale>
+#include <locale>
+
+#include "Support/FileSizeLimit.h"
+#include "System/SystemTest.h"
+
+namespace {
+
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Not;
+
+using Environment = SystemTest;
+
+/// While it lives, both C and C++ write one and a half thousand as "1.500,0".
+class DecimalComma {
+public:
+    DecimalComma() {
+        setenv("LOCPATH", YRT_LOCALES_DIR, 1);
+        if (!std::setlocale(LC_NUMERIC, "de_DE") || *std::localeconv()->decimal_point != ',')
+            throw std::runtime_error("there is no locale de_DE in " YRT_LOCALES_DIR);
+        std::locale::global(std::locale(std::locale::classic(), new Punctuation));
+    }
+    DecimalComma(const DecimalComma&) = delete;
+    DecimalComma& operator=(const DecimalComma&) = delete;
+    ~DecimalComma() { std::locale::global(std::locale::classic()); }
+
+private:
+    struct Punctuation : std::numpunct<char> {
+        char do_decimal_point() const override { return ','; }
+        char do_thousands_sep() const override { return '.'; }
+        std::string do_grouping() const override { return "\3"; }
+    };
+};
+
+/// Text without its INFO chunk, which holds the time.
+std::string WithoutInfo(std::string text) {
+    const std::size_t start = text.find("\nINFO");
+    return text.erase(start, text.find("\n}\n", start) - start);
+}
+
+TEST_F(Environment, OutputIsTheSameWithADecimalComma) {
+    // All that the exporter writes, from the scene and from its import, and the library's text for each file.
+    const auto runExamples = [&] {
+        RunExample("character");
+        RunExample("effects");
+        Export("out/scaled-text.yrt",
+               "-scaling_factor=1000.5;-yrt_version=3;-yrt_new_anims=1;-animTakeOptions=3;");
+        std::map<std::string, std::string> texts;
+        for (const auto& entry : std::filesystem::directory_iterator("out")) {
+            const std::string path = entry.path();
+            if (!path.ends_with(".yrt")) continue;
+            if (path.find("-text") != path.npos) texts[path] = WithoutInfo(folder.Read(path));
+            const auto model = Load(path);
+            model->GetSaveFlags().Set(YRT::kSaveAscii);
+            EXPECT_EQ(model->Save("saved.yrt"), YRT::kSuccess);
+            texts[path + ", saved by the library"] = WithoutInfo(folder.Read("saved.yrt"));
+        }
+        texts["options"] = MelStrings("mexOptionHack \"-start=1500.5;\"").at(77);
+        return texts;
+    };
+
+    const auto expected = runExamples();
+    ASSERT_EQ(expected.at("options"), "1500.500000");
+    const DecimalComma locale;
+    for (const auto& [name, text] : runExamples()) EXPECT_EQ(text, expected.at(name)) << name;
+    EXPECT_THAT(shown.errors, IsEmpty());
+}
+
+TEST_F(Environment, AnExportThatCannotBeWrittenFailsAndSaysSo) {
+    RunExample("character");
+    const auto expectFailure = [&](const std::string& path, const std::string& options) {
+        shown.errors.clear();
+        EXPECT_THAT(MelError(ExportCommand(path, options)), HasSubstr("Could not write"));
+        EXPECT_THAT(shown.errors, Not(IsEmpty()));
+    };
+
+    for (const char* options : {"-ascii=1;", "-ascii=0;"}) {
+        SCOPED_TRACE(options);
+        expectFailure("no/such/folder.yrt", options);
+
+        // The disk fills up in the texture-data file, amid the text, and at the very last byte of the text.
+        Export("scene.yrt");
+        const std::size_t size = folder.Read("scene.yrt").size();
+        for (const std::size_t room : {std::size_t{100}, size / 2, size - 1}) {
+            SCOPED_TRACE(room);
+            const FileSizeLimit limit(room);
+            expectFailure("scene.yrt", options);
+        }
+    }
+}
+
+TEST_F(Environment, ASaveOnAFullDiskFailsAndLeavesTheEarlierFile) {
+    RunExample("effects");
+    const auto model = Load("out/effects-text-take.yrt");
+    for (const bool ascii : {true, false}) {
+        ascii ? model->GetSaveFlags().Set(YRT::kSaveAscii) : model->GetSaveFlags().Unset(YRT::kSaveAscii);
+        ASSERT_EQ(model->Save("scene.yrt"), YRT::kSuccess);
+        const std::string earlier = folder.Read("scene.yrt");
+        const auto names = folder.Names();
+        const int result = [&] {
+            const FileSizeLimit limit(earlier.size() - 1);
+            return model->Save("scene.yrt");
+        }();
+        EXPECT_EQ(result, YRT::kReadWriteError);
+        EXPECT_EQ(folder.Read("scene.yrt"), earlier);
+        EXPECT_EQ(folder.Names(), names);
+    }
+}
+
+}  // namespace
