@@ -1,13 +1,11 @@
 #include "exporter/XFStream.h"
 
-#include <maya/MIntArray.h>
 #include <maya/MPoint.h>
 #include <maya/MQuaternion.h>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <vector>
 
 #include "exporter/Plugs.h"
 
@@ -43,6 +41,10 @@ XFStream& XFStream::operator<<(const MVector& v) { return *this << v.x << ' ' <<
 
 XFStream& XFStream::operator<<(const MPoint& p) { return *this << p.x << ' ' << p.y << ' ' << p.z; }
 
+XFStream& XFStream::operator<<(const MColor& c) {
+    return *this << c.r << ' ' << c.g << ' ' << c.b << ' ' << c.a;
+}
+
 XFStream& XFStream::operator<<(const MQuaternion& q) {
     return *this << q.x << ' ' << q.y << ' ' << q.z << ' ' << q.w;
 }
@@ -77,10 +79,10 @@ bool XFStream::WriteIntArray(std::string_view name, std::span<const int> values)
     return Write("\n").Good();
 }
 
-bool XFStream::WriteIntArray(std::string_view name, const MIntArray& values) {
-    std::vector<int> copy(values.length());
-    values.get(copy.data());
-    return WriteIntArray(name, copy);
+void XFStream::WriteIntRow(std::span<const int> values) {
+    WriteIndent() << '\t';
+    for (const int value : values) *this << value << ' ';
+    *this << '\n';
 }
 
 bool XFStream::WriteIntAttr(std::string_view name, const MObject& node, const char* attribute) {
@@ -100,7 +102,11 @@ bool XFStream::WriteFloatAttr(std::string_view name, const MObject& node, const 
 
 bool XFStream::WriteStringPlug(std::string_view name, const MPlug& plug) {
     const auto value = ReadValue<MString>(plug);
-    return value && WriteString(name, value->asChar());
+    if (!value) return false;
+    // Readers know no escapes here, and look for the closing quote on this line.
+    std::string text = value->asChar();
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return WriteString(name, text);
 }
 
 bool XFStream::WriteStringAttr(std::string_view name, const MObject& node, const char* attribute) {

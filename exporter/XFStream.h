@@ -9,7 +9,6 @@
 
 class MColor;
 class MFloatVector;
-class MIntArray;
 class MObject;
 class MPlug;
 class MPoint;
@@ -55,6 +54,8 @@ public:
     XFStream& operator<<(const MVector& vector);
     /// Without w.
     XFStream& operator<<(const MPoint& point);
+    /// With alpha.
+    XFStream& operator<<(const MColor& colour);
     XFStream& operator<<(const MQuaternion& rotation);
 
     /// The indentation, the pieces with nothing between them, and a line end.
@@ -84,13 +85,14 @@ public:
     bool WriteColour(std::string_view name, const MColor& colour, const MFloatVector* scale = nullptr);
     /// The count, then the elements.
     bool WriteIntArray(std::string_view name, std::span<const int> values);
-    bool WriteIntArray(std::string_view name, const MIntArray& values);
 
     // A value alone, one tab deeper than a keyword
 
     bool WriteIntItem(int value) { return WriteLine('\t', value); }
     bool WriteFloatItem(float value) { return WriteLine('\t', value); }
     bool WritePointItem(const MPoint& point) { return WriteLine('\t', point); }
+    /// All on one line, with a blank after each.
+    void WriteIntRow(std::span<const int> values);
 
     // A keyword and the value of a plug. One that is missing or unreadable gives false and no line, which
     // makes most chunks unreadable: lines that a reader requires go through `WriteAttrLines`.

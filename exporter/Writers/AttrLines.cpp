@@ -1,39 +1,31 @@
 #include "exporter/Writers/AttrLines.h"
 
-#include <algorithm>
-
 #include "exporter/ExportOptions.h"
-#include "exporter/Plugs.h"
 #include "exporter/XFStream.h"
 
 namespace YRTExport {
 namespace {
 
-void WriteAttrLine(XFStream& stream, const MPlug& plug, const AttrLine& line, const MFloatVector& factors) {
-    const MFloatVector fallback(line.fallback[0], line.fallback[1], line.fallback[2]);
+bool WriteFromAttribute(XFStream& stream, const MObject& node, const AttrLine& line,
+                        const MFloatVector& factors) {
     switch (line.kind) {
-        case LineKind::kInt:
-            stream.WriteLine(line.lead, ReadValue<int>(plug).value_or(static_cast<int>(fallback.x)));
-            break;
-        case LineKind::kFloat: {
-            const auto value = ReadValue<float>(plug);
-            stream.WriteLine(line.lead, value ? *value * factors.x : fallback.x);
-            break;
-        }
-        case LineKind::kFloat3: {
-            const auto v = ReadValue<MFloatVector>(plug);
-            stream.WriteLine(
-                line.lead, v ? MFloatVector(v->x * factors.x, v->y * factors.y, v->z * factors.z) : fallback);
-            break;
-        }
-        case LineKind::kString: {
-            // Readers know no escapes here, and look for the closing quote on this line.
-            std::string text = ReadValue<MString>(plug).value_or(MString()).asChar();
-            std::replace(text.begin(), text.end(), '\n', ' ');
-            stream.WriteLine(line.lead, '"', text, '"');
-            break;
-        }
+        case LineKind::kInt: return stream.WriteIntAttr(line.keyword, node, line.attribute);
+        case LineKind::kFloat: return stream.WriteFloatAttr(line.keyword, node, line.attribute, factors.x);
+        case LineKind::kFloat3: return stream.WriteFloat3Attr(line.keyword, node, line.attribute, &factors);
+        case LineKind::kString: return stream.WriteStringAttr(line.keyword, node, line.attribute);
     }
+    return false;
+}
+
+bool WriteFallback(XFStream& stream, const AttrLine& line) {
+    const auto [x, y, z] = line.fallback;
+    switch (line.kind) {
+        case LineKind::kInt: return stream.WriteInt(line.keyword, static_cast<int>(x));
+        case LineKind::kFloat: return stream.WriteFloat(line.keyword, x);
+        case LineKind::kFloat3: return stream.WriteFloat3(line.keyword, x, y, z);
+        case LineKind::kString: return stream.WriteString(line.keyword, "");
+    }
+    return false;
 }
 
 }  // namespace
@@ -54,9 +46,9 @@ MFloatVector ScaleFactors(ScaleBy by, const MFloatVector& exportScale) {
 bool WriteAttrLines(XFStream& stream, const MObject& node, std::span<const AttrLine> lines,
                     const MFloatVector& exportScale) {
     for (const AttrLine& line : lines) {
-        if (gExportOptions->version >= line.since)
-            WriteAttrLine(stream, FindPlug(node, line.attribute), line,
-                          ScaleFactors(line.scale, exportScale));
+        if (gExportOptions->version < line.since) continue;
+        if (!WriteFromAttribute(stream, node, line, ScaleFactors(line.scale, exportScale)))
+            WriteFallback(stream, line);
     }
     return stream.Good();
 }

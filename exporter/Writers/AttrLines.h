@@ -21,7 +21,7 @@ enum class LineKind { kInt, kFloat, kFloat3, kString };
 
 /// A line of a chunk that gives the value of one Maya attribute.
 struct AttrLine {
-    const char* lead;  ///< all that stands between the indentation and the value: "radius "
+    const char* keyword;  ///< A tab before it sets the line one level deeper.
     const char* attribute;
     LineKind kind = LineKind::kFloat;
     ScaleBy scale = ScaleBy::kNothing;

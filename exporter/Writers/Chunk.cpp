@@ -57,6 +57,10 @@ bool WriteNodeFooterWithExtras(XFStream& stream, const MObject& node, const Extr
     return stream.CloseBlock();
 }
 
+int GetConnectedId(const MPlug& plug, Direction direction) {
+    return GetSceneNodeTable()->GetId(FirstConnectedNode(plug, direction));
+}
+
 bool WriteEmptyChunk(XFStream& stream, const MObject& node, std::string_view chunkName) {
     return WriteNodeHeader(stream, node, chunkName) && WriteNodeFooter(stream, node);
 }

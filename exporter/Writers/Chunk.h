@@ -23,6 +23,9 @@ bool WriteNodeFooter(XFStream& stream, const MObject& node);
 /// The same, but there is always an EXTRA_ATTRIBUTES block, and `extras` adds its lines to it.
 bool WriteNodeFooterWithExtras(XFStream& stream, const MObject& node, const ExtrasWriter& extras);
 
+/// The id of the first node at the other end of the plug; 0 when there is none or it is not collected.
+int GetConnectedId(const MPlug& plug, Direction direction = kBothWays);
+
 /// A chunk without lines of its own.
 bool WriteEmptyChunk(XFStream& stream, const MObject& node, std::string_view chunkName);
 

@@ -9,12 +9,12 @@ namespace YRTExport {
 namespace {
 
 constexpr AttrLine kAimLines[] = {
-    {"aim_vector ", "a", LineKind::kFloat3, ScaleBy::kNothing, {1, 0, 0}},
-    {"up_vector ", "u", LineKind::kFloat3, ScaleBy::kNothing, {0, 1, 0}},
+    {"aim_vector", "a", LineKind::kFloat3, ScaleBy::kNothing, {1, 0, 0}},
+    {"up_vector", "u", LineKind::kFloat3, ScaleBy::kNothing, {0, 1, 0}},
 };
 // Only the offset of a position is a length. The others are angles or factors.
-constexpr AttrLine kLengthOffsetLines[] = {{"offset ", "o", LineKind::kFloat3, ScaleBy::kEachAxis}};
-constexpr AttrLine kPlainOffsetLines[] = {{"offset ", "o", LineKind::kFloat3}};
+constexpr AttrLine kLengthOffsetLines[] = {{"offset", "o", LineKind::kFloat3, ScaleBy::kEachAxis}};
+constexpr AttrLine kPlainOffsetLines[] = {{"offset", "o", LineKind::kFloat3}};
 
 struct ConstraintChunk {
     MFn::Type kind;  ///< the node's exact API type
@@ -50,7 +50,7 @@ bool WriteConstraintCommon(XFStream& stream, const MObject& node) {
     const MObject constrained =
         FirstConnectedNode(FindPlug(node, "constraintParentInverseMatrix"), kBothWays);
     if (constrained.isNull()) WarnOfIdleConstraint(node);
-    stream.WriteInt("affected", constrained.isNull() ? 0 : table.GetId(constrained));
+    stream.WriteInt("affected", table.GetId(constrained));
 
     const std::vector<ConstraintTarget> targets = GetConstraintTargets(node);
     stream.WriteLine("num_targets ", targets.size());

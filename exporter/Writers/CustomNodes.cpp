@@ -37,7 +37,8 @@ bool WriteCustomShape(XFStream& stream, const MObject& node) {
 
     MPointArray points;
     MStatus hasPoints;
-    MItGeometry geometry(node, &hasPoints);
+    MObject shape = node;
+    MItGeometry geometry(shape, &hasPoints);
     if (hasPoints) YRT_TRY(geometry.allPositions(points));
 
     // Unlike those of other shapes, these points have never had the export scale.

@@ -8,7 +8,7 @@ namespace YRTExport {
 namespace {
 
 constexpr AttrLine kEnvelopeLine[] = {
-    {.lead = "envelope_weight ", .attribute = "envelope", .fallback = {1}, .since = 4},
+    {.keyword = "envelope_weight", .attribute = "envelope", .fallback = {1}, .since = 4},
 };
 
 bool HasChunkPerShape(const MObject& deformer) {

@@ -16,41 +16,28 @@
 #include "exporter/Writers/Chunk.h"
 #include "exporter/Writers/Dynamics.h"
 #include "exporter/Writers/ExportScale.h"
+#include "exporter/Writers/GetterLines.h"
 #include "exporter/Writers/Transforms.h"
 
 namespace YRTExport {
 namespace {
 
-/// A line whose value a function set gives. Unlike an `AttrLine`, one that cannot be read ends the export.
 struct FieldLine {
     const char* keyword;
     bool (*write)(XFStream& stream, const char* keyword, const MObject& field);
 };
 
-template <class Value, class FunctionSet>
-MStatus CallGetter(Value (FunctionSet::*getter)(MStatus*) const, MObject field, Value& value) {
-    MStatus status;
-    const FunctionSet fn(field, &status);
-    if (status) value = (fn.*getter)(&status);
-    return status;
-}
-
-template <class Value, class FunctionSet>
-Value ValueOfGetter(Value (FunctionSet::*)(MStatus*) const);
-
 template <auto Getter>
 bool AsItIs(XFStream& stream, const char* keyword, const MObject& field) {
-    decltype(ValueOfGetter(Getter)) value{};
-    YRT_TRY(CallGetter(Getter, field, value));
-    return stream.WriteLine(keyword, ' ', value);
+    return WriteGetterLine(stream, keyword, field, Getter);
 }
 
 /// For distances and speeds.
 template <auto Getter>
 bool TimesMeanScale(XFStream& stream, const char* keyword, const MObject& field) {
-    double value = 0;
-    YRT_TRY(CallGetter(Getter, field, value));
-    return stream.WriteLine(keyword, ' ', value * ScaleFactors(ScaleBy::kAverage, GetExportScale(field)).x);
+    const std::optional<double> value = CallGetter(Getter, field);
+    return value &&
+           stream.WriteLine(keyword, ' ', *value * ScaleFactors(ScaleBy::kAverage, GetExportScale(field)).x);
 }
 
 bool WriteTurbulencePhase(XFStream& stream, const char* keyword, const MObject& field) {
@@ -76,10 +63,10 @@ const FieldLines kCommonFieldLines = {
 constexpr const char* kFieldVolumeWords[] = {"NONE", "CUBE", "SPHERE", "CYLINDER", "CONE", "TORUS"};
 
 constexpr AttrLine kFieldVolumeLines[] = {
-    {"volume_exclusion ", "volumeExclusion", LineKind::kInt},
-    {"volume_offset ", "volumeOffset", LineKind::kFloat3},
-    {"volume_sweep ", "volumeSweep", LineKind::kFloat, ScaleBy::kNothing, {YRT::XField::kFullSweep}},
-    {"inner_radius ", "sectionRadius", LineKind::kFloat, ScaleBy::kNothing, {0.5f}},
+    {"volume_exclusion", "volumeExclusion", LineKind::kInt},
+    {"volume_offset", "volumeOffset", LineKind::kFloat3},
+    {"volume_sweep", "volumeSweep", LineKind::kFloat, ScaleBy::kNothing, {YRT::XField::kFullSweep}},
+    {"inner_radius", "sectionRadius", LineKind::kFloat, ScaleBy::kNothing, {0.5f}},
 };
 
 struct FieldKind {

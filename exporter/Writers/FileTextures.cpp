@@ -27,13 +27,11 @@ constexpr PlacementLine kPlacementLines[] = {
     {"noise_uv", {"nu", "nv"}},
 };
 
-constexpr int kFirstVersionWithFilters = 4;
-
 constexpr AttrLine kFilterLines[] = {
-    {"filter_type ", "filterType", LineKind::kInt},
-    {"filter_amount ", "filterWidth", LineKind::kFloat, ScaleBy::kNothing, {1}},
-    {"pre_filter ", "preFilter", LineKind::kInt},
-    {"pre_filter_radius ", "preFilterRadius", LineKind::kFloat, ScaleBy::kNothing, {2}},
+    {"filter_type", "filterType", LineKind::kInt},
+    {"filter_amount", "filterWidth", LineKind::kFloat, ScaleBy::kNothing, {1}},
+    {"pre_filter", "preFilter", LineKind::kInt},
+    {"pre_filter_radius", "preFilterRadius", LineKind::kFloat, ScaleBy::kNothing, {2}},
 };
 
 template <class Number>
@@ -55,7 +53,7 @@ bool WriteFilterName(XFStream& stream, const MObject& texture, const char* attri
     constexpr const char* kNames[] = {"none", "mipmap", "box", "quadratic", "quartic", "gaussian"};
     int filter = 0;
     YRT_TRY(GetValue(texture, attribute, filter));
-    stream << '"' << kNames[filter >= 0 && filter < std::ssize(kNames) ? filter : 0] << '"';
+    stream << '"' << WordOfNumber(kNames, filter, "none") << '"';
     return true;
 }
 
@@ -131,7 +129,7 @@ bool WriteFileTexture(XFStream& stream, const MObject& texture, int imageIndex, 
     YRT_TRY(WriteNodeHeader(stream, MObject::kNullObj, "TEXTURE_2D", identity));
     stream.WriteInt("image", imageIndex);
     YRT_TRY(WritePlacementLines(stream, *placement));
-    if (gExportOptions->version >= kFirstVersionWithFilters) {
+    if (gExportOptions->version >= 4) {
         const MString fileName = ReadValue<MString>(texture, "fileTextureName").value_or(MString());
         stream.WriteLine("file_texture_name ", YRT::Quoted{fileName.asChar()});
         YRT_TRY(WriteAttrLines(stream, texture, kFilterLines));

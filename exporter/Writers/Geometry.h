@@ -10,7 +10,7 @@ class XFStream;
 /// The count and the points, in object space and under the export scale.
 bool WritePoints(XFStream& stream, const MObject& shape);
 
-/// The count and the ids of the collected deformers that act on the shape, the first applied first.
-bool WriteDeformerQueue(XFStream& stream, const MObject& shape);
+/// The chunk's head, the points, the deformer queue and, from version 4 on, whether it is intermediate.
+bool WriteGeometryHead(XFStream& stream, const MObject& shape, const char* chunkName);
 
 }  // namespace YRTExport

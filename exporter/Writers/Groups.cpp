@@ -6,7 +6,7 @@
 namespace YRTExport {
 namespace {
 
-constexpr AttrLine kObjectSetLines[] = {{"annotation ", "annotation", LineKind::kString}};
+constexpr AttrLine kObjectSetLines[] = {{"annotation", "annotation", LineKind::kString}};
 
 /// The members are at the other ends of the group's connections. One that is reached twice is listed twice.
 bool WriteGroup(XFStream& stream, const MObject& group, const char* chunkName, Direction direction,

@@ -101,9 +101,8 @@ bool WriteIkChain(XFStream& stream, const IkChainInfo& chain) {
     stream.WriteLine("pole_vector ", chain.poleVector);
     stream.WriteInt("pole_constraint", chain.poleConstraint);
     stream.WriteLine("chain ", chain.joints.size());
-    stream << "\n\t\t";
-    for (const int id : chain.joints) stream << id << ' ';
     stream << '\n';
+    stream.WriteIntRow(chain.joints);
     return WriteNodeFooter(stream, chain.handle);
 }
 

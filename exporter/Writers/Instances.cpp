@@ -6,17 +6,24 @@
 #include <algorithm>
 
 #include "exporter/Writers/Chunk.h"
+#include "exporter/Writers/Materials.h"
 #include "exporter/Writers/MeshData.h"
 
 namespace YRTExport {
 namespace {
+
+int GetShadingGroupMaterialId(const MObject& shadingGroup) {
+    MStatus status;
+    const MPlug input = FindPlug(shadingGroup, "surfaceShader", &status);
+    return Check(status) ? GetMaterialId(FirstConnectedNode(input, kSources)) : 0;
+}
 
 void WriteMaterialGroup(XFStream& stream, int materialId, std::span<const int> faces) {
     stream.WriteLine("MATERIAL_GROUP {");
     stream.IncIndent();
     stream.WriteInt("material_id", materialId);
     stream.WriteLine("num_face_indices ", faces.size());
-    WriteNumberRow(stream, faces);
+    stream.WriteIntRow(faces);
     stream.CloseBlock();
 }
 
@@ -107,21 +114,6 @@ bool WriteInstanceList(XFStream& stream, const MObject& transform, std::span<con
         stream.CloseBlock();
     }
     return stream.CloseBlock();
-}
-
-int GetShadingGroupMaterialId(const MObject& shadingGroup) {
-    MStatus status;
-    const MPlug input = FindPlug(shadingGroup, "surfaceShader", &status);
-    if (!Check(status)) return 0;
-    const SceneNodeTable& table = *GetSceneNodeTable();
-    const MObject shader = FirstConnectedNode(input, kSources);
-    return table.Contains(NodeFamily::kMaterial, shader) ? table.GetId(shader) : 0;
-}
-
-void WriteNumberRow(XFStream& stream, std::span<const int> numbers) {
-    stream.WriteIndent() << '\t';
-    for (const int number : numbers) stream << number << ' ';
-    stream << '\n';
 }
 
 }  // namespace YRTExport

@@ -16,10 +16,7 @@ bool WriteLattice(XFStream& stream, const MObject& node) {
     unsigned s = 0, t = 0, u = 0;
     YRT_TRY(lattice.getDivisions(s, t, u));
 
-    YRT_TRY(WriteNodeHeader(stream, node, "LATTICE"));
-    YRT_TRY(WritePoints(stream, node));
-    YRT_TRY(WriteDeformerQueue(stream, node));
-    if (gExportOptions->version >= 4) stream.WriteInt("intermediate_object", 0);
+    YRT_TRY(WriteGeometryHead(stream, node, "LATTICE"));
     stream.WriteLine("divisions_s ", s);
     stream.WriteLine("divisions_t ", t);
     stream.WriteLine("divisions_u ", u);

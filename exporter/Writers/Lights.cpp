@@ -4,51 +4,52 @@
 
 #include "exporter/Writers/AttrLines.h"
 #include "exporter/Writers/Chunk.h"
+#include "exporter/Writers/GetterLines.h"
 
 namespace YRTExport {
 namespace {
 
-constexpr AttrLine LightFlag(const char* lead, const char* attribute) {
-    return {lead, attribute, LineKind::kInt};
+constexpr AttrLine LightFlag(const char* keyword, const char* attribute) {
+    return {keyword, attribute, LineKind::kInt};
 }
-constexpr AttrLine LightValue(const char* lead, const char* attribute, float fallback = 0) {
-    return {lead, attribute, LineKind::kFloat, ScaleBy::kNothing, {fallback}};
+constexpr AttrLine LightValue(const char* keyword, const char* attribute, float fallback = 0) {
+    return {keyword, attribute, LineKind::kFloat, ScaleBy::kNothing, {fallback}};
 }
 
 constexpr AttrLine kAmbientLightLines[] = {
-    LightValue("ambient_shade ", "ambientShade"),
-    LightFlag("cast_soft_shadows ", "castSoftShadows"),
-    LightValue("shadow_radius ", "shadowRadius", 100),
+    LightValue("ambient_shade", "ambientShade"),
+    LightFlag("cast_soft_shadows", "castSoftShadows"),
+    LightValue("shadow_radius", "shadowRadius", 100),
 };
 
 constexpr AttrLine kShadowAndDecayLines[] = {
-    LightFlag("use_depth_map_shadows ", "useDepthMapShadows"),
-    LightFlag("cast_soft_shadows ", "castSoftShadows"),
-    LightValue("shadow_radius ", "lightRadius"),
-    LightValue("decay_rate ", "decayRate"),
-    LightValue("depth_map_filter_size ", "dmapFilterSize", 1),
-    LightValue("depth_map_resolution ", "dmapResolution", 512),
-    LightValue("depth_map_bias ", "dmapBias", 0.01f),
+    LightFlag("use_depth_map_shadows", "useDepthMapShadows"),
+    LightFlag("cast_soft_shadows", "castSoftShadows"),
+    LightValue("shadow_radius", "lightRadius"),
+    LightValue("decay_rate", "decayRate"),
+    LightValue("depth_map_filter_size", "dmapFilterSize", 1),
+    LightValue("depth_map_resolution", "dmapResolution", 512),
+    LightValue("depth_map_bias", "dmapBias", 0.01f),
 };
 
-constexpr AttrLine kDirectionalLightLines[] = {LightValue("shadow_angle ", "lightAngle")};
+constexpr AttrLine kDirectionalLightLines[] = {LightValue("shadow_angle", "lightAngle")};
 
 constexpr float kTwentyDegrees = 0.349066f;
 constexpr AttrLine kSpotLightLines[] = {
-    LightValue("cone_angle ", "coneAngle", 2 * kTwentyDegrees),
-    LightValue("penumbra_angle ", "penumbraAngle"),
-    LightValue("drop_off ", "dropoff"),
-    LightFlag("barn_doors ", "barnDoors"),
-    LightValue("\tleft_barn_door_angle ", "leftBarnDoor", kTwentyDegrees),
-    LightValue("\tright_barn_door_angle ", "rightBarnDoor", kTwentyDegrees),
-    LightValue("\ttop_barn_door_angle ", "topBarnDoor", kTwentyDegrees),
-    LightValue("\tbottom_barn_door_angle ", "bottomBarnDoor", kTwentyDegrees),
-    LightFlag("use_decay_regions ", "useDecayRegions"),
+    LightValue("cone_angle", "coneAngle", 2 * kTwentyDegrees),
+    LightValue("penumbra_angle", "penumbraAngle"),
+    LightValue("drop_off", "dropoff"),
+    LightFlag("barn_doors", "barnDoors"),
+    LightValue("\tleft_barn_door_angle", "leftBarnDoor", kTwentyDegrees),
+    LightValue("\tright_barn_door_angle", "rightBarnDoor", kTwentyDegrees),
+    LightValue("\ttop_barn_door_angle", "topBarnDoor", kTwentyDegrees),
+    LightValue("\tbottom_barn_door_angle", "bottomBarnDoor", kTwentyDegrees),
+    LightFlag("use_decay_regions", "useDecayRegions"),
 };
 
 constexpr AttrLine kVolumeLightLines[] = {
-    LightValue("arc ", "arc", 360),
-    LightValue("cone_end_radius ", "coneEndRadius"),
+    LightValue("arc", "arc", 360),
+    LightValue("cone_end_radius", "coneEndRadius"),
 };
 
 bool WriteDecayRegions(XFStream& stream, const MObject& light) {
@@ -97,7 +98,7 @@ void WriteRamp(XFStream& stream, MRampAttribute& ramp, const char* name, bool ho
     for (unsigned i = 0; i < count; ++i) {
         stream.WriteIndent() << indices[i] << ' ' << positions[i] << ' ';
         if (holdsColours) {
-            stream << colours[i].r << ' ' << colours[i].g << ' ' << colours[i].b << ' ' << colours[i].a;
+            stream << colours[i];
         } else {
             stream << values[i];
         }
@@ -152,12 +153,9 @@ bool WriteCommonLightLines(XFStream& stream, const MFnLight& light) {
     YRT_TRY(status);
     if (gExportOptions->version < 4) return true;
 
-    stream.WriteInt("emit_ambient", light.lightAmbient(&status));
-    YRT_TRY(status);
-    stream.WriteInt("emit_diffuse", light.lightDiffuse(&status));
-    YRT_TRY(status);
-    stream.WriteInt("emit_specular", light.lightSpecular(&status));
-    return Check(status);
+    return WriteGetterLine(stream, "emit_ambient", light.object(), &MFnLight::lightAmbient) &&
+           WriteGetterLine(stream, "emit_diffuse", light.object(), &MFnLight::lightDiffuse) &&
+           WriteGetterLine(stream, "emit_specular", light.object(), &MFnLight::lightSpecular);
 }
 
 }  // namespace

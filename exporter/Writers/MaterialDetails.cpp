@@ -5,30 +5,12 @@
 #include <maya/MFnPhongEShader.h>
 #include <maya/MFnPhongShader.h>
 
+#include "exporter/Writers/AttrLines.h"
 #include "exporter/Writers/Chunk.h"
+#include "exporter/Writers/GetterLines.h"
 
 namespace YRTExport {
 namespace {
-
-/// The line for what a getter of a shader's function set gives.
-template <class Shader, class Value>
-bool WriteShaderValue(XFStream& stream, const char* keyword, const MObject& material,
-                      Value (Shader::*get)(MStatus*) const) {
-    MStatus status;
-    const Shader shader(material, &status);
-    YRT_TRY(status);
-    const Value value = (shader.*get)(&status);
-    YRT_TRY(status);
-    if constexpr (std::is_same_v<Value, MColor>) {
-        return stream.WriteLine(keyword, ' ', value.r, ' ', value.g, ' ', value.b, ' ', value.a);
-    } else {
-        return stream.WriteLine(keyword, ' ', value);
-    }
-}
-
-int GetConnectedId(const MPlug& plug) {
-    return GetSceneNodeTable()->GetId(FirstConnectedNode(plug, kBothWays));
-}
 
 bool WriteColourInput(XFStream& stream, const char* keyword, const MPlug& plug) {
     MFloatVector rgb;
@@ -108,8 +90,7 @@ bool WriteRampKey(XFStream& stream, const MPlug& key, bool holdsColour) {
         stream.WriteFloat("value", number);
     }
     stream.WriteFloat("position", position);
-    const bool isKnown = static_cast<unsigned>(interpolation) < std::size(kInterpolations);
-    return stream.WriteLine("interp_type ", isKnown ? kInterpolations[interpolation] : "kInvalid");
+    return stream.WriteLine("interp_type ", WordOfNumber(kInterpolations, interpolation, "kInvalid"));
 }
 
 bool WriteRampAttribute(XFStream& stream, const MObject& material, const ShaderRamp& ramp) {
@@ -122,23 +103,23 @@ bool WriteRampAttribute(XFStream& stream, const MObject& material, const ShaderR
 }  // namespace
 
 bool WriteBlinnDetails(XFStream& stream, const MObject& material) {
-    return WriteShaderValue(stream, "eccentricity", material, &MFnBlinnShader::eccentricity) &&
-           WriteShaderValue(stream, "specular_roll_off", material, &MFnBlinnShader::specularRollOff);
+    return WriteGetterLine(stream, "eccentricity", material, &MFnBlinnShader::eccentricity) &&
+           WriteGetterLine(stream, "specular_roll_off", material, &MFnBlinnShader::specularRollOff);
 }
 
 bool WritePhongDetails(XFStream& stream, const MObject& material) {
-    return WriteShaderValue(stream, "shininess", material, &MFnPhongShader::cosPower);
+    return WriteGetterLine(stream, "shininess", material, &MFnPhongShader::cosPower);
 }
 
 bool WritePhongEDetails(XFStream& stream, const MObject& material) {
-    return WriteShaderValue(stream, "highlight_size", material, &MFnPhongEShader::highlightSize) &&
-           WriteShaderValue(stream, "roughness", material, &MFnPhongEShader::roughness);
+    return WriteGetterLine(stream, "highlight_size", material, &MFnPhongEShader::highlightSize) &&
+           WriteGetterLine(stream, "roughness", material, &MFnPhongEShader::roughness);
 }
 
 bool WriteAnisotropicDetails(XFStream& stream, const MObject& material) {
     using Shader = MFnAnisotropyShader;
     const auto write = [&](const char* keyword, auto get) {
-        return WriteShaderValue(stream, keyword, material, get);
+        return WriteGetterLine(stream, keyword, material, get);
     };
     return write("tangentu", &Shader::tangentUCamera) && write("tangentv", &Shader::tangentVCamera) &&
            write("correlation_x", &Shader::correlationX) && write("correlation_y", &Shader::correlationY) &&

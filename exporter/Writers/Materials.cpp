@@ -155,4 +155,9 @@ bool WriteMaterials(XFStream& stream) {
     return true;
 }
 
+int GetMaterialId(const MObject& shader) {
+    const SceneNodeTable& table = *GetSceneNodeTable();
+    return table.Contains(NodeFamily::kMaterial, shader) ? table.GetId(shader) : 0;
+}
+
 }  // namespace YRTExport

@@ -96,10 +96,7 @@ bool WriteMesh(XFStream& stream, const MObject& node) {
     YRT_TRY(ReadUvSets(mesh, faces, uvSets));
     YRT_TRY(ReadNormals(mesh, normals, normalIndices));
 
-    YRT_TRY(WriteNodeHeader(stream, node, "MESH"));
-    YRT_TRY(WritePoints(stream, node));
-    YRT_TRY(WriteDeformerQueue(stream, node));
-    if (gExportOptions->version >= 4) stream.WriteInt("intermediate_object", 0);
+    YRT_TRY(WriteGeometryHead(stream, node, "MESH"));
     stream.WriteLine("normal_count ", normals.length());
     stream.WriteLine("num_uv_sets ", uvSets.size());
     stream.WriteLine("face_count ", faces.sizes.length());

@@ -25,7 +25,8 @@ bool ReadUvIndices(const MFnMesh& mesh, const MeshFaces& faces, CornerSet& set) 
 
 bool ReadColourIndices(const MFnMesh& mesh, const MeshFaces& faces, CornerSet& set) {
     MStatus status;
-    MItMeshPolygon polygon(mesh.object(), &status);
+    MObject node = mesh.object();
+    MItMeshPolygon polygon(node, &status);
     YRT_TRY(status);
     set.indices = MIntArray(faces.vertices.length(), kNoCornerIndex);
     MIntArray ids;
@@ -100,10 +101,7 @@ void WriteUvRows(XFStream& stream, const MFloatArray& us, const MFloatArray& vs)
 }
 
 void WriteColourRows(XFStream& stream, const MColorArray& colours) {
-    for (unsigned i = 0; i < colours.length(); ++i) {
-        const MColor& colour = colours[i];
-        stream.WriteLine('\t', colour.r, ' ', colour.g, ' ', colour.b, ' ', colour.a);
-    }
+    for (unsigned i = 0; i < colours.length(); ++i) stream.WriteLine('\t', colours[i]);
 }
 
 }  // namespace YRTExport

@@ -17,19 +17,20 @@ struct Spline {
     int degree = 0;
     int numCvs = 0;
     int form = kOpenForm;
-    std::vector<double> knots;
+    std::vector<float> knots;
 
     bool IsOneCubicSpan() const { return degree == 3 && numCvs == 4; }
 };
 
 /// The file has one knot more than Maya at each end. The first two knots decide for both ends whether it
 /// repeats its neighbour.
-std::vector<double> ExtendKnots(const MDoubleArray& knots) {
+std::vector<float> ExtendKnots(const MDoubleArray& knots) {
     constexpr float kRepeatedKnotTolerance = 0.01f;
+    if (knots.length() < 2) return {};
     const double step = knots[1] - knots[0] < kRepeatedKnotTolerance ? 0 : 1;
-    std::vector<double> extended{knots[0] - step};
-    for (unsigned i = 0; i < knots.length(); ++i) extended.push_back(knots[i]);
-    extended.push_back(extended.back() + step);
+    std::vector<float> extended{static_cast<float>(knots[0] - step)};
+    for (unsigned i = 0; i < knots.length(); ++i) extended.push_back(static_cast<float>(knots[i]));
+    extended.push_back(static_cast<float>(knots[knots.length() - 1] + step));
     return extended;
 }
 
@@ -79,20 +80,11 @@ bool ReadSpline(const Fn& shape, const SplineCalls<Fn>& calls, Spline& spline) {
 }
 
 /// The count, and the knots on one line below it.
-void WriteKnotRow(XFStream& stream, const char* keyword, const std::vector<double>& knots) {
+void WriteKnotRow(XFStream& stream, const char* keyword, const std::vector<float>& knots) {
     stream.WriteLine(keyword, ' ', knots.size());
     stream.WriteIndent() << '\t';
     for (std::size_t i = 0; i < knots.size(); ++i) stream << (i == 0 ? "" : " ") << knots[i];
     stream << '\n';
-}
-
-bool WriteNurbsHead(XFStream& stream, const MFnDagNode& shape, const char* chunkName) {
-    const MObject node = shape.object();
-    YRT_TRY(WriteNodeHeader(stream, node, chunkName));
-    YRT_TRY(WritePoints(stream, node));
-    YRT_TRY(WriteDeformerQueue(stream, node));
-    if (gExportOptions->version >= 4) stream.WriteInt("intermediate_object", shape.isIntermediateObject());
-    return true;
 }
 
 // Trim regions. Nothing in them is under the export scale.
@@ -229,12 +221,12 @@ bool WriteNurbsCurve(XFStream& stream, const MObject& node) {
     YRT_TRY(ReadSpline(curve, kAlongCurve, spline));
 
     const bool isBezier = spline.IsOneCubicSpan();
-    YRT_TRY(WriteNurbsHead(stream, curve, isBezier ? "BEZIER_CURVE" : "NURBS_CURVE"));
+    YRT_TRY(WriteGeometryHead(stream, node, isBezier ? "BEZIER_CURVE" : "NURBS_CURVE"));
     if (gExportOptions->version >= 4) stream.WriteInt("curve_type", spline.form);
     if (!isBezier) {
         stream.WriteInt("degree", spline.degree);
         stream.WriteLine("knots ", spline.knots.size());
-        for (const double knot : spline.knots) stream.WriteLine('\t', knot);
+        for (const float knot : spline.knots) stream.WriteFloatItem(knot);
     }
     return WriteNodeFooter(stream, node);
 }
@@ -250,7 +242,7 @@ bool WriteNurbsSurface(XFStream& stream, const MObject& node) {
 
     const bool isBezier =
         u.IsOneCubicSpan() && v.IsOneCubicSpan() && u.form == kOpenForm && v.form == kOpenForm;
-    YRT_TRY(WriteNurbsHead(stream, surface, isBezier ? "BEZIER_PATCH" : "NURBS_SURFACE"));
+    YRT_TRY(WriteGeometryHead(stream, node, isBezier ? "BEZIER_PATCH" : "NURBS_SURFACE"));
     YRT_TRY(WriteTrimData(stream, surface));
     if (!isBezier) {
         stream.WriteInt("degree_u", u.degree);

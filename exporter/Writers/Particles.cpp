@@ -5,8 +5,9 @@
 
 #include "exporter/Writers/AttrLines.h"
 #include "exporter/Writers/Chunk.h"
+#include "exporter/Writers/DeformerQueue.h"
 #include "exporter/Writers/Dynamics.h"
-#include "exporter/Writers/Geometry.h"
+#include "exporter/Writers/Materials.h"
 #include "exporter/Writers/Transforms.h"
 
 namespace YRTExport {
@@ -25,19 +26,19 @@ constexpr int kBlobbyRenderType = 7, kCloudRenderType = 8;
 
 // Unlike a field's, an emitter's distances are not scaled.
 constexpr AttrLine kEmissionLines[] = {
-    {"rate ", "rat", LineKind::kFloat, ScaleBy::kNothing, {100}},
-    {"max_distance ", "max"},
-    {"min_distance ", "min"},
-    {"direction ", "d", LineKind::kFloat3, ScaleBy::kNothing, {0, 1, 0}},
-    {"spread ", "spr"},
-    {"particle_colour ", "pc", LineKind::kFloat3, ScaleBy::kNothing, {0.3f, 0.3f, 0.6f}},
+    {"rate", "rat", LineKind::kFloat, ScaleBy::kNothing, {100}},
+    {"max_distance", "max"},
+    {"min_distance", "min"},
+    {"direction", "d", LineKind::kFloat3, ScaleBy::kNothing, {0, 1, 0}},
+    {"spread", "spr"},
+    {"particle_colour", "pc", LineKind::kFloat3, ScaleBy::kNothing, {0.3f, 0.3f, 0.6f}},
 };
 constexpr AttrLine kEmitterVolumeLines[] = {
-    {"volume_offset ", "volumeOffset", LineKind::kFloat3},
-    {"volume_sweep ", "volumeSweep", LineKind::kFloat, ScaleBy::kNothing, {YRT::XField::kFullSweep}},
-    {"inner_radius ", "sectionRadius", LineKind::kFloat, ScaleBy::kNothing, {0.5f}},
-    {"speed ", "speed", LineKind::kFloat, ScaleBy::kNothing, {1}},
-    {"speed_random ", "speedRandom"},
+    {"volume_offset", "volumeOffset", LineKind::kFloat3},
+    {"volume_sweep", "volumeSweep", LineKind::kFloat, ScaleBy::kNothing, {YRT::XField::kFullSweep}},
+    {"inner_radius", "sectionRadius", LineKind::kFloat, ScaleBy::kNothing, {0.5f}},
+    {"speed", "speed", LineKind::kFloat, ScaleBy::kNothing, {1}},
+    {"speed_random", "speedRandom"},
 };
 // Maya's emitters have no such settings.
 constexpr const char* kFixedEmitterLines[] = {
@@ -52,10 +53,10 @@ constexpr const char* kFixedEmitterLines[] = {
     "luminance_offset 0",
 };
 
-constexpr AttrLine kDepthSortLines[] = {{"depth_sort ", "depthSort", LineKind::kInt}};
+constexpr AttrLine kDepthSortLines[] = {{"depth_sort", "depthSort", LineKind::kInt}};
 constexpr AttrLine kLifespanLines[] = {
-    {"lifespan ", "lifespan", LineKind::kFloat, ScaleBy::kNothing, {1}},
-    {"lifespan_random ", "lifespanRandom"},
+    {"lifespan", "lifespan", LineKind::kFloat, ScaleBy::kNothing, {1}},
+    {"lifespan_random", "lifespanRandom"},
 };
 
 /// A chunk has room for one of each, so of several the last counts.
@@ -129,13 +130,11 @@ MObject FindFirstShadingGroup(const MObject& particles) {
     return {};
 }
 
-/// 0 unless the shader is a collected material.
 int GetParticleMaterialId(const MObject& particles, bool isVolume) {
     const MObject group = FindFirstShadingGroup(particles);
     MObject shader = isVolume ? FirstConnectedNode(FindPlug(group, "volumeShader"), kSources) : MObject();
     if (shader.isNull()) shader = FirstConnectedNode(FindPlug(group, "surfaceShader"), kSources);
-    const SceneNodeTable& table = *GetSceneNodeTable();
-    return table.Contains(NodeFamily::kMaterial, shader) ? table.GetId(shader) : 0;
+    return GetMaterialId(shader);
 }
 
 bool WriteParticleSettings(XFStream& stream, const MObject& particles) {

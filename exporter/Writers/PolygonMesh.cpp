@@ -174,10 +174,7 @@ bool WritePolygonMesh(XFStream& stream, const MObject& node) {
 
     PolygonMeshWriter sets(stream, mesh);
     YRT_TRY(sets.Read());
-    YRT_TRY(WriteNodeHeader(stream, node, "POLYGON_MESH"));
-    YRT_TRY(WritePoints(stream, node));
-    YRT_TRY(WriteDeformerQueue(stream, node));
-    stream.WriteInt("intermediate_object", 0);
+    YRT_TRY(WriteGeometryHead(stream, node, "POLYGON_MESH"));
     return sets.Write() && WriteNodeFooter(stream, node);
 }
 

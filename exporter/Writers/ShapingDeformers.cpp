@@ -8,38 +8,39 @@
 #include "exporter/Writers/AttrLines.h"
 #include "exporter/Writers/Deformer.h"
 #include "exporter/Writers/ExportScale.h"
+#include "exporter/Writers/GetterLines.h"
 
 namespace YRTExport {
 namespace {
 
 constexpr AttrLine kWrapLines[] = {
-    {.lead = "dropoff ", .attribute = "dr", .fallback = {4}},
-    {"smoothness ", "smt"},
-    {"weight_threshold ", "wt"},
-    {"max_distance ", "md"},
-    {.lead = "influence_type ", .attribute = "it", .kind = LineKind::kInt, .fallback = {2}},
-    {.lead = "nurbs_samples ", .attribute = "ns", .kind = LineKind::kInt, .fallback = {10}},
+    {.keyword = "dropoff", .attribute = "dr", .fallback = {4}},
+    {"smoothness", "smt"},
+    {"weight_threshold", "wt"},
+    {"max_distance", "md"},
+    {.keyword = "influence_type", .attribute = "it", .kind = LineKind::kInt, .fallback = {2}},
+    {.keyword = "nurbs_samples", .attribute = "ns", .kind = LineKind::kInt, .fallback = {10}},
 };
 
 constexpr AttrLine kJiggleLines[] = {
-    {.lead = "enable ", .attribute = "ebl", .kind = LineKind::kInt, .fallback = {1}},
-    {"ignore_transform ", "it", LineKind::kInt},
-    {.lead = "force_along_normal ", .attribute = "fan", .fallback = {1}},
-    {.lead = "force_on_tangent ", .attribute = "fot", .fallback = {1}},
-    {.lead = "motion_multiplier ", .attribute = "mm", .fallback = {1}},
-    {.lead = "stiffness ", .attribute = "sf", .fallback = {0.5f}},
-    {.lead = "damping ", .attribute = "dp", .fallback = {0.5f}},
-    {.lead = "jiggle_weight ", .attribute = "jw", .fallback = {1}},
-    {"direction_bias ", "bias"},
+    {.keyword = "enable", .attribute = "ebl", .kind = LineKind::kInt, .fallback = {1}},
+    {"ignore_transform", "it", LineKind::kInt},
+    {.keyword = "force_along_normal", .attribute = "fan", .fallback = {1}},
+    {.keyword = "force_on_tangent", .attribute = "fot", .fallback = {1}},
+    {.keyword = "motion_multiplier", .attribute = "mm", .fallback = {1}},
+    {.keyword = "stiffness", .attribute = "sf", .fallback = {0.5f}},
+    {.keyword = "damping", .attribute = "dp", .fallback = {0.5f}},
+    {.keyword = "jiggle_weight", .attribute = "jw", .fallback = {1}},
+    {"direction_bias", "bias"},
 };
 
 constexpr AttrLine kSculptLines[] = {
-    {"mode ", "mo", LineKind::kInt},
-    {"inside_mode ", "im", LineKind::kInt},
-    {.lead = "maximum_displacement ", .attribute = "md", .fallback = {1}},
-    {"dropoff_type ", "dt", LineKind::kInt},
-    {.lead = "dropoff_distance ", .attribute = "dd", .fallback = {1}},
-    {"start_position ", "sp", LineKind::kFloat3},
+    {"mode", "mo", LineKind::kInt},
+    {"inside_mode", "im", LineKind::kInt},
+    {.keyword = "maximum_displacement", .attribute = "md", .fallback = {1}},
+    {"dropoff_type", "dt", LineKind::kInt},
+    {.keyword = "dropoff_distance", .attribute = "dd", .fallback = {1}},
+    {"start_position", "sp", LineKind::kFloat3},
 };
 
 /// A number of a handle. Its keyword is the attribute's name with underscores.
@@ -92,9 +93,15 @@ constexpr HandleLayout kHandleLayouts[] = {
     {MFn::kDeformWave, "NONLINEAR_WAVE", kWaveValues},
 };
 
-/// 0 when nothing collected is connected.
-int IdAtPlug(const MPlug& plug, Direction direction = kBothWays) {
-    return GetSceneNodeTable()->GetId(FirstConnectedNode(plug, direction));
+/// "startFlareX" gives "start_flare_x".
+std::string ToUnderscoreName(std::string_view name) {
+    std::string result;
+    for (const char c : name) {
+        const bool isCapital = c >= 'A' && c <= 'Z';
+        if (isCapital) result += '_';
+        result += isCapital ? static_cast<char>(c - 'A' + 'a') : c;
+    }
+    return result;
 }
 
 /// The chunk of `node`, in which `writeBody` follows the lines that all deformers have. Only a handle differs
@@ -118,7 +125,7 @@ bool WriteIfItDeforms(XFStream& stream, const MObject& node, const MObject& defo
 std::vector<int> BaseWireIds(const MObject& deformer) {
     std::unordered_map<unsigned, int> idsByIndex;
     for (const MPlug& base : Elements(FindPlug(deformer, "baseWire")))
-        idsByIndex[base.logicalIndex()] = IdAtPlug(base, kSources);
+        idsByIndex[base.logicalIndex()] = GetConnectedId(base, kSources);
     std::vector<int> ids;
     for (const MPlug& wire : Elements(FindPlug(deformer, "deformedWire")))
         ids.push_back(idsByIndex[wire.logicalIndex()]);
@@ -145,21 +152,11 @@ bool WriteWires(XFStream& stream, MFnWireDeformer& deformer) {
 
 }  // namespace
 
-std::string ToUnderscoreName(std::string_view name) {
-    std::string result;
-    for (const char c : name) {
-        const bool isCapital = c >= 'A' && c <= 'Z';
-        if (isCapital) result += '_';
-        result += isCapital ? static_cast<char>(c - 'A' + 'a') : c;
-    }
-    return result;
-}
-
 bool WriteWrapDeformer(XFStream& stream, const MObject& node) {
     return WriteIfItDeforms(stream, node, node, "WRAP_DEFORMER", [&] {
         WriteAttrLines(stream, node, kWrapLines);
         const std::vector<MPlug> drivers = Elements(FindPlug(node, "driverPoints"));
-        stream.WriteInt("driver_geometry", drivers.empty() ? 0 : IdAtPlug(drivers.front()));
+        stream.WriteInt("driver_geometry", drivers.empty() ? 0 : GetConnectedId(drivers.front()));
     });
 }
 
@@ -173,8 +170,8 @@ bool WriteJiggleDeformer(XFStream& stream, const MObject& node) {
 bool WriteSculptDeformer(XFStream& stream, const MObject& node) {
     return WriteIfItDeforms(stream, node, node, "SCULPT_DEFORMER", [&] {
         WriteAttrLines(stream, node, kSculptLines);
-        stream.WriteInt("sculpt_object", IdAtPlug(FindPlug(node, "sculptObjectGeometry")));
-        stream.WriteInt("start_object", IdAtPlug(FindPlug(node, "startPosition")));
+        stream.WriteInt("sculpt_object", GetConnectedId(FindPlug(node, "sculptObjectGeometry")));
+        stream.WriteInt("start_object", GetConnectedId(FindPlug(node, "startPosition")));
     });
 }
 
@@ -190,9 +187,9 @@ bool WriteNonLinearDeformer(XFStream& stream, const MObject& handle) {
         stream.WriteInt("handle", GetSceneNodeTable()->GetId(shape.parent(0)));
         const MFloatVector scale = GetExportScale(handle);
         for (const HandleValue& value : layout->values) {
-            const std::string lead = ToUnderscoreName(value.attribute) + ' ';
+            const std::string keyword = ToUnderscoreName(value.attribute);
             const AttrLine line{
-                lead.c_str(), value.attribute, LineKind::kFloat, value.scale, {value.fallback}};
+                keyword.c_str(), value.attribute, LineKind::kFloat, value.scale, {value.fallback}};
             WriteAttrLines(stream, handle, {&line, 1}, scale);
         }
     });
@@ -207,12 +204,9 @@ bool WriteWireDeformer(XFStream& stream, const MObject& node) {
 
     YRT_TRY(WriteNodeHeader(stream, node, "WIRE_DEFORMER"));
     WriteDeformerLines(stream, node, IdsOfCollected(shapes));
-    stream.WriteFloat("crossing_effect", deformer.crossingEffect(&status));
-    YRT_TRY(status);
-    stream.WriteFloat("local_intensity", deformer.localIntensity(&status));
-    YRT_TRY(status);
-    stream.WriteFloat("rotation", deformer.rotation(&status));
-    YRT_TRY(status);
+    YRT_TRY(WriteGetterLine(stream, "crossing_effect", node, &MFnWireDeformer::crossingEffect));
+    YRT_TRY(WriteGetterLine(stream, "local_intensity", node, &MFnWireDeformer::localIntensity));
+    YRT_TRY(WriteGetterLine(stream, "rotation", node, &MFnWireDeformer::rotation));
     return WriteWires(stream, deformer) && WriteNodeFooter(stream, node);
 }
 

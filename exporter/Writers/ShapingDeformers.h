@@ -1,8 +1,5 @@
 #pragma once
 
-#include <string>
-#include <string_view>
-
 class MObject;
 
 // The deformers that their attributes and connections describe. All but the wire are left out, with a
@@ -17,8 +14,5 @@ bool WriteSculptDeformer(XFStream& stream, const MObject& node);
 bool WriteWireDeformer(XFStream& stream, const MObject& node);
 /// Takes the handle shape, which holds the values and gives the chunk its name and id.
 bool WriteNonLinearDeformer(XFStream& stream, const MObject& handle);
-
-/// "startFlareX" gives "start_flare_x".
-std::string ToUnderscoreName(std::string_view name);
 
 }  // namespace YRTExport

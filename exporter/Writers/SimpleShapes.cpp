@@ -26,15 +26,15 @@ constexpr CameraLine kCameraLines[] = {
 };
 
 constexpr AttrLine kVolumeBoxLines[] = {
-    {"x_size ", "szx", LineKind::kFloat, ScaleBy::kX, {1}},
-    {"y_size ", "szy", LineKind::kFloat, ScaleBy::kY, {1}},
-    {"z_size ", "szz", LineKind::kFloat, ScaleBy::kZ, {1}},
+    {"x_size", "szx", LineKind::kFloat, ScaleBy::kX, {1}},
+    {"y_size", "szy", LineKind::kFloat, ScaleBy::kY, {1}},
+    {"z_size", "szz", LineKind::kFloat, ScaleBy::kZ, {1}},
 };
 constexpr AttrLine kVolumeConeLines[] = {
-    {"angle ", "ca", LineKind::kFloat, ScaleBy::kNothing, {std::numbers::pi_v<float> / 4}},
-    {"cap ", "cap", LineKind::kFloat, ScaleBy::kY, {1}},
+    {"angle", "ca", LineKind::kFloat, ScaleBy::kNothing, {std::numbers::pi_v<float> / 4}},
+    {"cap", "cap", LineKind::kFloat, ScaleBy::kY, {1}},
 };
-constexpr AttrLine kVolumeSphereLines[] = {{"radius ", "rd", LineKind::kFloat, ScaleBy::kAverage, {1}}};
+constexpr AttrLine kVolumeSphereLines[] = {{"radius", "rd", LineKind::kFloat, ScaleBy::kAverage, {1}}};
 
 bool WriteRenderVolume(XFStream& stream, const MObject& node, const char* chunkName,
                        std::span<const AttrLine> lines) {

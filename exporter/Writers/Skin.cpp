@@ -30,7 +30,7 @@ bool WriteSkinWeights(XFStream& stream, const MFnSkinCluster& skin, const MObjec
     MDagPath path;
     YRT_TRY(MDagPath::getAPathTo(shape, path));
     MStatus status;
-    const MItGeometry points(path, &status);
+    MItGeometry points(path, &status);
     YRT_TRY(status);
     const auto numPoints = static_cast<unsigned>(points.count(&status));
     YRT_TRY(status);
@@ -56,11 +56,11 @@ bool WriteSkinWeights(XFStream& stream, const MFnSkinCluster& skin, const MObjec
 }
 
 void WriteInfluenceIds(XFStream& stream, const MDagPathArray& influences) {
-    stream.WriteLine("num_influences ", influences.length());
-    stream << "\t\t";
+    std::vector<int> ids;
     for (unsigned i = 0; i < influences.length(); ++i)
-        stream << GetSceneNodeTable()->GetId(influences[i].node()) << ' ';
-    stream << '\n';
+        ids.push_back(GetSceneNodeTable()->GetId(influences[i].node()));
+    stream.WriteLine("num_influences ", ids.size());
+    stream.WriteIntRow(ids);
 }
 
 }  // namespace

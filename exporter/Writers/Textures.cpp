@@ -2,7 +2,9 @@
 
 #include "exporter/Writers/Textures.h"
 
+#include "exporter/Writers/AttrLines.h"
 #include "exporter/Writers/Chunk.h"
+#include "exporter/Writers/Materials.h"
 
 namespace YRTExport {
 namespace {
@@ -21,7 +23,7 @@ std::optional<int> FindSourceId(const MObject& node, const char* attribute, MFn:
     YRT_TRY(status);
     const MObject source = SourceOfKind(plug, kind, &status);
     YRT_TRY(status);
-    return source.isNull() ? 0 : GetSceneNodeTable()->GetId(source);
+    return GetSceneNodeTable()->GetId(source);
 }
 
 /// A failure is shown, and counts as no texture.
@@ -38,9 +40,8 @@ struct TextureLayer {
 
 /// 0 for the procedural textures and others that are collected as a layer's input but have no chunk.
 int GetLayerInputId(const MObject& input) {
-    const SceneNodeTable& table = *GetSceneNodeTable();
     const bool isTexture = input.hasFn(MFn::kFileTexture) || input.hasFn(MFn::kLayeredTexture);
-    return isTexture || table.Contains(NodeFamily::kMaterial, input) ? table.GetId(input) : 0;
+    return isTexture ? GetSceneNodeTable()->GetId(input) : GetMaterialId(input);
 }
 
 std::optional<TextureLayer> ReadTextureLayer(const MPlug& element) {
@@ -53,7 +54,6 @@ std::optional<TextureLayer> ReadTextureLayer(const MPlug& element) {
     const std::vector<MPlug> sources = ConnectedPlugs(element.child(kColour), kSources, &status);
     YRT_TRY(status);
     if (!sources.empty()) layer.input = GetLayerInputId(sources.front().node());
-    if (layer.blendMode < 0 || layer.blendMode >= std::ssize(kBlendModeNames)) layer.blendMode = 0;
     return layer;
 }
 
@@ -71,7 +71,7 @@ bool WriteLayeredTexture(XFStream& stream, const MObject& texture) {
     stream.WriteLine("inputs ", layers.size());
     for (const TextureLayer& layer : layers) {
         stream.WriteLine("\ttexture ", layer.colour, ' ', layer.alpha, "  input ", layer.input, " mode ",
-                         kBlendModeNames[layer.blendMode]);
+                         WordOfNumber(kBlendModeNames, layer.blendMode, "none"));
     }
     return WriteNodeFooter(stream, texture);
 }

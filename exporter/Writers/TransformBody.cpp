@@ -141,7 +141,7 @@ bool WriteHierarchyLines(XFStream& stream, const MFnTransform& transform) {
 
     stream.WriteInt("parent", parent.hasFn(MFn::kWorld) ? 0 : table.GetId(parent));
     stream.WriteLine("child_joints ", childIds.size());
-    if (!childIds.empty()) WriteNumberRow(stream, childIds);
+    if (!childIds.empty()) stream.WriteIntRow(childIds);
     return WriteInstanceList(stream, transform.object(), shapes);
 }
 

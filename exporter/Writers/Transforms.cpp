@@ -1,12 +1,12 @@
 // Which writer takes which kind of transform.
 
 #include "exporter/Writers/Transforms.h"
-#include "exporter/Writers/Dynamics.h"
 
 #include "exporter/Attribute/DeclaredTypes.h"
 #include "exporter/Writers/BoneSample.h"
 #include "exporter/Writers/Chunk.h"
 #include "exporter/Writers/Constraints.h"
+#include "exporter/Writers/Dynamics.h"
 
 namespace YRTExport {
 namespace {

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "Support/ExportTest.h"
-#include "Support/TakeQueries.h"
 
 namespace {
 
@@ -18,17 +17,8 @@ class AnimationTest : public ExportTest {
 protected:
     AnimationTest() { Mel("playbackOptions -min 1 -max 3"); }
 
-    /// Keys a straight line from frame 1 to frame 3.
-    void Key(const std::string& plug, double from, double to) {
-        Mel("setKeyframe -itt linear -ott linear -t 1 -v " + std::to_string(from) + " \"" + plug + "\";" +
-            "setKeyframe -itt linear -ott linear -t 3 -v " + std::to_string(to) + " \"" + plug + "\";");
-    }
-
     const YRT::XAnimationTake& Take(const char* name = "untitled") const {
         return Get<YRT::XAnimationTake>(name);
-    }
-    const YRT::XTakeAttribute* Attr(const char* node, const char* name) const {
-        return FindTakeAttribute(Take(), Get(node), name);
     }
 };
 
@@ -68,16 +58,16 @@ TEST_F(AnimationTest, ATakeHoldsSamplesOfWhatChangesAndAPoseOfTheRest) {
     for (const std::string form : {"-ascii=1;", "-ascii=0;"}) {
         SCOPED_TRACE(form);
         ExportAndLoad(kAsTake + form + "-scaling_factor=2;");
-        EXPECT_THAT(SamplesOf(Attr("cube", "translate")), FloatsNear({0, 2, 0, 0, 3, 0, 0, 4, 0}));
-        EXPECT_THAT(SamplesOf(Attr("cube", "rotation")),
+        EXPECT_THAT(SamplesOf(InTake("cube", "translate")), FloatsNear({0, 2, 0, 0, 3, 0, 0, 4, 0}));
+        EXPECT_THAT(SamplesOf(InTake("cube", "rotation")),
                     FloatsNear({0, 0, 0, 1, 0, 0, kHalfRoot2, kHalfRoot2, 0, 0, 1, 0}));
-        EXPECT_THAT(SamplesOf(Attr("cube", "scale")), FloatsNear({1, 1, 1}));
-        EXPECT_THAT(SamplesOf(Attr("cube", "visible")), FloatsNear({1, 1, 0}));
-        EXPECT_THAT(SamplesOf(Attr("shiny", "diffuse")),
+        EXPECT_THAT(SamplesOf(InTake("cube", "scale")), FloatsNear({1, 1, 1}));
+        EXPECT_THAT(SamplesOf(InTake("cube", "visible")), FloatsNear({1, 1, 0}));
+        EXPECT_THAT(SamplesOf(InTake("shiny", "diffuse")),
                     FloatsNear({.5, 0, .5, 1, .5, .5, .5, 1, .5, 1, .5, 1}));
-        EXPECT_THAT(SamplesOf(Attr("shiny", "shininess")), FloatsNear({10, 20, 30}));
-        EXPECT_THAT(CurvesOf(Attr("shiny", "diffuse")), ElementsAre("component 1: 1=0 3=1"));
-        EXPECT_THAT(CurvesOf(Attr("shiny", "shininess")), ElementsAre("1=10 3=30"));
+        EXPECT_THAT(SamplesOf(InTake("shiny", "shininess")), FloatsNear({10, 20, 30}));
+        EXPECT_THAT(CurvesOf(InTake("shiny", "diffuse")), ElementsAre("component 1: 1=0 3=1"));
+        EXPECT_THAT(CurvesOf(InTake("shiny", "shininess")), ElementsAre("1=10 3=30"));
         EXPECT_EQ(MelFloat("currentTime -q"), 7);
     }
     EXPECT_THAT(shown.errors, IsEmpty());
@@ -114,9 +104,9 @@ TEST_F(AnimationTest, TakeOptionsChooseTheStreamsOfTransformsOnly) {
     for (const auto& [options, samples, curves] : cases) {
         SCOPED_TRACE(options);
         ExportAndLoad(kAsTake + "-animTakeOptions=" + std::to_string(options));
-        EXPECT_EQ(SamplesOf(Attr("cube", "translate")).size(), samples);
-        EXPECT_EQ(CurvesOf(Attr("cube", "translate")).size(), curves) << "a driven key is no curve of time";
-        EXPECT_THAT(CurvesOf(Attr("cubeShape", "points")),
+        EXPECT_EQ(SamplesOf(InTake("cube", "translate")).size(), samples);
+        EXPECT_EQ(CurvesOf(InTake("cube", "translate")).size(), curves) << "a driven key is no curve of time";
+        EXPECT_THAT(CurvesOf(InTake("cubeShape", "points")),
                     ElementsAre("index 3 component 2: 1=0 3=1", "index 7 component 1: 1=2 3=3"));
     }
 }
@@ -127,7 +117,7 @@ TEST_F(AnimationTest, BlendWeightsAreNumberedLikeTheTargetsOfTheChunk) {
         "blend.inputTarget[0].inputTargetGroup[5].inputTargetItem[6000].inputGeomTarget;");
     Key("blend.weight[5]", 0, 1);
     ExportAndLoad(kAsTake);
-    EXPECT_THAT(CurvesOf(Attr("blend", "weights")), ElementsAre("index 1: 1=0 3=1"));
+    EXPECT_THAT(CurvesOf(InTake("blend", "weights")), ElementsAre("index 1: 1=0 3=1"));
 }
 
 TEST_F(AnimationTest, RangesAreCutToWholeFrames) {
@@ -155,7 +145,7 @@ TEST_F(AnimationTest, RangesAreCutToWholeFrames) {
         ExportAndLoad(kAsTake + options);
         EXPECT_EQ(Take().GetStartTime(), static_cast<float>(first));
         EXPECT_EQ(Take().GetEndTime(), static_cast<float>(last));
-        EXPECT_NEAR(SamplesOf(Attr("t", "translate")).at(3 * static_cast<std::size_t>(last - first)), last,
+        EXPECT_NEAR(SamplesOf(InTake("t", "translate")).at(3 * static_cast<std::size_t>(last - first)), last,
                     1e-5);
     }
     EXPECT_FALSE(TryExport("-timeline=0;-end=1e12;"));
@@ -201,9 +191,9 @@ TEST_F(AnimationTest, WhatCannotBeReadIsLeftOutWhole) {
     host::FailCall("MFnAnimCurve::getTangent", 3, 1);
     host::FailCall("MFnCamera::aspectRatio", 2, 1);  // after the chunk and the first frame
     ExportAndLoad(kAsTake + "-animTakeOptions=3;-scaling_factor=2;");
-    EXPECT_THAT(CurvesOf(Attr("cube", "translate")), ElementsAre("component 1: 1=0 3=2"));
-    EXPECT_EQ(Attr("lens", "aspect"), nullptr);
-    EXPECT_THAT(SamplesOf(Attr("lens", "near")), FloatsNear({2, 4, 6}));
+    EXPECT_THAT(CurvesOf(InTake("cube", "translate")), ElementsAre("component 1: 1=0 3=2"));
+    EXPECT_EQ(InTake("lens", "aspect"), nullptr);
+    EXPECT_THAT(SamplesOf(InTake("lens", "near")), FloatsNear({2, 4, 6}));
     EXPECT_THAT(shown.warnings, ElementsAre(HasSubstr("\"aspect\" of lens")));
 }
 

@@ -1,7 +1,6 @@
 // Constraints, IK chains, and the evaluation that is switched off around the shapes.
 
 #include "Support/ExportTest.h"
-#include "Support/TakeQueries.h"
 #include "host/Graph/NodeType.h"
 
 namespace {
@@ -60,14 +59,6 @@ protected:
         EXPECT_THAT(shown.errors, IsEmpty());
         EXPECT_THAT(shown.warnings, IsEmpty());
     }
-
-    void Key(const std::string& plug) {
-        Mel("setKeyframe -itt linear -ott linear -t 1 -v 0 " + plug +
-            "; setKeyframe -itt linear -ott linear -t 3 -v 1 " + plug);
-    }
-    const YRT::XTakeAttribute* Animated(const char* node, const char* attribute) {
-        return FindTakeAttribute(Get<YRT::XAnimationTake>("untitled"), Get(node), attribute);
-    }
 };
 
 TEST_F(ExportConstraints, EveryKindBringsItsTargetsAndOnlyLengthsAreScaled) {
@@ -81,9 +72,7 @@ TEST_F(ExportConstraints, EveryKindBringsItsTargetsAndOnlyLengthsAreScaled) {
 TEST_F(ExportConstraints, ImportedConstraintsAreExportedAgain) {
     ConstrainByEveryKind();
     Export("-ascii=0;");
-    setenv("XDG_STATE_HOME", folder.Path("state").c_str(), 1);
-    LoadPlugin("scenein");
-    Mel("file -force -new; file -import -type \"YRT Import\" " + Quoted(ScenePath()));
+    ImportIntoNewScene();
     ExpectEveryKind(ExportAndLoad("-scaling_factor=2;"));
 }
 
@@ -96,15 +85,15 @@ TEST_F(ExportConstraints, GapsAmongTheTargetsLoseNoneOfTheOthers) {
     const auto& pin = Get<YRT::XConstraint>("pin");
     EXPECT_THAT(pin.GetTargetNames(), ElementsAre("bW1", "cW7"));
     EXPECT_EQ(pin.GetTarget(1), &Get("c"));
-    EXPECT_THAT(CurvesOf(Animated("pin", "weights")), ElementsAre("index 0: 1=0 3=1", "index 1: 1=0 3=1"));
+    EXPECT_THAT(CurvesOf(InTake("pin", "weights")), ElementsAre("index 0: 1=0 3=1", "index 1: 1=0 3=1"));
 }
 
 TEST_F(ExportConstraints, TakesAndCyclesCarryTheAnimation) {
     Mel("pointConstraint -n pin a held; scaleConstraint -n size a held;");
     for (const char* plug : {"pin.oy", "pin.tx", "size.oz"}) Key(plug);
     ExportAndLoad("-scaling_factor=2;-yrt_new_anims=1;-ascii=0;");
-    EXPECT_THAT(SamplesOf(Animated("pin", "offset")), ElementsAre(0, 0, 0, 0, 1, 0, 0, 2, 0));
-    EXPECT_THAT(SamplesOf(Animated("size", "offset")), ElementsAre(1, 1, 0, 1, 1, 0.5, 1, 1, 1));
+    EXPECT_THAT(SamplesOf(InTake("pin", "offset")), ElementsAre(0, 0, 0, 0, 1, 0, 0, 2, 0));
+    EXPECT_THAT(SamplesOf(InTake("size", "offset")), ElementsAre(1, 1, 0, 1, 1, 0.5, 1, 1, 1));
 
     ExportAndLoad("-scaling_factor=2;");
     EXPECT_EQ(model.GetAnimCycle(0)->GetBoneAnimKeys(&Get("pin"))->GetTranslate()[2].x, 2);
@@ -137,9 +126,7 @@ protected:
     std::vector<std::string> JointsOf(const char* chain) const {
         YRT::XNodeList joints;
         Get<YRT::XIkChain>(chain).GetChain(joints);
-        std::vector<std::string> names;
-        for (const YRT::XBase* joint : joints) names.push_back(joint->GetName());
-        return names;
+        return NamesOf(joints);
     }
 };
 

@@ -94,9 +94,7 @@ TEST_F(DeclaredTypesTest, AnImportBringsBackNodesAttributesAndConnections) {
         ExtendedNode{_type = "mesh", team = "string", load = "float"})");
     Export();
 
-    setenv("XDG_STATE_HOME", folder.Path("state").c_str(), 1);
-    LoadPlugin("scenein");
-    Mel("file -force -new; file -import -type \"YRT Import\" " + Quoted(ScenePath()));
+    ImportIntoNewScene();
 
     EXPECT_EQ(MelString("nodeType \"hip|blob\""), "studioBlob");
     EXPECT_EQ(MelInt("getAttr note.flag"), 0);

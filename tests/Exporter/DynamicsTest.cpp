@@ -1,6 +1,5 @@
 #include "Support/DynamicsCases.h"
 #include "Support/ExportTest.h"
-#include "Support/TakeQueries.h"
 
 namespace {
 
@@ -24,16 +23,6 @@ protected:
         for (const DynamicsLines& lines : {field.common, field.volume, field.own}) Set(name, lines);
     }
     void MakeFountain() { Mel("particle -n dust; emitter -n jet -pos 1 2 3; connectDynamic -em jet dust;"); }
-
-    /// Frames 1 to 3.
-    void Key(const std::string& plug, double first, double last) {
-        const std::string command = "setKeyframe -itt linear -ott linear -t ";
-        Mel("playbackOptions -min 1 -max 3;" + command + "1 -v " + std::to_string(first) + ' ' + plug + ';' +
-            command + "3 -v " + std::to_string(last) + ' ' + plug);
-    }
-    std::vector<double> Samples(const std::string& node, const std::string& attribute) {
-        return SamplesOf(FindTakeAttribute(Get<YRT::XAnimationTake>("untitled"), Get(node), attribute));
-    }
 };
 
 TEST_F(ExportDynamics, EveryFieldHasItsValuesInEachVersion) {
@@ -178,17 +167,17 @@ TEST_F(ExportDynamics, AnUnreadableFieldAndAnEmitterWithoutParticlesEndTheExport
 
 TEST_F(ExportDynamics, TakesAndCyclesCarryTheAnimation) {
     MakeFountain();
-    Mel("createNode airField -n wind; createNode turbulenceField -n stir;");
+    Mel("playbackOptions -min 1 -max 3; createNode airField -n wind; createNode turbulenceField -n stir;");
     for (const char* plug : {"wind.mag", "wind.spd", "wind.tx", "stir.phy", "jet.max", "jet.pcg"})
         Key(plug, 0, 1);
     for (const std::string form : {"", "-ascii=0;"}) {
         SCOPED_TRACE(form);
         ExportAndLoad(form + "-scaling_factor=2;-yrt_new_anims=1;");
-        EXPECT_THAT(Samples("wind", "magnitude"), ElementsAre(0, 0.5, 1));
-        EXPECT_THAT(Samples("wind", "speed"), ElementsAre(0, 1, 2));
-        EXPECT_THAT(Samples("stir", "phase"), ElementsAre(0, 0, 0, 0, 0.5, 0, 0, 1, 0));
-        EXPECT_THAT(Samples("jet", "max_distance"), ElementsAre(0, 0.5, 1));
-        EXPECT_THAT(Samples("jet", "particle_colour"),
+        EXPECT_THAT(SamplesOf(InTake("wind", "magnitude")), ElementsAre(0, 0.5, 1));
+        EXPECT_THAT(SamplesOf(InTake("wind", "speed")), ElementsAre(0, 1, 2));
+        EXPECT_THAT(SamplesOf(InTake("stir", "phase")), ElementsAre(0, 0, 0, 0, 0.5, 0, 0, 1, 0));
+        EXPECT_THAT(SamplesOf(InTake("jet", "max_distance")), ElementsAre(0, 0.5, 1));
+        EXPECT_THAT(SamplesOf(InTake("jet", "particle_colour")),
                     ElementsAre(0.5, 0, 0.5, 1, 0.5, 0.5, 0.5, 1, 0.5, 1, 0.5, 1));
 
         ExportAndLoad(form + "-scaling_factor=2;");
@@ -204,9 +193,7 @@ TEST_F(ExportDynamics, AnImportedSystemIsExportedAgain) {
     Set("jet", EmissionLines());
     Export("-ascii=0;");
 
-    setenv("XDG_STATE_HOME", folder.Path("state").c_str(), 1);
-    LoadPlugin("scenein");
-    Mel("file -force -new; file -import -type \"YRT Import\" " + Quoted(ScenePath()));
+    ImportIntoNewScene();
     const std::string text = ExportAndLoad();
 
     EXPECT_THAT(shown.errors, IsEmpty());

@@ -1,7 +1,6 @@
 #include "host/Nodes/Nurbs/Nurbs.h"
 
 #include "Support/ExportTest.h"
-#include "Support/TakeQueries.h"
 
 namespace {
 
@@ -91,8 +90,7 @@ TEST_F(ExportNurbs, EveryKindCarriesItsPointsKnotsAndForms) {
 TEST_F(ExportNurbs, AnImportedSceneExportsTheSameEvenFromVersion3) {
     MakeAllKinds();
     Export("-yrt_version=3;");
-    LoadPlugin("scenein");
-    Mel("file -force -new; file -import -type \"YRT Import\" " + Quoted(ScenePath()));
+    ImportIntoNewScene();
     ExportAndLoad();
     EXPECT_THAT(shown.errors, IsEmpty());
     ExpectAllKinds({1, 1, 1}, true);
@@ -169,8 +167,7 @@ TEST_F(ExportNurbs, ADeformedCurveListsItsDeformerAndKeyedCvsReachATake) {
                 EndsWith("\tpoints 2\n\t\t0 0 0\n\t\t1 1 1\n\tdeformer_queue 1 " + IdOf("pull") +
                          "\n\tintermediate_object 0\n\tcurve_type 0\n\tdegree 1\n\tknots 4\n"
                          "\t\t-1\n\t\t0\n\t\t1\n\t\t2\n}\n"));
-    EXPECT_THAT(CurvesOf(FindTakeAttribute(Get<YRT::XAnimationTake>("untitled"), Get("lineShape"), "points")),
-                ElementsAre("index 1 component 1: 1=1 3=5"));
+    EXPECT_THAT(CurvesOf(InTake("lineShape", "points")), ElementsAre("index 1 component 1: 1=1 3=5"));
 }
 
 TEST_F(ExportNurbs, AFailingCallEndsTheExport) {

@@ -3,7 +3,6 @@
 #include <numbers>
 
 #include "Support/ExportTest.h"
-#include "Support/TakeQueries.h"
 
 namespace {
 
@@ -97,10 +96,6 @@ protected:
             }
         }
     }
-
-    std::vector<double> Samples(const std::string& node, const std::string& name) const {
-        return SamplesOf(FindTakeAttribute(Get<YRT::XAnimationTake>("untitled"), Get(node), name));
-    }
 };
 
 TEST_F(ExportShapes, EveryKindCarriesItsValuesUnderTheExportScale) {
@@ -121,15 +116,16 @@ TEST_F(ExportShapes, ATakeSamplesTheSameValues) {
     for (const Kind& kind : kinds) {
         for (const Value& row : kind.values) {
             const double first = row.value * row.factor;
-            EXPECT_THAT(Samples("my_" + kind.type, row.property), FloatsNear({first, 2 * first}, 1e-5))
+            EXPECT_THAT(SamplesOf(InTake("my_" + kind.type, row.property)),
+                        FloatsNear({first, 2 * first}, 1e-5))
                 << kind.type << ' ' << row.property;
         }
     }
-    EXPECT_THAT(Samples("my_camera", "aspect"), FloatsNear({2}));
-    EXPECT_THAT(Samples("my_camera", "horiz_aspect"), FloatsNear({1.570796, 2.214297}, 1e-5));
-    EXPECT_THAT(Samples("my_camera", "vert_aspect"), FloatsNear({0.927295, 1.570796}, 1e-5));
-    EXPECT_THAT(Samples("my_ambientLight", "colour"), FloatsNear({1, 0, 1, 1, 1, 0.5, 1, 1}));
-    EXPECT_THAT(Samples("my_ambientLight", "shadow_colour"), FloatsNear({0.1, 0.2, 0.3, 1}));
+    EXPECT_THAT(SamplesOf(InTake("my_camera", "aspect")), FloatsNear({2}));
+    EXPECT_THAT(SamplesOf(InTake("my_camera", "horiz_aspect")), FloatsNear({1.570796, 2.214297}, 1e-5));
+    EXPECT_THAT(SamplesOf(InTake("my_camera", "vert_aspect")), FloatsNear({0.927295, 1.570796}, 1e-5));
+    EXPECT_THAT(SamplesOf(InTake("my_ambientLight", "colour")), FloatsNear({1, 0, 1, 1, 1, 0.5, 1, 1}));
+    EXPECT_THAT(SamplesOf(InTake("my_ambientLight", "shadow_colour")), FloatsNear({0.1, 0.2, 0.3, 1}));
 }
 
 TEST_F(ExportShapes, ACycleListsTheCurvesOfALightThatIsDeclaredAnimated) {
@@ -145,10 +141,9 @@ TEST_F(ExportShapes, ACycleListsTheCurvesOfALightThatIsDeclaredAnimated) {
 TEST_F(ExportShapes, AnImportedSceneExportsTheSameValues) {
     MakeAllKinds();
     Export("-anim=0;");
-    LoadPlugin("scenein");
+    ImportIntoNewScene();
     // The importer leaves a volume light's own values alone.
-    Mel("file -force -new; file -import -type \"YRT Import\" " + Quoted(ScenePath()) +
-        "; setAttr my_volumeLight.arc 90; setAttr my_volumeLight.coneEndRadius 0.25;");
+    Mel("setAttr my_volumeLight.arc 90; setAttr my_volumeLight.coneEndRadius 0.25;");
     ExportAndLoad();
     EXPECT_THAT(shown.errors, IsEmpty());
     ExpectAllKinds();

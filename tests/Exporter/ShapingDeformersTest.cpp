@@ -4,7 +4,6 @@
 #include <numbers>
 
 #include "Support/ExportTest.h"
-#include "Support/TakeQueries.h"
 
 namespace {
 
@@ -38,18 +37,6 @@ protected:
             text.replace(open, length, IdOf(text.substr(open + 1, length - 2)));
         }
         return text;
-    }
-
-    std::vector<std::string> QueueOf(const std::string& shape) const {
-        YRT::XNodeList queue;
-        Get<YRT::XGeometry>(shape).GetDeformerQueue(queue);
-        std::vector<std::string> names;
-        for (const YRT::XBase* deformer : queue) names.emplace_back(deformer->GetName());
-        return names;
-    }
-
-    const YRT::XTakeAttribute* InTake(const char* node, const char* attribute) const {
-        return FindTakeAttribute(Get<YRT::XAnimationTake>("untitled"), Get(node), attribute);
     }
 };
 
@@ -212,9 +199,7 @@ TEST_F(ExportShapingDeformers, AStackKeepsItsOrderThroughExportAndImport) {
     ExportAndLoad("-ascii=0;");
     EXPECT_THAT(QueueOf("bodyShape"), ElementsAre("z", "yHandleShape", "x", "wire1", "w", "vHandleShape"));
 
-    setenv("XDG_STATE_HOME", folder.Path("state").c_str(), 1);
-    LoadPlugin("scenein");
-    Mel("file -force -new; file -import -type \"YRT Import\" " + Quoted(ScenePath()));
+    ImportIntoNewScene();
     const std::string text = ExportAndLoad();
     EXPECT_THAT(QueueOf("bodyShape"),
                 ElementsAre("ffd1", "yHandleShapeHandleShape", "x", "wire1", "w", "vHandleShapeHandleShape"));
@@ -230,9 +215,7 @@ TEST_F(ExportShapingDeformers, DeformersInACircleExportAndComeBackWithAWarning) 
     EXPECT_THAT(QueueOf("curveShape1"), ElementsAre("wire2"));
     EXPECT_THAT(QueueOf("curveShape2"), ElementsAre("wire1"));
 
-    setenv("XDG_STATE_HOME", folder.Path("state").c_str(), 1);
-    LoadPlugin("scenein");
-    Mel("file -force -new; file -import -type \"YRT Import\" " + Quoted(ScenePath()));
+    ImportIntoNewScene();
     EXPECT_THAT(shown.warnings, ElementsAre(HasSubstr("circle"), HasSubstr("circle")));
     EXPECT_EQ(MelStrings("ls -type wire").size(), 2u);
 }

@@ -5,7 +5,6 @@
 #include <YRT/Geometry/Geometry.h>
 
 #include "Support/ExportTest.h"
-#include "Support/TakeQueries.h"
 
 namespace {
 
@@ -29,14 +28,6 @@ protected:
                 GetPlug("skin.wl[" + std::to_string(row) + "].w[" + std::to_string(i) + "]")
                     .setValue(rows[row][i]);
         }
-    }
-
-    std::vector<std::string> QueueOf(const char* shape) const {
-        YRT::XNodeList queue;
-        Get<YRT::XGeometry>(shape).GetDeformerQueue(queue);
-        std::vector<std::string> names;
-        for (const YRT::XBase* deformer : queue) names.push_back(deformer->GetName());
-        return names;
     }
 
     std::string Head(const std::string& chunk, const std::string& name, const char* shape) const {
@@ -106,6 +97,34 @@ TEST_F(ExportSkins, GivesEachShapeOfASharedDeformerItsOwnChunk) {
     EXPECT_EQ(model.FindNode("pinch1"), nullptr);
 }
 
+TEST_F(ExportSkins, ASkinSharedWithATargetStaysInTheQueueThoughTheTargetIsTheShorterWay) {
+    Mel(R"(skinCluster -n skin hip body; skinCluster -e -g smile skin; cluster -n a body; cluster -n b body;
+           blendShape -n morph smile body;)");
+    ExportAndLoad();
+    EXPECT_THAT(QueueOf("bodyShape"), ElementsAre("skin", "a", "b", "morph"));
+}
+
+TEST_F(ExportSkins, DeformersBehindHistoryOfAnUnknownKindAreStillQueued) {
+    static const host::NodeTypes kRemesher{
+        {.name = "remesher",
+         .attributes = {host::attr::Typed("source", "s"), host::attr::Typed("result", "r")}}};
+    Mel(R"(curve -n rope -d 1 -p 0 0 0 -p 1 0 0; wire -n a -w rope body; wire -n b -w rope body;
+           cluster -n c body; createNode remesher -n between;
+           connectAttr b.og[0] between.source; connectAttr -f between.result c.ip[0].ig;)");
+    ExportAndLoad();
+    EXPECT_THAT(QueueOf("bodyShape"), ElementsAre("a", "b", "c"));
+}
+
+TEST_F(ExportSkins, ShapesAreWrittenWhileTheEnvelopesAreZero) {
+    // Nothing deforms in the host, so the envelope itself moves a point.
+    Mel(R"(curve -d 1 -p 0 0 0 -p 1 0 0; cluster -n pull curve1; setAttr pull.en 0.5;
+           connectAttr pull.en curveShape1.cp[1].yv;)");
+    ExportAndLoad();
+    EXPECT_EQ(Get<YRT::XGeometry>("curveShape1").GetPoints()[1].y, 0);
+    EXPECT_EQ(Get<YRT::XCluster>("pull").GetEnvelopeWeight(), 0.5f);
+    EXPECT_EQ(MelFloat("getAttr curveShape1.cp[1].yv"), 0.5);
+}
+
 TEST_F(ExportSkins, KeepsAnyNumberOfInfluencesAndWritesTheBindPose) {
     Mel(R"(for ($i = 0; $i < 48; ++$i) createNode joint -p hip;
            skinCluster -n skin hip body; setAttr knee.tx 9;)");
@@ -128,8 +147,7 @@ TEST_F(ExportSkins, CarriesTheCurvesOfBlendWeights) {
            setKeyframe -t 1 -v 0.25 morph.w[5]; setKeyframe -t 3 -v 0.75 morph.w[5];
            setKeyframe -t 1 -v 0.5 morph.en; playbackOptions -min 1 -max 3;)");
     ExportAndLoad("-yrt_new_anims=1;");
-    EXPECT_THAT(CurvesOf(FindTakeAttribute(Get<YRT::XAnimationTake>("untitled"), Get("morph"), "weights")),
-                ElementsAre("index 1: 1=0.25 3=0.75"));
+    EXPECT_THAT(CurvesOf(InTake("morph", "weights")), ElementsAre("index 1: 1=0.25 3=0.75"));
     EXPECT_EQ(Get<YRT::XBlendShape>("morph").GetEnvelopeWeight(), 0.5f);
 
     ExportAndLoad("-animTakeOptions=3;");

@@ -54,15 +54,15 @@ TEST_F(StreamTest, AttrLinesAreScaledAndFallBackUnscaled) {
     const ExportOptions options("-yrt_version=3");
     const YRT::ScopedValue<const ExportOptions*> current(gExportOptions, &options);
     constexpr AttrLine kLines[] = {
-        {"each\t", "t", LineKind::kFloat3, ScaleBy::kEachAxis},
-        {"mean ", "ty", LineKind::kFloat, ScaleBy::kAverage},
-        {"z ", "tx", LineKind::kFloat, ScaleBy::kZ},
-        {"gone ", "missing", LineKind::kFloat3, ScaleBy::kEachAxis, {0, 1, 0}},
-        {"flag ", "visibility", LineKind::kInt},
-        {.lead = "later ", .attribute = "tx", .since = 4},
+        {"each", "t", LineKind::kFloat3, ScaleBy::kEachAxis},
+        {"mean", "ty", LineKind::kFloat, ScaleBy::kAverage},
+        {"z", "tx", LineKind::kFloat, ScaleBy::kZ},
+        {"gone", "missing", LineKind::kFloat3, ScaleBy::kEachAxis, {0, 1, 0}},
+        {"flag", "visibility", LineKind::kInt},
+        {.keyword = "later", .attribute = "tx", .since = 4},
     };
     WriteAttrLines(stream, GetNode("a"), kLines, MFloatVector(2, 3, 7));
-    EXPECT_EQ(Written(), "each\t2 6 21\nmean 8\nz 7\ngone 0 1 0\nflag 1\n");
+    EXPECT_EQ(Written(), "each 2 6 21\nmean 8\nz 7\ngone 0 1 0\nflag 1\n");
 }
 
 }  // namespace

@@ -225,9 +225,7 @@ TEST_F(ExportTextures, AnImportedNetworkCanBeExportedAgain) {
         "wood.uvCoord;");
     Export("-ascii=0;");
 
-    setenv("XDG_STATE_HOME", folder.Path("state").c_str(), 1);
-    LoadPlugin("scenein");
-    Mel("file -force -new; file -import -type \"YRT Import\" " + Quoted(ScenePath()));
+    ImportIntoNewScene();
     ExportAndLoad();
 
     EXPECT_THAT(shown.errors, IsEmpty());

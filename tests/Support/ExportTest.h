@@ -2,9 +2,12 @@
 
 #include <YRT/YRT.h>
 
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "Support/HostTest.h"
+#include "Support/TakeQueries.h"
 
 /// A test with the exporter plug-in loaded, and a model into which the library loads what it writes.
 ///
@@ -49,6 +52,20 @@ protected:
         return content;
     }
 
+    /// Replaces the scene by what the importer makes of the exported file.
+    void ImportIntoNewScene() {
+        setenv("XDG_STATE_HOME", folder.Path("state").c_str(), 1);
+        LoadPlugin("scenein");
+        Mel("file -force -new; file -import -type \"YRT Import\" " + Quoted(ScenePath()));
+    }
+
+    /// Keys a straight line from frame 1 to frame 3.
+    void Key(const std::string& plug, double from = 0, double to = 1) {
+        const std::string command = "setKeyframe -itt linear -ott linear -t ";
+        Mel(command + "1 -v " + std::to_string(from) + ' ' + Quoted(plug) + ';' + command + "3 -v " +
+            std::to_string(to) + ' ' + Quoted(plug));
+    }
+
     /// Makes the text the options file of the preferences folder.
     void SetOptionsFile(const std::string& text) const { folder.Write("yrtOptions.lua", text); }
     /// Runs `yrtInit` with the options.
@@ -67,6 +84,23 @@ protected:
     }
     /// That node's id, as a file spells it.
     std::string IdOf(std::string_view name) const { return std::to_string(Get(name).GetID()); }
+
+    static std::vector<std::string> NamesOf(const YRT::XNodeList& nodes) {
+        std::vector<std::string> names;
+        for (const YRT::XBase* node : nodes) names.emplace_back(node->GetName());
+        return names;
+    }
+    /// The deformers of a shape of `model`, the first applied first.
+    std::vector<std::string> QueueOf(std::string_view shape) const {
+        YRT::XNodeList queue;
+        Get<YRT::XGeometry>(shape).GetDeformerQueue(queue);
+        return NamesOf(queue);
+    }
+
+    /// What the default take holds for a property of a node; null when it holds nothing.
+    const YRT::XTakeAttribute* InTake(std::string_view node, const std::string& property) const {
+        return FindTakeAttribute(Get<YRT::XAnimationTake>("untitled"), Get(node), property);
+    }
 
     /// The chunk whose first line is `head`, such as "BONE root", with its last line end; empty if there is
     /// none.
