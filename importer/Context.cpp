@@ -1,5 +1,7 @@
 #include "importer/Context.h"
 
+#include <maya/MString.h>
+
 #include "importer/Status.h"
 
 namespace YRT::Importer {

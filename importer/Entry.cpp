@@ -24,8 +24,9 @@ MStatus initializePlugin(MObject object) {
         MGlobal::displayInfo(YRT::GetBanner("Maya Importer").c_str());
 
         MFnPlugin plugin(object, "Quorvane", "3.0", "Any");
+        char pixmap[] = "none";  // Maya does not take it as a constant
         const MStatus status =
-            plugin.registerFileTranslator(kTranslatorName, "none", YRT::Importer::YRTImport::creator);
+            plugin.registerFileTranslator(kTranslatorName, pixmap, YRT::Importer::YRTImport::creator);
         if (!status) status.perror("Import::registerFileTranslator");
         return status;
     });

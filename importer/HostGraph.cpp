@@ -4,6 +4,7 @@
 #include <maya/MFnAttribute.h>
 #include <maya/MFnDependencyNode.h>
 #include <maya/MItDependencyGraph.h>
+#include <maya/MPlugArray.h>
 #include <maya/MSelectionList.h>
 
 #include <cstdio>
@@ -42,6 +43,19 @@ MObject FindObjectByName(const MString& name) {
     return node;
 }
 
+MStatus FindPlug(const MObject& node, const MString& attribute, MPlug& plug) {
+    MStatus status;
+    const MFnDependencyNode fn(node, &status);
+    if (status) plug = fn.findPlug(attribute, &status);
+    return status;
+}
+
+MPlug SourceOf(const MPlug& plug) {
+    MPlugArray sources;
+    plug.connectedTo(sources, true, false);
+    return sources.length() > 0 ? sources[0] : MPlug();
+}
+
 MPlug FindChildPlug(const MPlug& compound, const MString& name, MStatus* status) {
     MPlug found = compound;
     const MStatus outcome = SearchChildren(compound, name, found);
@@ -58,18 +72,18 @@ MObject FindDownstreamNode(MObject node) {
 
 MString ShortNameFromPath(const MString& path) { return path.asChar() + (path.rindex('|') + 1); }
 
+MStatus Connect(const MPlug& source, const MPlug& destination) {
+    MDGModifier modifier;
+    IMPORT_TRY(modifier.connect(source, destination));
+    return modifier.doIt();
+}
+
 MStatus ConnectPlugs(const MObject& source, const MObject& destination, const MString& sourceAttribute,
                      const MString& destinationAttribute) {
-    MFnDependencyNode sourceNode, destinationNode;
-    IMPORT_CHECK(destinationNode.setObject(destination));
-    IMPORT_CHECK(sourceNode.setObject(source));
     std::fprintf(stderr, "\nI: %s\nO: %s\n", destinationAttribute.asChar(), sourceAttribute.asChar());
-
-    MStatus status;
-    const MPlug to = destinationNode.findPlug(destinationAttribute, &status);
-    IMPORT_CHECK(status);
-    const MPlug from = sourceNode.findPlug(sourceAttribute, &status);
-    IMPORT_CHECK(status);
+    MPlug from, to;
+    IMPORT_CHECK(FindPlug(destination, destinationAttribute, to));
+    IMPORT_CHECK(FindPlug(source, sourceAttribute, from));
 
     MDGModifier modifier;
     IMPORT_CHECK(modifier.connect(from, to));
@@ -87,6 +101,16 @@ MStatus ConnectObjectToNodeAttribute(const MObject& source, const XBase* destina
                                      const MString& sourceAttribute, const MString& destinationAttribute) {
     if (!MyMayaLookup::Find(destination)) return MS::kSuccess;
     return ConnectPlugs(source, GetHostObject(destination), sourceAttribute, destinationAttribute);
+}
+
+MStatus ConnectOnce(const XBase* source, const XBase* destination, const MString& sourceAttribute,
+                    const MString& destinationAttribute) {
+    MPlug from, to;
+    const bool exists = FindPlug(GetHostObject(source), sourceAttribute, from) &&
+                        FindPlug(GetHostObject(destination), destinationAttribute, to) &&
+                        SourceOf(to) == from;
+    return exists ? MStatus()
+                  : ConnectNodeAttributes(source, destination, sourceAttribute, destinationAttribute);
 }
 
 }  // namespace YRT::Importer

@@ -15,6 +15,12 @@ namespace YRT::Importer {
 /// Selects the node, which stays selected. The null object when the name is unknown or ambiguous.
 MObject FindObjectByName(const MString& name);
 
+/// Shows no failure.
+MStatus FindPlug(const MObject& node, const MString& attribute, MPlug& plug);
+
+/// What drives this very plug, or the null plug. What the plug itself feeds does not count.
+MPlug SourceOf(const MPlug& plug);
+
 /// The child with that short name, else the one with that long name. A failure gives `compound` back.
 MPlug FindChildPlug(const MPlug& compound, const MString& name, MStatus* status = nullptr);
 
@@ -24,6 +30,8 @@ MObject FindDownstreamNode(MObject node);
 /// What follows the last "|".
 MString ShortNameFromPath(const MString& path);
 
+/// Shows no failure.
+MStatus Connect(const MPlug& source, const MPlug& destination);
 /// Shows every failure but that of the connection itself, such as a destination that is taken.
 MStatus ConnectPlugs(const MObject& source, const MObject& destination, const MString& sourceAttribute,
                      const MString& destinationAttribute);
@@ -32,5 +40,8 @@ MStatus ConnectNodeAttributes(const XBase* source, const XBase* destination, con
                               const MString& destinationAttribute);
 MStatus ConnectObjectToNodeAttribute(const MObject& source, const XBase* destination,
                                      const MString& sourceAttribute, const MString& destinationAttribute);
+/// As ConnectNodeAttributes, but a connection that exists already is a success.
+MStatus ConnectOnce(const XBase* source, const XBase* destination, const MString& sourceAttribute,
+                    const MString& destinationAttribute);
 
 }  // namespace YRT::Importer

@@ -22,10 +22,6 @@ MyMayaLookup* MyMayaLookup::Find(const XBase* node) {
     return node ? static_cast<MyMayaLookup*>(node->GetUserData(kLookupType)) : nullptr;
 }
 
-MString MyMayaLookup::GetHostName() const {
-    return hostObject_.isNull() ? MString() : MFnDependencyNode(hostObject_).name();
-}
-
 MObject GetHostObject(const XBase* node) {
     const MyMayaLookup* const lookup = MyMayaLookup::Find(node);
     return lookup ? lookup->GetHostObject() : MObject::kNullObj;

@@ -17,8 +17,6 @@ public:
     /// The null object until the Maya node has been made.
     const MObject& GetHostObject() const { return hostObject_; }
     void SetHostObject(const MObject& object) { hostObject_ = object; }
-    /// The name that Maya has given the node; empty without one. Commands need `CommandName`.
-    MString GetHostName() const;
 
     void Release() override { delete this; }
 

@@ -1,6 +1,7 @@
 #include "importer/MelCommand.h"
 
 #include <maya/MCommandResult.h>
+#include <maya/MDGModifier.h>
 #include <maya/MStringArray.h>
 
 #include <charconv>
@@ -63,6 +64,12 @@ MStatus MelCommand::Run() const {
     MString text;
     IMPORT_TRY(GetText(text));
     return MGlobal::executeCommand(text, false, false);
+}
+
+MStatus MelCommand::Queue(MDGModifier& modifier) const {
+    MString text;
+    IMPORT_TRY(GetText(text));
+    return modifier.commandToExecute(text);
 }
 
 MStatus MelCommand::Run(MString& name) const {

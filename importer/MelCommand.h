@@ -4,8 +4,11 @@
 #include <maya/MStatus.h>
 #include <maya/MString.h>
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+
+class MDGModifier;
 
 namespace YRT::Importer {
 
@@ -42,12 +45,19 @@ public:
     /// `name` becomes the result if that is a string, its first element if it is an array of them, else
     /// empty.
     MStatus Run(MString& name) const;
-    /// The finished text, for a modifier to run. Fails as `Run` does for a number that is not finite.
-    MStatus GetText(MString& text) const;
+    /// Leaves the running to the modifier's `doIt`.
+    MStatus Queue(MDGModifier& modifier) const;
 
 private:
+    MStatus GetText(MString& text) const;
+
     std::string text_;
     bool finite_ = true;
 };
+
+/// The command that gives an array plug, named as "node.attribute", that many elements.
+inline MelCommand SizeCommand(const MString& plug, std::uint32_t size) {
+    return MelCommand("setAttr").Flag("-size", size).Add(plug);
+}
 
 }  // namespace YRT::Importer

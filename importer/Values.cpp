@@ -3,37 +3,21 @@
 namespace YRT::Importer {
 namespace {
 
+/// By value, since Maya does not take a string as a constant.
 template <class Scalar>
-MStatus WritePlug(MPlug& plug, const Scalar& value) {
+MStatus WritePlug(MPlug& plug, Scalar value) {
     return plug.setValue(value);
 }
-
-MStatus WritePlug(MPlug& plug, const XVec3& vector) {
-    unsigned index = 0;
-    for (const double component : {vector.x, vector.y, vector.z}) {
-        MStatus status;
-        MPlug child = plug.child(index++, &status);
-        IMPORT_TRY(status);
-        IMPORT_TRY(child.setValue(component));
-    }
-    return MS::kSuccess;
-}
-
-MStatus WritePlug(MPlug& plug, const XRgba& colour) {
-    return WritePlug(plug, XVec3{colour.r, colour.g, colour.b});
-}
+MStatus WritePlug(MPlug& plug, const XVec3& v) { return SetChildValues<double>(plug, {v.x, v.y, v.z}); }
+MStatus WritePlug(MPlug& plug, const XRgba& c) { return SetChildValues<double>(plug, {c.r, c.g, c.b}); }
 
 }  // namespace
 
-MStatus SetPlugValue(MPlug plug, const PlugValue& value) {
-    return Shown(std::visit([&](const auto& held) { return WritePlug(plug, held); }, value));
-}
-
 MStatus SetPlugValue(const MFnDependencyNode& target, const MString& attribute, const PlugValue& value) {
     MStatus status;
-    const MPlug plug = target.findPlug(attribute, &status);
+    MPlug plug = target.findPlug(attribute, &status);
     IMPORT_CHECK(status);
-    return SetPlugValue(plug, value);
+    return Shown(std::visit([&](const auto& held) { return WritePlug(plug, held); }, value));
 }
 
 }  // namespace YRT::Importer

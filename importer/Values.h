@@ -7,11 +7,14 @@
 #include <YRT/Math/Vec.h>
 #include <maya/MColor.h>
 #include <maya/MFnDependencyNode.h>
+#include <maya/MPlug.h>
 #include <maya/MPoint.h>
 #include <maya/MQuaternion.h>
+#include <maya/MString.h>
 #include <maya/MVector.h>
 
 #include <functional>
+#include <initializer_list>
 #include <type_traits>
 #include <variant>
 
@@ -24,11 +27,23 @@ inline MPoint ToPoint(const XVec3& v) { return {v.x, v.y, v.z, 1.0}; }
 inline MQuaternion ToQuaternion(const XQuat& q) { return {q.x, q.y, q.z, q.w}; }
 inline MColor ToColor(const XRgba& c) { return {c.r, c.g, c.b, c.a}; }
 
+/// Sets the children of a compound plug in their order. Shows no failure.
+template <class Number>
+MStatus SetChildValues(const MPlug& plug, std::initializer_list<Number> numbers) {
+    unsigned index = 0;
+    for (const Number number : numbers) {
+        MStatus status;
+        MPlug child = plug.child(index++, &status);
+        IMPORT_TRY(status);
+        IMPORT_TRY(child.setValue(number));
+    }
+    return MS::kSuccess;
+}
+
 /// In Maya's internal units. A vector, or a colour less its alpha, goes to the three children of its plug.
 using PlugValue = std::variant<bool, int, double, MString, XVec3, XRgba>;
 
-/// Both show their failure.
-MStatus SetPlugValue(MPlug plug, const PlugValue& value);
+/// Shows its failure.
 MStatus SetPlugValue(const MFnDependencyNode& target, const MString& attribute, const PlugValue& value);
 
 /// One plain value of a `Node`: `{"sizeX", From<&XVolumeBox::GetXSize>}`, or a lambda that gives a PlugValue.

@@ -1,12 +1,12 @@
 #include "importer/Animation/AnimCurves.h"
 
 #include <YRT/Animation/AnimCycle.h>
-#include <maya/MDGModifier.h>
-#include <maya/MFnNumericAttribute.h>
+#include <maya/MFnDependencyNode.h>
 
 #include <optional>
 
 #include "importer/Animation/KeyWriters.h"
+#include "importer/Attributes/ExtraAttributes.h"
 #include "importer/HostGraph.h"
 #include "importer/Lookup.h"
 #include "importer/MelCommand.h"
@@ -14,20 +14,6 @@
 
 namespace YRT::Importer {
 namespace {
-
-MStatus AddFloatAttribute(const MFnDependencyNode& node, const char* name) {
-    MStatus status;
-    MFnNumericAttribute fn;
-    const MObject attribute = fn.create(name, "", MFnNumericData::kFloat, 0.0, &status);
-    IMPORT_CHECK(status);
-    IMPORT_CHECK(fn.setKeyable(true));
-    IMPORT_CHECK(fn.setReadable(true));
-    IMPORT_CHECK(fn.setWritable(true));
-
-    MDGModifier modifier;
-    IMPORT_CHECK(modifier.addAttribute(node.object(), attribute, MFnDependencyNode::kNormalAttr));
-    return Shown(modifier.doIt());
-}
 
 /// What turns the plug's internal values into those that MEL reads, found by setting it to 1 through MEL and
 /// reading that back. The plug keeps its value.
@@ -48,7 +34,7 @@ float PrepareCurveAttribute(const MFnDependencyNode& node, const char* attribute
     MStatus found;
     const MPlug plug = node.findPlug(attribute, &found);
     if (!found) {
-        if (!AddFloatAttribute(node, attribute))
+        if (!AddFloatAttribute(node.object(), attribute))
             MGlobal::displayWarning("Error, unable to create the float attr");
         return 1;
     }

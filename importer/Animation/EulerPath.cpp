@@ -1,5 +1,7 @@
 #include "importer/Animation/EulerPath.h"
 
+#include <maya/MVector.h>
+
 #include <cmath>
 
 namespace YRT::Importer {

@@ -2,15 +2,14 @@
 
 #include <maya/MAngle.h>
 #include <maya/MDistance.h>
-#include <maya/MFnDependencyNode.h>
 #include <maya/MFnUnitAttribute.h>
-#include <maya/MPlugArray.h>
 #include <maya/MTime.h>
 
 #include <array>
 #include <vector>
 
 #include "importer/Animation/EulerPath.h"
+#include "importer/HostGraph.h"
 #include "importer/Lookup.h"
 #include "importer/MelCommand.h"
 #include "importer/Status.h"
@@ -22,21 +21,7 @@ constexpr unsigned kNumAxes = 3;
 
 double InUiTime(double seconds) { return MTime(seconds, MTime::kSeconds).as(MTime::uiUnit()); }
 
-/// The node that drives this very plug, or the null object. What the plug itself feeds does not count.
-MObject DriverOfPlug(const MPlug& plug) {
-    MPlugArray sources;
-    plug.connectedTo(sources, true, false);
-    return sources.length() > 0 ? sources[0].node() : MObject();
-}
-
-bool IsDestination(const MPlug& plug) { return !DriverOfPlug(plug).isNull(); }
-
-MStatus FindKeyedPlug(const MObject& node, const char* attribute, MPlug& plug) {
-    MStatus status;
-    const MFnDependencyNode fn(node, &status);
-    if (status) plug = fn.findPlug(attribute, &status);
-    return status;
-}
+bool IsDestination(const MPlug& plug) { return !SourceOf(plug).isNull(); }
 
 /// One number of a node, ready to take keys.
 class KeyedPlug {
@@ -46,8 +31,8 @@ public:
         MStatus isUnit;
         const MFnUnitAttribute unit(plug.attribute(), &isUnit);
         if (isUnit) unit_ = unit.unitType();
-        const MObject driver = DriverOfPlug(plug);
-        takesKeys_ = driver.isNull() || driver.hasFn(MFn::kAnimCurve);
+        const MPlug driver = SourceOf(plug);
+        takesKeys_ = driver.isNull() || driver.node().hasFn(MFn::kAnimCurve);
     }
 
     /// False when something other than a curve, such as a constraint, drives it.
@@ -82,7 +67,7 @@ using KeyComponents = std::array<double, 4>;
 MStatus FindKeyedChildren(const MObject& node, const char* attribute, unsigned limit, double secondsPerFrame,
                           KeyedPlugs& children) {
     MPlug compound;
-    IMPORT_TRY(FindKeyedPlug(node, attribute, compound));
+    IMPORT_TRY(FindPlug(node, attribute, compound));
     for (unsigned i = 0; i < limit; ++i) {
         MStatus status;
         const MPlug child = compound.child(i, &status);
@@ -108,6 +93,14 @@ MStatus SetComponentKeys(const List& list, const KeyedPlugs& plugs, Split split)
     return MS::kSuccess;
 }
 
+/// A curve of the file can have keyed the order to any number.
+MEulerRotation::RotationOrder RotationOrderOf(const MObject& transform) {
+    int order = MEulerRotation::kXYZ;
+    if (MPlug plug; FindPlug(transform, "rotateOrder", plug)) plug.getValue(order);
+    const bool isKnown = order >= MEulerRotation::kXYZ && order <= MEulerRotation::kZYX;
+    return isKnown ? static_cast<MEulerRotation::RotationOrder>(order) : MEulerRotation::kXYZ;
+}
+
 KeyComponents SplitVector(const XVec3& v) { return {v.x, v.y, v.z}; }
 
 }  // namespace
@@ -126,7 +119,7 @@ MStatus SetKey(const MString& node, const MString& attribute, double seconds, do
 MStatus SetFloatKeys(const YRU::YRUFloatKeyFrames& list, const MObject& node, const char* attribute,
                      double secondsPerFrame) {
     MPlug plug;
-    IMPORT_TRY(FindKeyedPlug(node, attribute, plug));
+    IMPORT_TRY(FindPlug(node, attribute, plug));
     if (IsDestination(plug)) return MS::kSuccess;
 
     const KeyedPlug keyed(plug, secondsPerFrame);
@@ -150,7 +143,7 @@ MStatus SetVectorKeysXYZ(const YRU::YRUVector3KeyFrames& list, const MObject& no
     KeyedPlugs plugs;
     for (const char* attribute : {x, y, z}) {
         MPlug plug;
-        IMPORT_TRY(FindKeyedPlug(node, attribute, plug));
+        IMPORT_TRY(FindPlug(node, attribute, plug));
         plugs.emplace_back(plug, secondsPerFrame);
     }
     return SetComponentKeys(list, plugs, SplitVector);
@@ -166,14 +159,13 @@ MStatus SetVector4Keys(const YRU::YRUVector4KeyFrames& list, const MObject& node
 MStatus SetRotationKeys(const YRU::YRUQuaternionKeyFrames& list, const MObject& node, const char* compound,
                         double secondsPerFrame) {
     constexpr int kSynchronizedEuler = 2;
-    MPlug interpolation, order;
-    IMPORT_TRY(FindKeyedPlug(node, "roi", interpolation));
+    MPlug interpolation;
+    IMPORT_TRY(FindPlug(node, "roi", interpolation));
     interpolation.setValue(kSynchronizedEuler);
-    IMPORT_TRY(FindKeyedPlug(node, "rotateOrder", order));
     KeyedPlugs plugs;
     IMPORT_TRY(FindKeyedChildren(node, compound, kNumAxes, secondsPerFrame, plugs));
 
-    EulerPath path(static_cast<MEulerRotation::RotationOrder>(order.asInt()));
+    EulerPath path(RotationOrderOf(node));
     return SetComponentKeys(list, plugs, [&](const XQuat& rotation) {
         const MEulerRotation angles = path.Next(rotation);
         return KeyComponents{angles.x, angles.y, angles.z};

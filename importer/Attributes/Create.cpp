@@ -3,11 +3,13 @@
 #include <YRT/IO/TextWriter.h>
 #include <maya/MDGModifier.h>
 #include <maya/MFnAttribute.h>
+#include <maya/MFnDependencyNode.h>
 
 #include <cstdio>
 
 #include "importer/Attributes/ExtraAttributes.h"
 #include "importer/Attributes/Kinds.h"
+#include "importer/HostGraph.h"
 #include "importer/Lookup.h"
 #include "importer/MelCommand.h"
 #include "importer/Status.h"
@@ -25,22 +27,22 @@ MStatus SetAttributeFlags(MObject& created, const AttributeKind& kind, bool isAr
     return fn.setWritable(true);
 }
 
-MStatus FindOrAddPlug(const MObject& host, const XExtraAttribute& attribute, const AttributeKind& kind,
-                      MPlug& plug) {
-    MFnDependencyNode fn;
-    IMPORT_TRY(fn.setObject(host));
+MStatus AddAttribute(const MObject& host, const MString& name, const AttributeKind& kind, bool isArray) {
     MStatus status;
-    plug = fn.findPlug(attribute.GetName(), &status);
-    if (status) return status;
-
-    MObject created = kind.create(attribute.GetName(), &status);
+    MObject created = kind.create(name, &status);
     IMPORT_TRY(status);
-    IMPORT_TRY(SetAttributeFlags(created, kind, attribute.IsArray()));
+    IMPORT_TRY(SetAttributeFlags(created, kind, isArray));
     MDGModifier modifier;
     IMPORT_TRY(modifier.addAttribute(host, created, MFnDependencyNode::kNormalAttr));
-    IMPORT_TRY(modifier.doIt());
-    plug = fn.findPlug(attribute.GetName(), &status);
-    return status;
+    return modifier.doIt();
+}
+
+MStatus FindOrAddPlug(const MObject& host, const XExtraAttribute& attribute, const AttributeKind& kind,
+                      MPlug& plug) {
+    const MStatus found = FindPlug(host, attribute.GetName(), plug);
+    if (found || host.isNull()) return found;
+    IMPORT_TRY(AddAttribute(host, attribute.GetName(), kind, attribute.IsArray()));
+    return FindPlug(host, attribute.GetName(), plug);
 }
 
 void TraceValue(const XExtraAttribute& attribute) {
@@ -51,32 +53,22 @@ void TraceValue(const XExtraAttribute& attribute) {
     }
 }
 
-MelCommand SizeCommand(const std::string& plugPath, const XExtraAttribute& array) {
-    return MelCommand("setAttr").Flag("-size", array.GetNumElements()).Add(plugPath);
-}
-
-MStatus QueueCommand(MDGModifier& modifier, const MelCommand& command) {
-    MString text;
-    IMPORT_TRY(command.GetText(text));
-    return modifier.commandToExecute(text);
-}
-
-MStatus WriteBoolArray(const std::string& plugPath, const XExtraAttribute& array) {
+MStatus WriteBoolArray(const MString& plugPath, const XExtraAttribute& array) {
     MDGModifier modifier;
-    IMPORT_TRY(QueueCommand(modifier, SizeCommand(plugPath, array)));
+    IMPORT_TRY(SizeCommand(plugPath, array.GetNumElements()).Queue(modifier));
     for (std::uint32_t i = 0; i < array.GetNumElements(); ++i) {
         bool value = false;
         array.GetBool(i, value);
-        IMPORT_TRY(QueueCommand(modifier, MelCommand("setAttr").Add(ElementName(plugPath, i)).Add(value)));
+        IMPORT_TRY(MelCommand("setAttr").Add(ElementName(plugPath, i)).Add(value).Queue(modifier));
     }
     return modifier.doIt();
 }
 
 MStatus WriteArray(const MPlug& plug, const XExtraAttribute& array, const AttributeKind& kind) {
-    const std::string plugPath = (CommandName(plug.node()) + "." + array.GetName()).asChar();
+    const MString plugPath = CommandName(plug.node()) + "." + array.GetName();
     if (array.GetType() == XExtraAttribute::kBoolArray) return WriteBoolArray(plugPath, array);
 
-    IMPORT_TRY(SizeCommand(plugPath, array).Run());
+    IMPORT_TRY(SizeCommand(plugPath, array.GetNumElements()).Run());
     if (!kind.write) return MS::kSuccess;
     for (std::uint32_t i = 0; i < array.GetNumElements(); ++i) {
         MStatus status;
@@ -89,8 +81,12 @@ MStatus WriteArray(const MPlug& plug, const XExtraAttribute& array, const Attrib
 
 }  // namespace
 
+MStatus AddFloatAttribute(const MObject& node, const MString& name) {
+    return Shown(AddAttribute(node, name, *FindAttributeKind(XExtraAttribute::kFloat), false));
+}
+
 MStatus CreateExtraAttribute(const XBase& node, const XExtraAttribute& attribute) {
-    const AttributeKind* const kind = FindAttributeKind(attribute);
+    const AttributeKind* const kind = FindAttributeKind(attribute.GetType());
     if (!kind) return MS::kSuccess;
     MPlug plug;
     IMPORT_CHECK(FindOrAddPlug(GetHostObject(&node), attribute, *kind, plug));

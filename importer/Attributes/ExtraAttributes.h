@@ -1,5 +1,8 @@
 #pragma once
 
+#include <maya/MObject.h>
+#include <maya/MString.h>
+
 #include <string>
 
 #include "importer/Context.h"
@@ -22,8 +25,11 @@ MStatus CreateExtraAttribute(const XBase& node, const XExtraAttribute& attribute
 /// the file or was not built, is passed over; one that cannot be made does not stop the others.
 void ConnectExtraAttribute(const XBase& node, const XExtraAttribute& attribute);
 
-inline std::string ElementName(const std::string& array, std::uint32_t index) {
-    return array + '[' + std::to_string(index) + ']';
+/// Adds a keyable float of that name to the Maya node. Shows its failure.
+MStatus AddFloatAttribute(const MObject& node, const MString& name);
+
+inline MString ElementName(const MString& array, std::uint32_t index) {
+    return array + "[" + std::to_string(index).c_str() + "]";
 }
 
 }  // namespace YRT::Importer

@@ -1,15 +1,16 @@
 #include "importer/Attributes/Kinds.h"
 
+#include <maya/MFnData.h>
 #include <maya/MFnMatrixAttribute.h>
 #include <maya/MFnMatrixData.h>
 #include <maya/MFnMessageAttribute.h>
 #include <maya/MFnNumericAttribute.h>
+#include <maya/MFnNumericData.h>
 #include <maya/MFnStringData.h>
 #include <maya/MFnTypedAttribute.h>
+#include <maya/MMatrix.h>
 
-#include <initializer_list>
-
-#include "importer/Status.h"
+#include "importer/Values.h"
 
 namespace YRT::Importer {
 namespace {
@@ -53,26 +54,14 @@ MObject MakeMatrix(const MString& name, MStatus* status) {
 }
 
 template <class Number>
-MStatus AssignChildren(const MPlug& plug, std::initializer_list<Number> numbers) {
-    unsigned index = 0;
-    for (const Number number : numbers) {
-        MStatus status;
-        MPlug child = plug.child(index++, &status);
-        IMPORT_TRY(status);
-        IMPORT_TRY(child.setValue(number));
-    }
-    return MS::kSuccess;
-}
-
-template <class Number>
 MStatus Assign(MPlug& plug, const Number& number) {
     return plug.setValue(number);
 }
-MStatus Assign(MPlug& plug, const XVec2& v) { return AssignChildren(plug, {v.x, v.y}); }
-MStatus Assign(MPlug& plug, const XVec3& v) { return AssignChildren(plug, {v.x, v.y, v.z}); }
-MStatus Assign(MPlug& plug, const XInt2& v) { return AssignChildren(plug, {v.x, v.y}); }
-MStatus Assign(MPlug& plug, const XInt3& v) { return AssignChildren(plug, {v.x, v.y, v.z}); }
-MStatus Assign(MPlug& plug, const XRgba& c) { return AssignChildren(plug, {c.r, c.g, c.b}); }
+MStatus Assign(MPlug& plug, const XVec2& v) { return SetChildValues(plug, {v.x, v.y}); }
+MStatus Assign(MPlug& plug, const XVec3& v) { return SetChildValues(plug, {v.x, v.y, v.z}); }
+MStatus Assign(MPlug& plug, const XInt2& v) { return SetChildValues(plug, {v.x, v.y}); }
+MStatus Assign(MPlug& plug, const XInt3& v) { return SetChildValues(plug, {v.x, v.y, v.z}); }
+MStatus Assign(MPlug& plug, const XRgba& c) { return SetChildValues(plug, {c.r, c.g, c.b}); }
 
 MStatus Assign(MPlug& plug, const std::string& text) {
     MStatus status;
@@ -119,9 +108,9 @@ constexpr AttributeKind kAttributeKinds[] = {
 
 }  // namespace
 
-const AttributeKind* FindAttributeKind(const XExtraAttribute& attribute) {
+const AttributeKind* FindAttributeKind(std::int32_t type) {
     // Maya has no attribute of four floats, so a single float4 arrives without its w.
-    const std::int32_t type = attribute.GetType() == Extra::kFloat4 ? Extra::kFloat3 : attribute.GetType();
+    if (type == Extra::kFloat4) type = Extra::kFloat3;
     for (const AttributeKind& kind : kAttributeKinds) {
         if (type == kind.single || type == kind.array) return &kind;
     }

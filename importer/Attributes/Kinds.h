@@ -22,6 +22,6 @@ struct AttributeKind {
 };
 
 /// Null for the kinds that are not imported: int4, the arrays of int4 and float4, and unknown ones.
-const AttributeKind* FindAttributeKind(const XExtraAttribute& attribute);
+const AttributeKind* FindAttributeKind(std::int32_t type);
 
 }  // namespace YRT::Importer

@@ -1,6 +1,7 @@
 #include <maya/MFnBlendShapeDeformer.h>
+#include <maya/MObjectArray.h>
 
-#include <iostream>
+#include <cstdio>
 
 #include "importer/Builders/Builder.h"
 #include "importer/Builders/Deformers.h"
@@ -20,12 +21,11 @@ MStatus CreateBlendShape(const XGeometry& geometry, XBlendShape& blendShape) {
         fn.create(bases, MFnBlendShapeDeformer::kLocalOrigin, MFnBlendShapeDeformer::kNormal, &status);
     IMPORT_CHECK(status);
     if (lookup.GetHostObject().isNull()) lookup.SetHostObject(made);
-    fn.setName(blendShape.GetName(), &status);
-    IMPORT_CHECK(status);
+    IMPORT_TRY(Rename(fn, blendShape.GetName()));
 
     for (std::uint32_t i = 0; i < blendShape.GetNumTargets(); ++i) {
         const XGeometry* const target = blendShape.GetTarget(i);
-        if (!target) std::cerr << "NO TARGETS FOUND\n";
+        if (!target) std::fputs("NO TARGETS FOUND\n", stderr);
         const MObject shape = GetHostObject(target);
         if (shape.isNull()) continue;
         IMPORT_CHECK(fn.addTarget(base, static_cast<int>(i), shape, 1.0));

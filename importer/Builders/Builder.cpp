@@ -32,10 +32,14 @@ MStatus RecordNode(XBase& node, MFnDependencyNode& fn, const MObject& created, c
     return Shown(fn.setObject(object));
 }
 
-MStatus NameAfter(const XBase& node, MFnDependencyNode& fn) {
+MStatus Rename(MFnDependencyNode& fn, const MString& name) {
     MStatus status;
-    fn.setName(ShortNameFromPath(node.GetName()), &status);
+    fn.setName(name, &status);
     return Shown(status);
+}
+
+MStatus NameAfter(const XBase& node, MFnDependencyNode& fn) {
+    return Rename(fn, ShortNameFromPath(node.GetName()));
 }
 
 MStatus CreateDagNode(XBase& node, MFnDagNode& fn, const MString& type, MObject parent) {

@@ -44,7 +44,9 @@ const BuilderRow* FindBuilderByClass(std::span<const BuilderRow> rows, const XBa
 /// parent the answer is a new transform, and it is the shape below it that is recorded. A failed `status` is
 /// shown and returned, and leaves an empty record.
 MStatus RecordNode(XBase& node, MFnDependencyNode& fn, const MObject& created, const MStatus& status);
-/// Gives the Maya node the last part of the library node's name, or what Maya makes of that.
+/// Gives the Maya node that name, or what Maya makes of it. Shows its failure.
+MStatus Rename(MFnDependencyNode& fn, const MString& name);
+/// Gives the Maya node the last part of the library node's name.
 MStatus NameAfter(const XBase& node, MFnDependencyNode& fn);
 /// Makes, records and names a DAG node of that type, and attaches `fn` to it.
 MStatus CreateDagNode(XBase& node, MFnDagNode& fn, const MString& type, MObject parent);

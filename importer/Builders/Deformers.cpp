@@ -57,8 +57,11 @@ MStatus CreateDeformers(ImportContext& context, const XGeometry& geometry,
     const auto buildByRow = [&](XBase& deformer, bool afterSkin) {
         const DeformerRow* const row = FindDeformerRow(deformer);
         if (!row || (row->turn == DeformerTurn::kAfterSkin) != afterSkin) return;
-        if (row->turn != DeformerTurn::kOnce || built.insert(&deformer).second)
+        if (row->turn == DeformerTurn::kEachQueue || built.insert(&deformer).second) {
             note(row->builder.build(context, deformer), row->failure);
+        } else if (afterSkin) {
+            last = MS::kSuccess;  // an earlier queue has bound this geometry too
+        }
     };
 
     XNodeList queue;

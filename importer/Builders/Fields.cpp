@@ -8,6 +8,8 @@
 #include <YRT/Dynamics/VolumeAxis.h>
 #include <YRT/Dynamics/Vortex.h>
 
+#include <algorithm>
+
 #include "importer/Builders/Builder.h"
 #include "importer/Builders/Dynamics.h"
 #include "importer/Builders/Transforms.h"

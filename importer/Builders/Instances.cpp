@@ -4,6 +4,7 @@
 #include <YRT/Geometry/Shape.h>
 #include <YRT/Rigging/Bone.h>
 #include <YRT/Shading/Material.h>
+#include <maya/MDagPath.h>
 #include <maya/MFnSet.h>
 #include <maya/MFnTransform.h>
 #include <maya/MItMeshPolygon.h>

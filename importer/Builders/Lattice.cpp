@@ -19,11 +19,10 @@ void BindAffected(const XFFD& ffd, MFnLatticeDeformer& deformer) {
 }
 
 /// Lattices get their whole name, bars included.
-MStatus RecordLatticeShape(XShape& shape, const MObject& object, MStatus status) {
+MStatus RecordLatticeShape(XShape& shape, const MObject& object, const MStatus& status) {
     MFnDependencyNode fn;
     IMPORT_TRY(RecordNode(shape, fn, object, status));
-    fn.setName(shape.GetName(), &status);
-    return Shown(status);
+    return Rename(fn, shape.GetName());
 }
 
 /// The transform that Maya made for the shape goes, unless it would take the shape with it.

@@ -5,6 +5,8 @@
 #include <maya/MFnAmbientLight.h>
 #include <maya/MFnAreaLight.h>
 #include <maya/MFnDirectionalLight.h>
+#include <maya/MFnLight.h>
+#include <maya/MFnPointLight.h>
 #include <maya/MFnSpotLight.h>
 #include <maya/MFnVolumeLight.h>
 

@@ -8,13 +8,13 @@
 #include <YRT/Shading/Phong.h>
 #include <YRT/Shading/PhongE.h>
 #include <YRT/Shading/SphereMap.h>
-#include <maya/MDGModifier.h>
 #include <maya/MFnAnisotropyShader.h>
 #include <maya/MFnBlinnShader.h>
+#include <maya/MFnLambertShader.h>
 #include <maya/MFnLayeredShader.h>
 #include <maya/MFnPhongEShader.h>
 #include <maya/MFnPhongShader.h>
-#include <maya/MPlugArray.h>
+#include <maya/MFnReflectShader.h>
 
 #include "importer/Builders/Builder.h"
 #include "importer/Builders/Textures.h"
@@ -32,8 +32,7 @@ MStatus CreateShaderNode(XMaterial& material, FunctionSet& shader) {
     MStatus status;
     const MObject created = shader.create(true, &status);
     IMPORT_TRY(RecordNode(material, shader, created, status));
-    shader.setName(material.GetName(), &status);
-    return Shown(status);
+    return Rename(shader, material.GetName());
 }
 
 /// Does nothing for a map of another class, or one that an earlier material has built.
@@ -41,14 +40,6 @@ template <class Map>
 void CreateMapOnce(XBase* node, MStatus (*create)(Map&), const char* failure) {
     Map* const map = NodeCast<Map>(node);
     if (map && !MyMayaLookup::Find(map) && !create(*map)) MGlobal::displayWarning(failure);
-}
-
-/// Materials that share a bump and an environment map each ask for the connection between the two.
-MStatus ConnectBump(const XBumpMap& bump, const XBase& node) {
-    MPlugArray sources;
-    MFnDependencyNode(GetHostObject(&node)).findPlug("normalCamera").connectedTo(sources, true, false);
-    if (sources.length() > 0 && sources[0].node() == GetHostObject(&bump)) return MS::kSuccess;
-    return ConnectNodeAttributes(&bump, &node, "outNormal", "normalCamera");
 }
 
 void ConnectMaps(const XLambert& lambert) {
@@ -60,8 +51,9 @@ void ConnectMaps(const XLambert& lambert) {
     XBumpMap* const bump = lambert.GetBumpMap();
     if (!bump) return;
     CreateMapOnce(bump, CreateBumpMap, "Could not create bump map");
-    MStatus status = ConnectBump(*bump, lambert);
-    if (environment) status = ConnectBump(*bump, *environment);
+    MStatus status = ConnectNodeAttributes(bump, &lambert, "outNormal", "normalCamera");
+    // Materials that share both maps each ask for this connection.
+    if (environment) status = ConnectOnce(bump, environment, "outNormal", "normalCamera");
     if (!status) MGlobal::displayWarning("Could not connect bump map");
 }
 
@@ -195,23 +187,20 @@ MStatus ConnectLayerInput(const XShadingNode* input, const char* output, const M
     const MObject node = isTexture ? GetFileTextureNode(input) : GetHostObject(input);
     if (node.isNull()) return MS::kSuccess;
 
-    MStatus status;
-    const MPlug source = MFnDependencyNode(node).findPlug(output, &status);
-    IMPORT_TRY(status);
-    MDGModifier modifier;
-    IMPORT_TRY(modifier.connect(source, destination));
-    return modifier.doIt();
+    MPlug source;
+    IMPORT_TRY(FindPlug(node, output, source));
+    return Connect(source, destination);
 }
 
 MStatus ConnectLayers(ImportContext&, const XLayeredShader& layered) {
     const MObject shader = GetHostObject(&layered);
     if (shader.isNull()) return MS::kSuccess;  // Its failure has been reported.
 
-    MStatus status;
-    MPlug layers = MFnDependencyNode(shader).findPlug("cs", &status);
-    IMPORT_CHECK(status);
+    MPlug layers;
+    IMPORT_CHECK(FindPlug(shader, "cs", layers));
     IMPORT_CHECK(layers.setNumElements(layered.GetNumLayers()));
     for (std::uint32_t i = 0; i < layered.GetNumLayers(); ++i) {
+        MStatus status;
         const MPlug layer = layers.elementByLogicalIndex(i, &status);
         IMPORT_CHECK(status);
         unsigned child = 0;

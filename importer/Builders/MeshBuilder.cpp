@@ -1,6 +1,11 @@
 #include "importer/Builders/MeshBuilder.h"
 
 #include <YRT/Geometry/Geometry.h>
+#include <maya/MColorArray.h>
+#include <maya/MFloatArray.h>
+#include <maya/MFloatPoint.h>
+#include <maya/MFloatPointArray.h>
+#include <maya/MVectorArray.h>
 
 #include <numeric>
 

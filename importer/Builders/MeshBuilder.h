@@ -3,6 +3,8 @@
 #include <YRT/Core/Arrays.h>
 #include <YRT/Core/NodeTypes.h>
 #include <maya/MFnMesh.h>
+#include <maya/MIntArray.h>
+#include <maya/MString.h>
 
 #include <span>
 

@@ -1,7 +1,9 @@
 #include "importer/Builders/Nurbs.h"
 
+#include <maya/MDoubleArray.h>
 #include <maya/MFnNurbsCurve.h>
 #include <maya/MFnNurbsSurface.h>
+#include <maya/MPointArray.h>
 
 #include <algorithm>
 

@@ -1,7 +1,5 @@
 // Emitters, particle shapes, and the connections that make a system of them and their fields.
 
-#include <maya/MDGModifier.h>
-
 #include "importer/Builders/Builder.h"
 #include "importer/Builders/Dynamics.h"
 #include "importer/Builders/Transforms.h"
@@ -65,34 +63,34 @@ constexpr PlugPair kParticlesToField[] = {{"ppFieldData", "inputPPData"}, {"fiel
 constexpr int kNextElement = -1;
 
 /// Of an array, the element with that index, or the one after those that it has.
-MStatus FindPlugToConnect(MObject node, const char* attribute, int index, MPlug& plug) {
-    MStatus status;
-    const MFnDependencyNode fn(node, &status);
-    IMPORT_CHECK(status);
-    plug = fn.findPlug(attribute, &status);
-    IMPORT_CHECK(status);
-    if (plug.isArray())
+MStatus FindPlugToConnect(const MObject& node, const char* attribute, int index, MPlug& plug) {
+    MStatus status = FindPlug(node, attribute, plug);
+    if (status && plug.isArray())
         plug = plug.elementByLogicalIndex(index == kNextElement ? plug.numElements() : index, &status);
-    return Shown(status);
+    return status;
 }
 
-MStatus RequestConnection(MDGModifier& modifier, const MObject& source, const MObject& destination,
-                          const PlugPair& pair, int sourceIndex = kNextElement) {
+/// Shows its failure.
+MStatus ConnectPair(const MObject& source, const MObject& destination, const PlugPair& pair,
+                    int sourceIndex = kNextElement) {
     MPlug from, to;
-    IMPORT_TRY(FindPlugToConnect(destination, pair.destination, kNextElement, to));
-    IMPORT_TRY(FindPlugToConnect(source, pair.source, sourceIndex, from));
-    return Shown(modifier.connect(from, to));
+    IMPORT_CHECK(FindPlugToConnect(destination, pair.destination, kNextElement, to));
+    IMPORT_CHECK(FindPlugToConnect(source, pair.source, sourceIndex, from));
+    return Shown(Connect(from, to));
 }
 
 /// Makes the connections one by one, each to and from a new element where a plug is an array.
 MStatus ConnectArrayPlugs(const MObject& source, const MObject& destination,
                           std::span<const PlugPair> pairs) {
-    for (const PlugPair& pair : pairs) {
-        MDGModifier modifier;
-        IMPORT_TRY(RequestConnection(modifier, source, destination, pair));
-        IMPORT_CHECK(modifier.doIt());
-    }
+    for (const PlugPair& pair : pairs) IMPORT_TRY(ConnectPair(source, destination, pair));
     return MS::kSuccess;
+}
+
+/// The attribute that gives a shape's geometry in its own space. Only curves and surfaces call it "local".
+const char* LocalGeometryOf(const MObject& shape) {
+    if (MPlug local; FindPlug(shape, "local", local)) return "local";
+    if (shape.hasFn(MFn::kMesh)) return "outMesh";
+    return shape.hasFn(MFn::kLattice) ? "latticeOutput" : "local";
 }
 
 /// Feeds a geometry connector with the instance of the shape that is emitted from.
@@ -107,12 +105,9 @@ public:
             WarnAbout("Could not connect emitter to geometry ", geometry_);
             return MS::kSuccess;
         }
-        MDGModifier modifier;
-        IMPORT_TRY(RequestConnection(modifier, shape, connector_, {"message", "owner"}));
-        IMPORT_TRY(RequestConnection(modifier, shape, connector_, {"local", "localGeometry"}));
-        IMPORT_TRY(RequestConnection(modifier, shape, connector_, {"worldMatrix", "worldMatrix"},
-                                     InstanceOf(shape)));
-        return Shown(modifier.doIt());
+        IMPORT_TRY(ConnectPair(shape, connector_, {"message", "owner"}));
+        IMPORT_TRY(ConnectPair(shape, connector_, {LocalGeometryOf(shape), "localGeometry"}));
+        return ConnectPair(shape, connector_, {"worldMatrix", "worldMatrix"}, InstanceOf(shape));
     }
 
 private:

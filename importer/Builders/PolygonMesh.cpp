@@ -1,3 +1,5 @@
+#include <maya/MStringArray.h>
+
 #include "importer/Builders/Builder.h"
 #include "importer/Builders/MeshBuilder.h"
 #include "importer/Builders/Meshes.h"
@@ -13,7 +15,7 @@ MStatus AddNormalSet(MeshBuilder& builder, const XVertexSet& set) {
 }
 
 /// A new mesh has one uv set, which the file's first takes over.
-MStatus RenameDefaultUvSet(MFnMesh& fn, const MString& name) {
+MStatus RenameDefaultUvSet(MFnMesh& fn, MString& name) {
     MStringArray names;
     IMPORT_TRY(fn.getUVSetNames(names));
     if (names.length() == 0) return MS::kFailure;

@@ -1,8 +1,8 @@
 #include "importer/Builders/Shapes.h"
-#include "importer/Builders/Dynamics.h"
 
 #include "importer/Builders/Builder.h"
 #include "importer/Builders/CustomNodes.h"
+#include "importer/Builders/Dynamics.h"
 #include "importer/Builders/Instances.h"
 #include "importer/Builders/Lattice.h"
 #include "importer/Builders/Lights.h"

@@ -1,3 +1,5 @@
+#include <maya/MDagPath.h>
+#include <maya/MDagPathArray.h>
 #include <maya/MFnSkinCluster.h>
 #include <maya/MObjectHandle.h>
 
@@ -69,7 +71,7 @@ MStatus FindSlots(const MFnSkinCluster& skin, const std::vector<MObject>& joints
 
 MStatus SizeArray(const MPlug& array, std::uint32_t size) {
     const MString name = array.partialName(true, true, true, false, true, false);
-    return Shown(MelCommand("setAttr").Add(name).Flag("-s", size).Run());
+    return Shown(SizeCommand(name, size).Run());
 }
 
 /// Clears what binding has given the point. Most of that is 0 already, and a stored 0 only takes up memory.
@@ -99,14 +101,14 @@ MStatus SetPointWeights(const MPlug& weights, const XSkinWeightArray& entries, c
 
 /// A point without entries keeps the weights that binding has given it.
 MStatus SetSkinWeights(MFnSkinCluster& skin, const YRU::XSkinPruner& pruner, const InfluenceSlots& slots) {
-    MStatus status;
-    const MPlug rows = skin.findPlug("wl", &status);
-    IMPORT_CHECK(status);
+    MPlug rows;
+    IMPORT_CHECK(FindPlug(skin.object(), "wl", rows));
     IMPORT_TRY(SizeArray(rows, pruner.GetNumVertices()));
     IMPORT_TRY(SetPlugValue(skin, "nw", 0));
 
     XSkinWeightArray entries;
     for (std::uint32_t point = 0; point < pruner.GetNumVertices(); ++point) {
+        MStatus status;
         const MPlug row = rows.elementByPhysicalIndex(point, &status);
         if (!status) continue;
         const MPlug weights = FindChildPlug(row, "w", &status);

@@ -51,8 +51,7 @@ MStatus CreateFileNode(const XImageData* image, MFnDependencyNode& file) {
     file.create("file", &status);
     IMPORT_CHECK(status);
     if (!image) return MS::kSuccess;
-    file.setName(image->GetName(), &status);
-    IMPORT_CHECK(status);
+    IMPORT_TRY(Rename(file, image->GetName()));
     return SetPlugValue(file, "ftn", MString(image->GetFileName()));
 }
 
@@ -61,8 +60,7 @@ MStatus CreateFileTexture(ImportContext&, XTexPlacement2D& placement) {
     MFnDependencyNode place;
     place.create("place2dTexture", &status);
     IMPORT_CHECK(status);
-    place.setName(placement.GetName(), &status);
-    IMPORT_CHECK(status);
+    IMPORT_TRY(Rename(place, placement.GetName()));
     MyMayaLookup::Attach(placement).SetHostObject(place.object());
     IMPORT_TRY(ApplyValues(place, placement, kPlacement2DValues));
 
@@ -82,21 +80,15 @@ MStatus CreateMapNode(XTexture& map, const char* type) {
 
 /// Each map takes a further element of the placement's matrix array.
 MStatus ConnectPlacementMatrix(const MObject& placement, const MObject& map) {
-    MStatus status;
-    const MPlug matrices = MFnDependencyNode(placement).findPlug("worldInverseMatrix", &status);
-    IMPORT_CHECK(status);
+    MPlug matrices, destination;
+    IMPORT_CHECK(FindPlug(placement, "worldInverseMatrix", matrices));
+    IMPORT_CHECK(FindPlug(map, "placementMatrix", destination));
     const unsigned index = matrices.numElements();
 
     MDGModifier modifier;
-    MString resize;
-    IMPORT_TRY(MelCommand("setAttr")
-                   .Flag("-size", index + 1)
-                   .Add(CommandName(placement) + ".worldInverseMatrix")
-                   .GetText(resize));
-    IMPORT_CHECK(modifier.commandToExecute(resize));
+    IMPORT_CHECK(SizeCommand(CommandName(placement) + ".worldInverseMatrix", index + 1).Queue(modifier));
+    MStatus status;
     const MPlug source = matrices.elementByLogicalIndex(index, &status);
-    IMPORT_CHECK(status);
-    const MPlug destination = MFnDependencyNode(map).findPlug("placementMatrix", &status);
     IMPORT_CHECK(status);
     IMPORT_CHECK(modifier.connect(source, destination));
     return Shown(modifier.doIt());
@@ -110,7 +102,8 @@ MStatus CreateTextures(ImportContext& context) {
 
 MObject GetFileTextureNode(const XBase* placement) {
     MPlugArray destinations;
-    MFnDependencyNode(GetHostObject(placement)).findPlug("wrapV").connectedTo(destinations, false, true);
+    if (MPlug wrap; FindPlug(GetHostObject(placement), "wrapV", wrap))
+        wrap.connectedTo(destinations, false, true);
     return destinations.length() > 0 ? destinations[0].node() : MObject::kNullObj;
 }
 

@@ -1,5 +1,7 @@
 #include <YRT/Rigging/Bone.h>
 #include <maya/MFnIkJoint.h>
+#include <maya/MFnTransform.h>
+#include <maya/MTransformationMatrix.h>
 
 #include <cstdio>
 #include <utility>

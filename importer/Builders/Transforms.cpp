@@ -1,11 +1,12 @@
 #include "importer/Builders/Transforms.h"
-#include "importer/Builders/Dynamics.h"
 
 #include <YRT/Rigging/Joint.h>
 #include <YRT/Shading/TexPlacement3D.h>
 #include <maya/MFnIkJoint.h>
+#include <maya/MFnTransform.h>
 
 #include "importer/Builders/Builder.h"
+#include "importer/Builders/Dynamics.h"
 #include "importer/Values.h"
 
 namespace YRT::Importer {

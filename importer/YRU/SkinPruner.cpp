@@ -9,6 +9,12 @@
 #include <unordered_map>
 
 namespace YRU {
+namespace {
+
+/// Each entry that is dropped costs a pass over the list.
+constexpr std::size_t kMostDroppedSingly = 64;
+
+}  // namespace
 
 XSkinPruner::XSkinPruner(const YRT::XGeometry& geometry, std::uint16_t maxInfluences)
     : pointWeights_(geometry.GetNumPoints()) {
@@ -76,7 +82,11 @@ void XSkinPruner::LimitInfluences(WeightList& list, std::size_t limit) {
         return a.weight < b.weight;
     });
     const auto firstKept = list.end() - std::min(limit, list.size());
-    for (auto dropped = list.begin(); dropped != firstKept; ++dropped) {
+    auto dropped = list.begin();
+    // But for rounding, dropping several entries is the same as dropping their sum.
+    for (; static_cast<std::size_t>(firstKept - dropped) > kMostDroppedSingly; ++dropped)
+        dropped[1].weight += dropped->weight;
+    for (; dropped != firstKept; ++dropped) {
         const float share = dropped->weight;
         const float rest = 1 - share;
         if (share == 0 || rest <= 0) continue;  // nothing to share, or no proportion to share it by

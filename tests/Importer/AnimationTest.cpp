@@ -18,13 +18,6 @@ class ImportAnimations : public ImportTest {
 protected:
     static constexpr float kDegree = std::numbers::pi_v<float> / 180;
 
-    XAnimationTake& MakeTake(float start, float end, float rate = 24, const std::string& name = "take") {
-        auto& take = Make<XAnimationTake>(name);
-        take.SetStartTime(start);
-        take.SetEndTime(end);
-        take.SetFramesPerSecond(rate);
-        return take;
-    }
     XAnimCycle& MakeCycle(float start, std::uint32_t numFrames, float rate = 24) {
         XAnimCycle& cycle = *model.CreateNode<XAnimCycle>();
         cycle.SetFrameRange(start, start + static_cast<float>(numFrames - 1), numFrames);
@@ -249,6 +242,15 @@ TEST_F(ImportAnimations, RotationsArriveAsAnglesOfTheNodesOwnOrder) {
                         FloatsNear({pose[0], pose[1], pose[2]}, 1e-3));
         }
     }
+}
+
+TEST_F(ImportAnimations, ARotationOrderKeyedToNoOrderIsTakenAsXyz) {
+    const XBone& arm = MakeBone("arm");
+    XAnimCycle& cycle = MakeCycle(0, 1);
+    cycle.AddAnimCurveList({"armCurves", arm.GetID(), {{"a", "rotateOrder", {{0, 3000}}}}});
+    cycle.FindOrAddBoneAnimKeys(arm.GetID()).SetKey(0, {Turn({0, 0, 1}, 30), {0, 0, 0}, {1, 1, 1}});
+    ASSERT_TRUE(ImportModel());
+    ExpectKeys("arm.rz", {0, 30});
 }
 
 TEST_F(ImportAnimations, AnExportedSceneComesBackInTheSamePoseAtEveryFrame) {

@@ -1,7 +1,6 @@
 #include <maya/MFnAttribute.h>
 
 #include "Support/ImportTest.h"
-#include "host/Graph/Connections.h"
 
 namespace YRT::Importer {
 namespace {
@@ -23,11 +22,6 @@ protected:
     }
     static bool Has(const std::string& node, const std::string& attribute) {
         return host::NodeNamed(node).FindAttribute(attribute) != nullptr;
-    }
-    /// Empty for a plug that is not driven.
-    static std::string SourceOf(const std::string& plug) {
-        const host::Plug source = host::Source(host::PlugNamed(plug));
-        return source ? source.Name() : "";
     }
     static Extra& AddMessages(XBase& node, const std::string& name, std::uint32_t count) {
         Extra& messages = node.AddExtraAttribute(name, Extra::kMessageArray);
@@ -193,7 +187,7 @@ TEST_F(ImportAttributes, EveryConnectionIsMadeOnce) {
         {"b.tx", "a.gain"},          {"z.gains[1]", "a.gain"},    {"b.sy", "a.gain"},
         {"a.ty", "z.gains[0]"},      {"a.tz", "z.gains[0]"},      {"b.links[0]", ""},
         {"b.links[1]", "z.message"}, {"b.links[2]", "a.message"}, {"b.target", "a.message"}};
-    for (const auto& [plug, source] : sources) EXPECT_EQ(SourceOf(plug), source) << plug;
+    for (const auto& [plug, source] : sources) EXPECT_EQ(SourceName(plug), source) << plug;
     EXPECT_EQ(MelFloat("getAttr b.tx"), 2.5);
 }
 
@@ -210,7 +204,7 @@ TEST_F(ImportAttributes, BadConnectionsAndCountsLeaveTheOthers) {
     ASSERT_TRUE(ImportModel());
     EXPECT_THAT(shown.warnings, ElementsAre("Failed to create attributes on node b"));
     EXPECT_THAT(MelInts("getAttr -multiIndices b.links"), ElementsAre(2'000'000'000));
-    EXPECT_EQ(SourceOf("b.links[2000000000]"), "a.message");
+    EXPECT_EQ(SourceName("b.links[2000000000]"), "a.message");
 }
 
 }  // namespace

@@ -28,10 +28,6 @@ protected:
         return Constrain<Node>(name, MakeBone(name + "Held"), targets);
     }
 
-    bool Feeds(const std::string& source, const std::string& destination) {
-        return MelInt("isConnected " + Quoted(source) + ' ' + Quoted(destination));
-    }
-
     XBone& first = MakeBone("first");
     XBone& second = MakeBone<XJoint>("second");
 };
@@ -48,6 +44,10 @@ TEST_F(ImportConstraints, EveryKindArrivesWithItsValuesInTheUsersUnits) {
     auto& normal = Constrain<XNormalConstraint>("normal", {meshA, meshB});
     normal.SetAimVector({7, 8, 9});
     normal.SetUpVector({3, 2, 1});
+    auto& tangent =
+        Constrain<XTangentConstraint>("tangent", {&MakeCurve("curveA", first), &MakeCurve("curveB", second)});
+    tangent.SetAimVector({6, 5, 4});
+    tangent.SetUpVector({9, 8, 7});
     Constrain<XOrientConstraint>("orient", {&first, &second}).SetOffset({0, kPi, 0});
     Constrain<XPointConstraint>("point", {&first, &second}).SetOffset({1, 2, 3});
     Constrain<XScaleConstraint>("scale", {&first, &second}).SetOffset({2, 3, 4});
@@ -64,20 +64,21 @@ TEST_F(ImportConstraints, EveryKindArrivesWithItsValuesInTheUsersUnits) {
         {"aim", "second.pm[0]", "tpm", "crx", "rx"},    {"geometry", "meshB.w[0]", "tgm", "cgm", "g"},
         {"normal", "meshB.w[0]", "tgm", "cry", "ry"},   {"orient", "second.pm[0]", "tpm", "crz", "rz"},
         {"parent", "second.pm[0]", "tpm", "ctx", "tx"}, {"point", "second.pm[0]", "tpm", "cty", "ty"},
-        {"scale", "second.pm[0]", "tpm", "csz", "sz"},
+        {"scale", "second.pm[0]", "tpm", "csz", "sz"},  {"tangent", "curveB.ws[0]", "tgm", "crx", "rx"},
     };
     for (const auto& [name, secondTarget, input, output, channel] : kinds) {
         SCOPED_TRACE(name);
         EXPECT_EQ(MelString("nodeType " + Quoted(name + "Held|" + name)), name + "Constraint");
-        EXPECT_TRUE(Feeds(secondTarget, name + ".tg[1]." + input));
-        EXPECT_TRUE(Feeds(name + '.' + output, name + "Held." + channel));
+        ExpectConnections({secondTarget + ' ' + name + ".tg[1]." + input,
+                           name + '.' + output + ' ' + name + "Held." + channel});
         EXPECT_EQ(MelFloat("getAttr " + name + ".tg[0].tw"), 0.25);
         EXPECT_EQ(MelFloat("getAttr " + name + ".tg[1].tw"), 0);
     }
     const std::pair<std::string, std::vector<double>> values[] = {
         {"aim.o", {180, 90, -45}}, {"aim.a", {1, 2, 3}},      {"aim.u", {4, 5, 6}},
         {"normal.a", {7, 8, 9}},   {"normal.u", {3, 2, 1}},   {"orient.o", {0, 180, 0}},
-        {"scale.o", {2, 3, 4}},    {"point.o", {10, 20, 30}},
+        {"scale.o", {2, 3, 4}},    {"point.o", {10, 20, 30}}, {"tangent.a", {6, 5, 4}},
+        {"tangent.u", {9, 8, 7}},
     };
     for (const auto& [plug, expected] : values)
         EXPECT_THAT(MelFloats("getAttr " + plug), FloatsNear(expected, 1e-4)) << plug;
@@ -95,7 +96,7 @@ TEST_F(ImportConstraints, RenamedNodesAndHostileNamesReachTheRightNodes) {
     EXPECT_THAT(Complaints(), IsEmpty());
     EXPECT_FALSE(GetPlug("held.tx").isConnected());
     EXPECT_TRUE(GetPlug("held1.tx").isConnected());
-    EXPECT_TRUE(Feeds("first1.pm[0]", "second|twin|pin.tg[0].tpm"));
+    ExpectConnections({"first1.pm[0] second|twin|pin.tg[0].tpm"});
     EXPECT_EQ(MelFloat("getAttr \"first1|twin|pin.w0\""), 0.25);
     EXPECT_EQ(MelFloat("getAttr \"second|twin|pin.w0\""), 0.25);
 }

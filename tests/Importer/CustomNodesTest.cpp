@@ -22,12 +22,8 @@ protected:
     }
     /// A transform with an instance of each shape.
     static std::string Holder(const std::string& name, int id, std::initializer_list<int> shapes) {
-        const std::string head = "INSTANCE_LIST\n\t{\n";
-        std::string list = head;
-        for (const int shape : shapes)
-            list += "INSTANCE shape {\nobject_id " + std::to_string(shape) + "\nnum_uv_sets 0\n}\n";
-        return "BONE " + name + "\n{\nid " + std::to_string(id) + '\n' +
-               FileText::Replaced(FileText::BoneLines(), head, list) + "}\n";
+        return "BONE " + name + "\n{\nid " + std::to_string(id) + '\n' + FileText::HolderLines(shapes) +
+               "}\n";
     }
 };
 

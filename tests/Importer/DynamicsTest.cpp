@@ -1,5 +1,3 @@
-#include <map>
-
 #include "Support/DynamicsCases.h"
 #include "Support/ImportTest.h"
 
@@ -23,15 +21,12 @@ protected:
                 << line.keyword;
         }
     }
-    void ExpectConnections(std::initializer_list<std::string> connections) {
-        for (const std::string& ends : connections) EXPECT_EQ(MelInt("isConnected " + ends), 1) << ends;
-    }
 
     XParticleShape& MakeParticles(const std::string& name) {
         return MakeShape<XParticleShape>(name, MakeBone(name + "Place"));
     }
-    XEmitter& MakeEmitterOn(const XGeometry& geometry, XBone& transform) {
-        XEmitter& emitter = MakeBone<XEmitter>("jet", &transform);
+    XEmitter& MakeEmitterOn(const XGeometry& geometry, XBone& transform, const std::string& name = "jet") {
+        XEmitter& emitter = MakeBone<XEmitter>(name, &transform);
         emitter.SetEmitterType(XEmitter::kFromGeometry);
         emitter.SetEmitterObject(&geometry, &transform);
         return emitter;
@@ -80,63 +75,6 @@ TEST_F(ImportDynamics, AnEmitterArrivesWithItsValues) {
     EXPECT_THAT(Complaints(), IsEmpty());
 }
 
-TEST_F(ImportDynamics, ATakeKeysTheChannelsOfEveryKind) {
-    XBase &jet = MakeBone<XEmitter>("jet"), &wind = MakeBone<XAir>("wind"),
-          &stir = MakeBone<XTurbulence>("stir"), &swirl = MakeBone<XVolumeAxis>("swirl");
-    const struct {
-        XBase& node;
-        std::string channel;
-        std::uint32_t width;
-        std::string attribute;  // of a wider channel, the one that takes the second number
-    } cases[] = {
-        {jet, "rate", 1, "rate"},
-        {jet, "max_distance", 1, "maxDistance"},
-        {jet, "min_distance", 1, "minDistance"},
-        {jet, "direction", 3, "directionY"},
-        {jet, "particle_colour", 4, "particleColorG"},
-        {wind, "magnitude", 1, "magnitude"},
-        {wind, "attenuation", 1, "attenuation"},
-        {wind, "max_distance", 1, "maxDistance"},
-        {wind, "speed", 1, "speed"},
-        {wind, "spread", 1, "spread"},
-        {wind, "direction", 3, "directionY"},
-        {wind, "translate", 3, "translateY"},
-        {stir, "frequency", 1, "frequency"},
-        {stir, "phase", 3, "phaseY"},
-        {swirl, "directional_speed", 1, "directionalSpeed"},
-        {swirl, "direction", 3, "directionY"},
-        {MakeBone<XDrag>("drag"), "direction", 3, "directionY"},
-        {MakeBone<XGravity>("fall"), "direction", 3, "directionY"},
-        {MakeBone<XUniform>("push"), "direction", 3, "directionY"},
-        {MakeBone<XNewton>("pull"), "min_distance", 1, "minDistance"},
-        {MakeBone<XRadial>("burst"), "radial_type", 1, "radialType"},
-        {MakeBone<XVortex>("spin"), "axis", 3, "axisY"},
-    };
-    XAnimationTake& take = Make<XAnimationTake>("take");
-    take.SetStartTime(0);
-    take.SetEndTime(1);
-    take.SetFramesPerSecond(24);
-    std::map<const XBase*, XTakeNode*> records;
-    float value = 10;
-    for (const auto& [node, channel, width, attribute] : cases) {
-        XTakeNode*& record = records[&node];
-        if (!record) record = take.AddAnimatedNode(&node);
-        XFloatArray samples;
-        samples.resize(2 * width);
-        samples[width == 1 ? 1 : width + 1] = ++value;
-        record->AddAttribute(channel, width).AddSampledStream().SetSamples(std::move(samples));
-    }
-
-    ASSERT_TRUE(ImportModel());
-    EXPECT_THAT(Complaints(), IsEmpty());
-    value = 10;
-    for (const auto& [node, channel, width, attribute] : cases) {
-        const std::string plug = std::string(node.GetName()) + '.' + attribute;
-        EXPECT_EQ(MelFloat("getAttr -t 0 " + plug), 0) << plug;
-        EXPECT_NEAR(MelFloat("getAttr -t 1 " + plug), ++value, 1e-4) << plug;
-    }
-}
-
 TEST_F(ImportDynamics, ASystemIsWiredElementByElement) {
     XParticleShape &dust = MakeParticles("dust"), &smoke = MakeParticles("smoke");
     XGravity& fall = MakeBone<XGravity>("fall", &MakeBone("group"));
@@ -183,10 +121,7 @@ TEST_F(ImportDynamics, AnEmitterIsFedByItsOwnInstanceOfACurve) {
     // Both parents are called "place", so only the object tells them apart.
     XBone& first = MakeBone("a|place", &MakeBone("a"));
     XBone& second = MakeBone("b|place", &MakeBone("b"));
-    XBezierCurve& curve = MakeShape<XBezierCurve>("path", first);
-    XVec3Array points;
-    for (const float x : {0.f, 1.f, 2.f, 3.f}) Append(points, {x, 0, 0});
-    curve.SetPoints(std::move(points));
+    XBezierCurve& curve = MakeCurve("path", first);
     model.CreateInstance(&second, &curve);
     MakeEmitterOn(curve, second);
 
@@ -206,12 +141,18 @@ TEST_F(ImportDynamics, AnEmitterOnGeometryThatIsNotBuiltStaysUnfed) {
     EXPECT_THAT(shown.warnings, testing::Contains("Could not connect emitter to geometry loose"));
 }
 
-TEST_F(ImportDynamics, AnEmitterOnAShapeWithoutALocalPlugIsAFailure) {
+TEST_F(ImportDynamics, AShapeWithoutALocalPlugFeedsItsEmitterFromItsOwnOutput) {
     XBone& place = MakeBone("place");
     MakeEmitterOn(MakeMesh("floor", place), place);
-    EXPECT_FALSE(ImportModel());
-    EXPECT_THAT(shown.errors, testing::Not(IsEmpty()));
+    XLattice& cage = MakeLattice("cage", Make<XFFD>("ffd"));
+    MakeEmitterOn(cage, *NodeCast<XBone>(model.FindNode("cage")), "spray");
+
+    ASSERT_TRUE(ImportModel());
+    EXPECT_THAT(Complaints(), IsEmpty());
     EXPECT_EQ(MelInt("getAttr jet.emitterType"), 2);
+    ExpectConnections(
+        {"cageShape.latticeOutput geoConnector1.localGeometry", "floor.outMesh geoConnector2.localGeometry"});
+    EXPECT_THAT(MelFloats("getAttr jet.translate"), FloatsNear({0.5, 0.5, 0}));
 }
 
 }  // namespace

@@ -89,17 +89,8 @@ protected:
             constraint->SetTargets({&MakeBone("leader")});
         }
         if (auto* bump = NodeCast<XBumpMap>(&node)) Make<XLambert>("skin").SetBumpMap(bump);
-        if (auto* deformer = NodeCast<XDeformer>(&node)) {
-            XMesh& mesh = MakeMesh("bodyShape", MakeBone("body"));
-            mesh.SetDeformerQueue({deformer});
-            deformer->AddAffected(&mesh);
-        }
-        if (auto* ffd = NodeCast<XFFD>(&node)) {
-            XLattice& lattice = MakeShape<XLattice>("cageShape", MakeBone("cage"));
-            lattice.SetDivisions(2, 2, 2);
-            ffd->SetDeformLattice(&lattice);
-            ffd->SetBaseLattice(&MakeShape<XBaseLattice>("baseShape", MakeBone("base")));
-        }
+        if (auto* deformer = NodeCast<XDeformer>(&node)) Deform(MakeSquare("body"), *deformer);
+        if (auto* ffd = NodeCast<XFFD>(&node)) MakeLattice("cage", *ffd);
         return node;
     }
 
@@ -127,10 +118,7 @@ protected:
 };
 
 TEST_P(ImportKeyedChannels, ArriveOnTheirAttributes) {
-    auto& take = Make<XAnimationTake>("take");
-    take.SetEndTime(1);
-    take.SetFramesPerSecond(24);
-    XTakeNode& node = *take.AddAnimatedNode(&MakeKeyedNode(GetParam().type));
+    XTakeNode& node = *MakeTake(0, 1).AddAnimatedNode(&MakeKeyedNode(GetParam().type));
     std::istringstream channels(GetParam().channels);
     for (std::string word; channels >> word;)
         Animate(node, word.substr(0, word.find('=')), word.substr(word.find('=') + 1));

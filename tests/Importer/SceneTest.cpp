@@ -22,6 +22,31 @@ MESH |rig|left|sailShape
 }
 )";
 
+constexpr const char* kClothChunk = R"(
+LAMBERT cloth
+{
+    id 5  hw_shader 0
+    colour 0.25 0.5 0.75 1 input 0
+    ambient_colour 0 0 0 1 input 0
+    incandescence 0 0 0 1 input 0
+    transparency 0 0 0 1 input 0
+    bump_map 0  env_map 0
+}
+)";
+
+constexpr const char* kCycleChunk = R"(
+ANIM_CYCLE "drift"
+{
+    num_bones 1  start 0  end 2  num_frames 3  fps 25
+    BONE_ANIM 4
+    {
+        0 0 0 1  0 2 5  1 1 1
+        0 0 0 1  0 2 6  1 1 1
+        0 0 0 1  0 2 9  1 1 1
+    }
+}
+)";
+
 constexpr const char* kCollectionChunks = R"(
 DISPLAY_LAYER alpha { id 10  num_items 1  3 }
 DISPLAY_LAYER Beta { id 11  num_items 2  4 99 }
@@ -40,17 +65,16 @@ OBJECT_SET unpicked
 
 std::string SceneBone(const std::string& head, const std::string& place, const std::string& links,
                       bool holdsSail) {
-    std::string lines = FileText::Replaced(
-        FileText::BoneLines(), "translate\t0 0 0\n\trotation_orient\t0 0 0 1\n\trotation\t0 0 0 1", place);
+    std::string lines = holdsSail ? FileText::HolderLines({1}, "material 5") : FileText::BoneLines();
+    lines =
+        FileText::Replaced(lines, "translate\t0 0 0\n\trotation_orient\t0 0 0 1\n\trotation\t0 0 0 1", place);
     lines = FileText::Replaced(lines, "parent 0\n\tchild_joints 0", links);
-    if (holdsSail)
-        lines = FileText::Replaced(lines, "\t{\n", "\t{\nINSTANCE sail { object_id 1 num_uv_sets 0 }\n");
     return "BONE " + head + '\n' + lines + "}\n";
 }
 
 /// A root that is turned by a quarter about z, and two children that show one triangle.
 std::string HandWrittenScene() {
-    return kTriangleChunk +
+    return std::string(kTriangleChunk) + kClothChunk +
            SceneBone("|rig { id 2",
                      "translate 10 0 0 rotation_orient 0 0 0 1 rotation 0 0 0.70710678 0.70710678",
                      "parent 0 child_joints 2 4 3", false) +
@@ -58,7 +82,7 @@ std::string HandWrittenScene() {
                      "parent 2 child_joints 0", true) +
            SceneBone("|rig|right { id 4", "translate 0 2 5 rotation_orient 0 0 0 1 rotation 0 0 0 1",
                      "parent 2 child_joints 0", true) +
-           kCollectionChunks;
+           kCollectionChunks + kCycleChunk;
 }
 
 class ImportScene : public ImportTest, public testing::WithParamInterface<const char*> {
@@ -68,9 +92,9 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(BothBuilds, ImportScene, testing::Values("scenein", "sceneinlegacy"));
 
-TEST_P(ImportScene, ArrivesWithHierarchyInstancesLayersAndSets) {
+TEST_P(ImportScene, ArrivesWithHierarchyInstancesShadingLayersSetsAndKeys) {
     const std::string path = folder.Write("scene.yrt", FileText::Header() + HandWrittenScene());
-    Mel("file -import " + Quoted(path));
+    Mel("currentTime 0; file -import " + Quoted(path));
     EXPECT_THAT(Complaints(), IsEmpty());
 
     EXPECT_THAT(MelStrings("listRelatives -children rig"), ElementsAre("right", "left"));
@@ -80,6 +104,10 @@ TEST_P(ImportScene, ArrivesWithHierarchyInstancesLayersAndSets) {
     MPointArray points;
     ASSERT_TRUE(MFnMesh(GetPath("left|sailShape")).getPoints(points, MSpace::kWorld));
     EXPECT_TRUE(points[2].isEquivalent({7, 1, 0}, 1e-5));
+
+    EXPECT_THAT(MelFloats("getAttr cloth.color"), FloatsNear({0.25, 0.5, 0.75}));
+    EXPECT_THAT(MelStrings("sets -q clothSG"), UnorderedElementsAre("left|sailShape", "right|sailShape"));
+    EXPECT_THAT(MelFloats("keyframe -q -tc -vc right.tz"), FloatsNear({0, 5, 1, 6, 2, 9}));
 
     EXPECT_EQ(MelInt("getAttr Beta.identification"), 1);
     EXPECT_EQ(MelInt("getAttr alpha.identification"), 2);

@@ -1,5 +1,4 @@
 #include "Support/ImportTest.h"
-#include "host/Graph/Connections.h"
 
 namespace YRT::Importer {
 namespace {
@@ -23,10 +22,7 @@ protected:
 
     /// Pairs of a plug and its source, which is empty for none.
     void ExpectSources(std::initializer_list<std::pair<const char*, const char*>> connections) {
-        for (const auto& [plug, source] : connections) {
-            const host::Plug found = host::Source(host::PlugNamed(plug));
-            EXPECT_EQ(found ? found.Name() : "", source) << plug;
-        }
+        for (const auto& [plug, source] : connections) EXPECT_EQ(SourceName(plug), source) << plug;
     }
 
     /// In Maya's internal units.

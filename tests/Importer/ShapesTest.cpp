@@ -18,10 +18,8 @@ protected:
         std::string property;
         float value;
         std::string attribute;
-        bool keyed = true;
     };
     struct Kind {
-        XShape* shape;
         std::string type;
         std::vector<Value> values;
     };
@@ -31,15 +29,15 @@ protected:
         Shape& shape = MakeShape<Shape>("|top|my_" + type, top);
         if (shape.HasFn(XFn::kLight)) values.push_back({"intensity", 1.5f, "intensity"});
         if (shape.HasFn(XFn::kExtendedLight)) {
-            values.insert(values.end(), {{"shadow_radius", 0.75f, "lightRadius", false},
-                                         {"decay_rate", 2, "decayRate", false},
-                                         {"depth_map_filter_size", 5, "dmapFilterSize", false},
-                                         {"depth_map_resolution", 256, "dmapResolution", false},
+            values.insert(values.end(), {{"shadow_radius", 0.75f, "lightRadius"},
+                                         {"decay_rate", 2, "decayRate"},
+                                         {"depth_map_filter_size", 5, "dmapFilterSize"},
+                                         {"depth_map_resolution", 256, "dmapResolution"},
                                          {"depth_map_bias", 0.125f, "dmapBias"}});
         }
         for (const Value& row : values)
             shape.GetProperties()->SetFloat(&shape, shape.GetPropertyId(row.property), row.value);
-        kinds.push_back({&shape, type, std::move(values)});
+        kinds.push_back({type, std::move(values)});
         return shape;
     }
 
@@ -148,47 +146,10 @@ TEST_F(ImportShapes, ACustomLightBecomesAPointLight) {
                    "GLOW lamp\n{\nid 1\ncolour 0.25 0.5 1\nintensity 3\nshadow_colour 0 0 0\n"
                    "emit_ambient 0\nemit_diffuse 1\nemit_specular 1\n}\n"
                    "BONE holder\n{\nid 2\n" +
-                   FileText::Replaced(FileText::BoneLines(), "INSTANCE_LIST\n\t{\n",
-                                      "INSTANCE_LIST\n{\nINSTANCE lamp {\nobject_id 1\nnum_uv_sets 0\n}\n") +
-                   "}\n"));
+                   FileText::HolderLines({1}) + "}\n"));
     EXPECT_EQ(MelString("nodeType |holder|lamp"), "pointLight");
     EXPECT_THAT(MelFloats("getAttr lamp.color"), FloatsNear({0.25, 0.5, 1}));
     EXPECT_EQ(Number("lamp.intensity"), 3);
-}
-
-TEST_F(ImportShapes, ATakeKeysTheirChannels) {
-    AddAllKinds();
-    // These are keyed although their still values are not rebuilt.
-    for (Kind& kind : kinds) {
-        if (kind.type == "ambientLight")
-            kind.values = {{"ambient_shade", 0.25f, "ambientShade"}, {"shadow_radius", 3, "shadowRadius"}};
-        if (kind.type == "volumeLight")
-            kind.values = {{"arc", 90, "arc"}, {"cone_end_radius", 0.25f, "coneEndRadius"}};
-    }
-    auto& take = Make<XAnimationTake>("take");
-    take.SetStartTime(0);
-    take.SetEndTime(1);
-    take.SetFramesPerSecond(24);
-    for (const Kind& kind : kinds) {
-        XTakeNode& animated = *take.AddAnimatedNode(kind.shape);
-        for (const Value& row : kind.values)
-            animated.AddAttribute(row.property).AddSampledStream().SetSamples({row.value, 2 * row.value});
-        if (kind.type != "pointLight") continue;
-        animated.AddAttribute("colour", 4).AddSampledStream().SetSamples({0, 0, 0, 1, 0.25f, 0.5f, 0.75f, 1});
-        animated.AddAttribute("shadow_colour", 4).AddSampledStream().SetSamples({0, 0, 0, 1, 1, 0.5f, 0, 1});
-    }
-    ASSERT_TRUE(ImportModel());
-    EXPECT_THAT(Complaints(), IsEmpty());
-
-    Mel("currentTime 1");
-    for (const Kind& kind : kinds) {
-        for (const Value& row : kind.values) {
-            const std::string plug = "my_" + kind.type + '.' + row.attribute;
-            EXPECT_NEAR(Number(plug), row.keyed ? 2 * row.value : row.value, 1e-5) << plug;
-        }
-    }
-    EXPECT_THAT(MelFloats("getAttr my_pointLight.color"), FloatsNear({0.25, 0.5, 0.75}));
-    EXPECT_THAT(MelFloats("getAttr my_pointLight.shadowColor"), FloatsNear({1, 0.5, 0}));
 }
 
 }  // namespace

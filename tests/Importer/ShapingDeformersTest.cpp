@@ -6,6 +6,7 @@
 #include <YRT/Deformers/NonLinearSine.h>
 #include <maya/MFnDagNode.h>
 #include <maya/MFnGeometryFilter.h>
+#include <maya/MFnLatticeDeformer.h>
 
 #include "Support/ImportTest.h"
 
@@ -20,36 +21,16 @@ using testing::StartsWith;
 
 class ImportShapingDeformers : public ImportTest {
 protected:
-    XMesh& MakeSquare(const std::string& name) { return MakeMesh(name + "Shape", MakeBone(name)); }
-
-    static void Deform(XGeometry& geometry, XDeformer& deformer) {
-        XNodeList queue;
-        geometry.GetDeformerQueue(queue);
-        Append(queue, &deformer);
-        geometry.SetDeformerQueue(queue);
-        deformer.AddAffected(&geometry);
-    }
-
-    /// Of 2 by 3 by 2 points, under a bone of that name. Its base is under one with "Base" added.
-    XLattice& MakeLattice(const std::string& name) {
-        XLattice& lattice = MakeShape<XLattice>(name + "Shape", MakeBone(name));
-        lattice.SetDivisions(2, 3, 2);
-        XFFD& ffd = Make<XFFD>(name + "Ffd");
-        ffd.SetDeformLattice(&lattice);
-        ffd.SetBaseLattice(&MakeShape<XBaseLattice>(name + "BaseShape", MakeBone(name + "Base")));
-        return lattice;
-    }
+    XLattice& MakeCage(const std::string& name) { return MakeLattice(name, Make<XFFD>(name + "Ffd")); }
 
     /// Imports the model's text, in which the lines of the deformer "d" that follow its envelope are
     /// replaced.
     void ImportWithLines(const std::string& chunkName, const std::string& lines) {
-        model.GetSaveFlags().Set(kSaveAscii);
-        ASSERT_EQ(model.Save(folder.Path("in.yrt")), kSuccess);
-        std::string text = folder.Read("in.yrt");
-        const std::size_t start = text.find('\n', text.find("envelope_weight"));
-        text.replace(start + 1, text.find('}', start) - start - 1, lines + '\n');
-        folder.Write("in.yrt", FileText::Replaced(text, "JIGGLE_DEFORMER", chunkName));
-        ASSERT_TRUE(ImportPath(folder.Path("in.yrt"))) << ImportLog();
+        ASSERT_TRUE(ImportEditedModel([&](std::string text) {
+            const std::size_t start = text.find('\n', text.find("envelope_weight"));
+            text.replace(start + 1, text.find('}', start) - start - 1, lines + '\n');
+            return FileText::Replaced(text, "JIGGLE_DEFORMER", chunkName);
+        }));
     }
 
     static std::vector<std::string> ShapesOf(const std::string& deformer) {
@@ -186,7 +167,7 @@ TEST_F(ImportShapingDeformers, AWireKeepsItsValuesWhenAnEarlierCurveIsMissing) {
 }
 
 TEST_F(ImportShapingDeformers, LatticesMoveUnderTheirBonesAndBindLaterLatticesToo) {
-    XLattice &cage = MakeLattice("cage"), &inner = MakeLattice("inner");
+    XLattice &cage = MakeCage("cage"), &inner = MakeCage("inner");
     model.CreateInstance(&MakeBone("twin"), &cage);
     XVec3Array points(13);  // one too many
     points[11] = {1, 2, 3};
@@ -206,8 +187,19 @@ TEST_F(ImportShapingDeformers, LatticesMoveUnderTheirBonesAndBindLaterLatticesTo
     EXPECT_THAT(MelStrings("listConnections ffd1.baseLatticeMatrix"), ElementsAre("cageBase"));
 }
 
+TEST_F(ImportShapingDeformers, AnFfdCostsNoMoreCallsForEachQueueThatListsIt) {
+    XFFD& ffd = *MakeCage("cage").GetFFD();
+    for (const char* name : {"a", "b", "c"}) Deform(MakeSquare(name), ffd);
+    constexpr int kBindings = 2 * 3;  // with its lattice, and again with the first queue
+    host::FailCall("MFnLatticeDeformer::addGeometry", kBindings, 1);
+    ASSERT_TRUE(ImportModel());
+    EXPECT_THAT(ShapesOf("ffd1"), ElementsAre("aShape", "bShape", "cShape"));
+    EXPECT_FALSE(MFnLatticeDeformer(GetNode("ffd1")).addGeometry(GetNode("aShape")))
+        << "the failure is still to come";
+}
+
 TEST_F(ImportShapingDeformers, ALatticeThatCannotMoveStaysAroundItsGeometry) {
-    Deform(MakeMesh("bodyShape", MakeBone("body"), 4), *MakeLattice("cage").GetFFD());
+    Deform(MakeMesh("bodyShape", MakeBone("body"), 4), *MakeCage("cage").GetFFD());
     host::FailCall("MFnDagNode::addChild", 0, 2);
     ASSERT_TRUE(ImportModel());
     EXPECT_THAT(MelStrings("listRelatives -p cageShape"), ElementsAre("ffd1Lattice"));
@@ -217,8 +209,8 @@ TEST_F(ImportShapingDeformers, ALatticeThatCannotMoveStaysAroundItsGeometry) {
 }
 
 TEST_F(ImportShapingDeformers, ABrokenLatticeCostsAWarningAndLeavesNothing) {
-    MakeLattice("flat").SetDivisions(2, 0, 2);
-    MakeLattice("huge").SetDivisions(0xffffffff, 0xffffffff, 2);
+    MakeCage("flat").SetDivisions(2, 0, 2);
+    MakeCage("huge").SetDivisions(0xffffffff, 0xffffffff, 2);
     MakeShape<XLattice>("loneShape", MakeBone("lone")).SetDivisions(2, 2, 2);
     Make<XLattice>("unplacedShape");
     ASSERT_TRUE(ImportModel());

@@ -19,24 +19,11 @@ using testing::StartsWith;
 
 class ImportSkins : public ImportTest {
 protected:
-    /// Four points, under a bone of that name.
-    XMesh& MakeSquare(const std::string& name) { return MakeMesh(name + "Shape", MakeBone(name)); }
-
     /// Named j0, j1 and so on, and not related.
     XNodeList MakeJoints(int count) {
         XNodeList joints;
         for (int i = 0; i < count; ++i) Append(joints, &MakeBone("j" + std::to_string(i)));
         return joints;
-    }
-
-    template <class Node>
-    Node& Deform(XGeometry& geometry, Node& deformer) {
-        XNodeList queue;
-        geometry.GetDeformerQueue(queue);
-        Append(queue, &deformer);
-        geometry.SetDeformerQueue(queue);
-        deformer.AddAffected(&geometry);
-        return deformer;
     }
 
     void MakeSkin(XGeometry& geometry, const XNodeList& joints, XPointWeights weights) {
@@ -64,7 +51,6 @@ protected:
     std::vector<double> WeightsOf(int point) {
         return MelFloats("getAttr skinCluster1.wl[" + std::to_string(point) + "].w");
     }
-    bool IsConnected(const std::string& plugs) { return MelInt("isConnected " + plugs) != 0; }
 };
 
 TEST_F(ImportSkins, PrunesEachPointToFourWeights) {
@@ -97,6 +83,15 @@ TEST_F(ImportSkins, PrunesEachPointToFourWeights) {
         for (const XSkinWeight& entry : entries) weights.push_back(entry.weight);
         EXPECT_THAT(weights, FloatsNear(cases[point].kept)) << point;
     }
+}
+
+TEST_F(ImportSkins, APointWithVeryManyWeightsKeepsTheProportionsOfItsLargest) {
+    constexpr std::uint32_t kSmall = 1 << 18;  // of half the weight in all
+    XPointWeights points = {{{0.2f, 1}, {0.05f, 2}, {0.15f, 3}, {0.1f, 4}}};
+    for (std::uint32_t i = 0; i < kSmall; ++i) Append(points[0], {0.5f / kSmall, 0});
+    MakeSkin(MakeSquare("body"), MakeJoints(5), std::move(points));
+    ASSERT_TRUE(ImportModel());
+    EXPECT_THAT(WeightsOf(0), FloatsNear({0.4, 0.1, 0.3, 0.2}, 1e-5));
 }
 
 TEST_F(ImportSkins, MergesJointClustersIntoOneSkin) {
@@ -135,14 +130,12 @@ TEST_F(ImportSkins, WeightsFindTheirJointWhateverMayaBinds) {
     XBone& lost = MakeBone("lost");
     XMesh& mesh = MakeMesh("bodyShape", hip);
     MakeSkin(mesh, {&hip, &arm, &lost}, {{{0.125f, 0}, {0.25f, 1}, {0.625f, 2}}});
-    model.GetSaveFlags().Set(kSaveAscii);
-    ASSERT_EQ(model.Save(folder.Path("whole.yrt")), kSuccess);
     const auto ids = [&](XNodeId last) {
         return ' ' + std::to_string(arm.GetID()) + ' ' + std::to_string(last) + ' ';
     };
-    folder.Write("in.yrt", FileText::Replaced(folder.Read("whole.yrt"), ids(lost.GetID()), ids(4000)));
 
-    ASSERT_TRUE(ImportPath(folder.Path("in.yrt")));
+    ASSERT_TRUE(ImportEditedModel(
+        [&](const std::string& text) { return FileText::Replaced(text, ids(lost.GetID()), ids(4000)); }));
     EXPECT_THAT(Complaints(), IsEmpty());
     EXPECT_THAT(MelStrings("skinCluster -q -inf skinCluster1"), ElementsAre("hip", "knee", "arm"));
     EXPECT_THAT(WeightsOf(0), FloatsNear({0.125, 0, 0.25}));
@@ -168,10 +161,9 @@ TEST_F(ImportSkins, BuildsABlendShapeForEachGeometryBeforeItsSkin) {
     ASSERT_TRUE(ImportModel());
     EXPECT_THAT(Complaints(), IsEmpty());
 
-    EXPECT_TRUE(IsConnected("morph.og[0] skinCluster1.ip[0].ig"));
-    EXPECT_TRUE(IsConnected("morph1.og[0] capeShape.inMesh"));
-    EXPECT_TRUE(IsConnected("smileShape.w[0] morph.it[0].itg[0].iti[6000].igt"));
-    EXPECT_TRUE(IsConnected("frownShape.w[0] morph.it[0].itg[2].iti[6000].igt"));
+    ExpectConnections({"morph.og[0] skinCluster1.ip[0].ig", "morph1.og[0] capeShape.inMesh",
+                       "smileShape.w[0] morph.it[0].itg[0].iti[6000].igt",
+                       "frownShape.w[0] morph.it[0].itg[2].iti[6000].igt"});
     EXPECT_THAT(MelFloats("getAttr morph.w"), ElementsAre(0, 0));
 }
 
@@ -185,7 +177,7 @@ TEST_F(ImportSkins, AFailedDeformerIsAWarningAndTheLastOneFailsItsShape) {
     EXPECT_THAT(shown.warnings, ElementsAre(StartsWith("Failed to generate skin cluster: "),
                                             "Failed to create shape node wideShape",
                                             StartsWith("Failed to create blendshape: ")));
-    EXPECT_TRUE(IsConnected("skinCluster1.og[0] bodyShape.inMesh"));
+    ExpectConnections({"skinCluster1.og[0] bodyShape.inMesh"});
 }
 
 TEST_F(ImportSkins, OrdersGeometryAfterWhatItsDeformersRead) {

@@ -89,6 +89,13 @@ TEST_F(ImportTransforms, JointsGetTheirOrientAndInfluencesBecomeJointsWithPivots
     EXPECT_THAT(MelFloats("getAttr bound.rotatePivot"), FloatsNear({1, 2, 3}));
 }
 
+TEST_F(ImportTransforms, APlacementIsATransformOfItsOwnType) {
+    MakeBone("child", &MakeBone<XTexPlacement3D>("|top|place", &MakeBone("top")));
+    ASSERT_TRUE(ImportModel());
+    EXPECT_EQ(MelString("nodeType \"|top|place\""), "place3dTexture");
+    EXPECT_TRUE(MelInt("objExists \"|top|place|child\""));
+}
+
 TEST_F(ImportTransforms, ABoneListedTwiceOrInALoopIsBuiltOnce) {
     const auto bone = [](const std::string& head, const char* links) {
         return "BONE " + head + '\n' +

@@ -7,6 +7,7 @@
 
 #include "Support/HostTest.h"
 #include "Support/LibraryTest.h"
+#include "host/Graph/Connections.h"
 
 namespace YRT::Importer {
 
@@ -15,6 +16,17 @@ struct FileText : LibraryTest {
     using LibraryTest::BoneLines;
     using LibraryTest::Header;
     using LibraryTest::Replaced;
+
+    /// The lines of a bone with an instance of each shape, which has the given material, if any.
+    static std::string HolderLines(std::initializer_list<int> shapes, const std::string& materialLine = "") {
+        const std::string head = "INSTANCE_LIST\n\t{\n";
+        std::string list = head;
+        for (const int shape : shapes) {
+            list += "INSTANCE shape {\nobject_id " + std::to_string(shape) + "\nnum_uv_sets 0\n" +
+                    materialLine + "\n}\n";
+        }
+        return Replaced(BoneLines(), head, list);
+    }
 };
 
 /// A test that imports a file through the real plug-in and then asks the host what has arrived. The file is
@@ -41,9 +53,14 @@ protected:
     /// Saves `model`, in the binary form unless `ascii`, and imports that. Throws when it does not save or
     /// load.
     MStatus ImportModel(bool ascii = false) {
-        ascii ? model.GetSaveFlags().Set(kSaveAscii) : model.GetSaveFlags().Unset(kSaveAscii);
-        if (model.Save(folder.Path("in.yrt")) != kSuccess)
-            throw std::runtime_error("the model does not save");
+        SaveModel(ascii);
+        return ImportWrittenFile();
+    }
+    /// The same with the text of `model` as `edit` gives it back, for what a model cannot be made to hold.
+    template <class Edit>
+    MStatus ImportEditedModel(Edit edit) {
+        SaveModel(true);
+        folder.Write("in.yrt", edit(folder.Read("in.yrt")));
         return ImportWrittenFile();
     }
     /// What the plug-in's library has logged.
@@ -54,6 +71,20 @@ protected:
         std::vector<std::string> all = shown.warnings;
         all.insert(all.end(), shown.errors.begin(), shown.errors.end());
         return all;
+    }
+
+    /// Empty for a plug that is not driven.
+    static std::string SourceName(const std::string& plug) {
+        const host::Plug source = host::Source(host::PlugNamed(plug));
+        return source ? source.Name() : "";
+    }
+    /// Each is a source and its destination, by any of their names, with a blank between.
+    static void ExpectConnections(std::initializer_list<std::string> connections) {
+        for (const std::string& ends : connections) {
+            const std::size_t blank = ends.find(' ');
+            EXPECT_EQ(SourceName(ends.substr(blank + 1)), host::PlugNamed(ends.substr(0, blank)).Name())
+                << ends;
+        }
     }
 
     template <class Node>
@@ -86,10 +117,50 @@ protected:
         for (std::uint32_t i = 0; i < 2 * numFaces; i += 2) mesh.AddFace({{i}, {i + 2}, {i + 3}, {i + 1}});
         return mesh;
     }
+    /// A straight span from the origin to (3, 0, 0).
+    XBezierCurve& MakeCurve(const std::string& name, XBone& parent) {
+        auto& curve = MakeShape<XBezierCurve>(name, parent);
+        curve.SetPoints({{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}});
+        return curve;
+    }
+    /// One square, named `name` + "Shape", under a new bone of that name.
+    XMesh& MakeSquare(const std::string& name) { return MakeMesh(name + "Shape", MakeBone(name)); }
+
+    /// Puts the deformer last in the geometry's queue.
+    template <class Node>
+    static Node& Deform(XGeometry& geometry, Node& deformer) {
+        XNodeList queue;
+        geometry.GetDeformerQueue(queue);
+        Append(queue, &deformer);
+        geometry.SetDeformerQueue(queue);
+        deformer.AddAffected(&geometry);
+        return deformer;
+    }
+    /// Gives the FFD a lattice of 2 by 3 by 2 points, named as by MakeSquare, and a base with "Base" added.
+    XLattice& MakeLattice(const std::string& name, XFFD& ffd) {
+        XLattice& lattice = MakeShape<XLattice>(name + "Shape", MakeBone(name));
+        lattice.SetDivisions(2, 3, 2);
+        ffd.SetDeformLattice(&lattice);
+        ffd.SetBaseLattice(&MakeShape<XBaseLattice>(name + "BaseShape", MakeBone(name + "Base")));
+        return lattice;
+    }
+
+    XAnimationTake& MakeTake(float start, float end, float rate = 24, const std::string& name = "take") {
+        auto& take = Make<XAnimationTake>(name);
+        take.SetStartTime(start);
+        take.SetEndTime(end);
+        take.SetFramesPerSecond(rate);
+        return take;
+    }
 
     XModel model;
 
 private:
+    void SaveModel(bool ascii) {
+        ascii ? model.GetSaveFlags().Set(kSaveAscii) : model.GetSaveFlags().Unset(kSaveAscii);
+        if (model.Save(folder.Path("in.yrt")) != kSuccess)
+            throw std::runtime_error("the model does not save");
+    }
     MStatus ImportWrittenFile() {
         const MStatus status = ImportPath(folder.Path("in.yrt"));
         if (!status && !shown.errors.empty() && shown.errors.back() == "Could not load file")
