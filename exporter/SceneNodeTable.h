@@ -125,6 +125,8 @@ public:
     std::size_t CountChunks(const std::set<std::string_view>& chunkNames) const;
     /// By deformer, then by shape. `FindDeformerChunk` fills it.
     NodeMap<NodeMap<ChunkIdentity>>& GetDeformerChunks() { return file_.deformerChunks; }
+    /// By surface. Its first instance looks the material up, among the connections of all the others.
+    NodeMap<int>& GetSurfaceMaterialIds() { return file_.surfaceMaterialIds; }
 
 private:
     struct Family {
@@ -136,6 +138,7 @@ private:
         std::unordered_set<std::string> madeUpNames;
         std::unordered_map<std::string, int> lastSuffixes;
         NodeMap<NodeMap<ChunkIdentity>> deformerChunks;
+        NodeMap<int> surfaceMaterialIds;
     };
 
     const Family& Of(NodeFamily family) const { return families_[static_cast<std::size_t>(family)]; }

@@ -48,14 +48,24 @@ void ExportManyMeshes(Stopwatch& watch, int count) {
     scene.Export(watch, "");
 }
 
-void ExportManyInstances(Stopwatch& watch, int count) {
-    const SceneToExport scene;
-    host::Node& shape = scene.AddMesh(host::MakePlane({1, 1}, {1, 1}));
+void ExportInstancesOf(host::Node& shape, const SceneToExport& scene, Stopwatch& watch, int count) {
     for (int i = 1; i < count; ++i) {
         host::AddChild(host::CreateNode("transform"), shape, true);
         host::AddToSet(host::NodeNamed("initialShadingGroup"), {{&shape, static_cast<unsigned>(i)}});
     }
     scene.Export(watch, "");
+}
+
+void ExportManyInstances(Stopwatch& watch, int count) {
+    const SceneToExport scene;
+    ExportInstancesOf(scene.AddMesh(host::MakePlane({1, 1}, {1, 1})), scene, watch, count);
+}
+
+void ExportManySurfaceInstances(Stopwatch& watch, int count) {
+    const SceneToExport scene;
+    MGlobal::executeCommand(
+        "surface -du 1 -dv 1 -ku 0 -ku 1 -kv 0 -kv 1 -p 0 0 0 -p 0 1 0 -p 1 0 0 -p 1 1 0");
+    ExportInstancesOf(host::NodeNamed("surfaceShape1"), scene, watch, count);
 }
 
 const TimeRatio kExportMesh =
@@ -66,6 +76,8 @@ const GrowthRatio kExportMeshes("export: transforms with meshes, 100,000 / 10,00
                                 13);
 const GrowthRatio kExportInstances("export: instances of one mesh, 20,000 / 2,000", ExportManyInstances,
                                    20'000, 13);
+const GrowthRatio kExportSurfaceInstances("export: instances of one surface, 20,000 / 2,000",
+                                          ExportManySurfaceInstances, 20'000, 13);
 
 }  // namespace
 }  // namespace bench

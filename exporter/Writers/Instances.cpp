@@ -69,13 +69,19 @@ bool WriteMeshInstance(XFStream& stream, const MDagPath& instance) {
 }
 
 /// That of the first shading group which has a surface shader, whichever instance it holds.
-int GetShapeMaterialId(const MObject& shape) {
+int FindShapeMaterialId(const MObject& shape) {
     for (const MObject& node : ConnectedNodes(shape, kDestinations)) {
         if (node.hasFn(MFn::kShadingEngine) &&
             !FirstConnectedNode(FindPlug(node, "surfaceShader"), kSources).isNull())
             return GetShadingGroupMaterialId(node);
     }
     return 0;
+}
+
+int GetShapeMaterialId(const MObject& shape) {
+    const auto [known, isNew] = GetSceneNodeTable()->GetSurfaceMaterialIds().try_emplace(shape);
+    if (isNew) known->second = FindShapeMaterialId(shape);
+    return known->second;
 }
 
 /// The lines of an INSTANCE block that follow "object_id".
