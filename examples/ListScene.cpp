@@ -81,7 +81,10 @@ int main(int argc, char** argv) {
 
     YRT::RegisterTypes();
     YRT::XModel model;
-    if (model.Load(argv[1]) != YRT::kSuccess) return EXIT_FAILURE;  // The library has logged the reason.
+    if (const int result = model.Load(argv[1]); result != YRT::kSuccess) {
+        std::cerr << "Could not load " << argv[1] << ": result " << result << '\n';
+        return EXIT_FAILURE;
+    }
     PrintHierarchy(model);
     PrintAnimation(model);
     return EXIT_SUCCESS;

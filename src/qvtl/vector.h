@@ -58,7 +58,7 @@ public:
     size_type size() const noexcept { return static_cast<size_type>(last_ - first_); }
     size_type capacity() const noexcept { return static_cast<size_type>(capacityEnd_ - first_); }
     bool empty() const noexcept { return first_ == last_; }
-    static constexpr size_type max_size() noexcept { return PTRDIFF_MAX / sizeof(T); }
+    static constexpr size_type max_size() noexcept { return PTRDIFF_MAX / kElementSize; }
     allocator* get_allocator() const noexcept { return allocator_; }
 
     T* data() noexcept { return first_; }
@@ -171,6 +171,9 @@ public:
     }
 
 private:
+    // NOLINTNEXTLINE(bugprone-sizeof-expression): the elements may be pointers.
+    static constexpr size_type kElementSize = sizeof(T);
+
     size_type Room() const noexcept { return static_cast<size_type>(capacityEnd_ - last_); }
 
     size_type SizeWith(size_type extra) const {
@@ -185,7 +188,7 @@ private:
         if (count == 0) return Release();
 
         vector moved(*allocator_);
-        if (count <= max_size()) moved.first_ = static_cast<T*>(allocator_->Allocate(count * sizeof(T)));
+        if (count <= max_size()) moved.first_ = static_cast<T*>(allocator_->Allocate(count * kElementSize));
         if (!moved.first_) throw std::bad_alloc();
         moved.last_ = moved.first_;
         moved.capacityEnd_ = moved.first_ + count;

@@ -44,7 +44,8 @@ public:
     /// Frees all that the model holds. The flags stay.
     virtual void Clear();
 
-    // Files. Each of these gives a ResultCode, logs the reason for a failure and throws nothing.
+    // Files. Each of these gives a ResultCode and throws nothing. What is wrong inside a file is logged;
+    // a path that cannot be opened or has a foreign extension shows in the code alone.
 
     /// Adds a file of either form to the model. What was read before a failure stays.
     int Load(const std::string& path, bool readAnimCycles = true);

@@ -119,6 +119,7 @@
 
 namespace YRT {
 
+// NOLINTNEXTLINE(bugprone-macro-parentheses): the argument is a name.
 #define YRT_DECLARE_CLASS(Class, typeName, chunkName) class Class;
 YRT_NODE_CLASSES(YRT_DECLARE_CLASS)
 #undef YRT_DECLARE_CLASS

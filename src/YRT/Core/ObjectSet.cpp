@@ -40,7 +40,9 @@ const XBaseProperties& XObjectSet::Properties() {
     static constexpr PropertyDescriptor kRows[] = {
         Property<std::string>(2, "annotation")
             .Get<&XObjectSet::GetAnnotation>()
-            .Set([](XObjectSet& set, const std::string& text) { set.SetAnnotation(text.c_str()); }),
+            .Set([](XObjectSet& set, const std::string& text) {
+                set.SetAnnotation(text.substr(0, text.find('\0')));
+            }),
     };
     static const XObjectSetProperties properties(XNodeCollection::Properties(), kRows);
     return properties;
