@@ -1,5 +1,6 @@
 #include <maya/MFnDependencyNode.h>
 
+#include <filesystem>
 #include <limits>
 
 #include "Support/ImportTest.h"
@@ -39,6 +40,16 @@ TEST_F(ImportShell, BuildsNothingOfAFileThatDoesNotLoad) {
     EXPECT_EQ(ImportPath(folder.Write("cut.yrt", text)), MS::kFailure);
     EXPECT_THAT(Complaints(), ElementsAre("Could not load file"));
     EXPECT_FALSE(MelInt("objExists whole"));
+}
+
+TEST_F(ImportShell, LoadingLeavesALogInTheWorkingFolderAlone) {
+    Mel("unloadPlugin scenein");
+    folder.Write("log.txt", "someone else's");
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder.Path(""));
+    EXPECT_EQ(MelError("loadPlugin sceneinlegacy"), "");
+    std::filesystem::current_path(before);
+    EXPECT_EQ(folder.Read("log.txt"), "someone else's");
 }
 
 TEST_F(ImportShell, LeavesUndoOn) {
