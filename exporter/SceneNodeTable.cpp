@@ -48,7 +48,11 @@ bool SceneNodeTable::Insert(NodeFamily family, const MObject& node) {
     if (Contains(family, node)) return false;
     Family& nodes = families_[static_cast<std::size_t>(family)];
     const std::string& key = keys_.emplace(node, KeyOf(node)).first->second;
-    return nodes.byKey.emplace(key, node).second && nodes.asRegistered.Add(node);
+    // Between two commands a node may be deleted, and another made under its name.
+    MObjectHandle& holder = nodes.byKey[key];
+    if (holder.isValid()) return false;
+    holder = node;
+    return nodes.asRegistered.Add(node);
 }
 
 void SceneNodeTable::RecordPose(const MObject& transform) {
@@ -140,16 +144,6 @@ std::vector<MObject> SceneNodeTable::GetNodes(NodeFamily family) const {
         if (node.isValid()) nodes.push_back(node.object());
     }
     return nodes;
-}
-
-MObject SceneNodeTable::FindNode(NodeFamily family, const std::string& key) const {
-    const auto found = Of(family).byKey.find(key);
-    return found != Of(family).byKey.end() && found->second.isValid() ? found->second.object() : MObject();
-}
-
-std::string_view SceneNodeTable::GetChunkName(int id) const {
-    const auto found = file_.chunkNames.find(id);
-    return found == file_.chunkNames.end() ? std::string_view() : found->second;
 }
 
 std::size_t SceneNodeTable::CountChunks(const std::set<std::string_view>& chunkNames) const {

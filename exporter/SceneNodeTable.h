@@ -60,7 +60,7 @@ public:
 
     /// Forgets all but the pose records and what MEL has been told.
     void Reset();
-    /// Files the node under its key, without giving it an id. False when the key was there already.
+    /// Files the node under its key, without giving it an id. False when a node has that key already.
     bool Insert(NodeFamily family, const MObject& node);
     /// Keeps the pose of a transform, unless one is kept already.
     void RecordPose(const MObject& transform);
@@ -108,8 +108,6 @@ public:
     bool Contains(NodeFamily family, const MObject& node) const {
         return Of(family).asRegistered.Contains(node);
     }
-    /// Null when the family has no such key.
-    MObject FindNode(NodeFamily family, const std::string& key) const;
 
     int FindInstanceId(const std::string& parentPath, const std::string& shapePath) const;
     const JointOrientRecord* FindJointOrient(const MObject& transform) const;
@@ -120,8 +118,6 @@ public:
     /// `chunkName` is the writer's own, also when an `InheritedNode` replaces it.
     void RecordChunk(int id, std::string_view chunkName) { file_.chunkNames.emplace(id, chunkName); }
     bool HasChunk(int id) const { return file_.chunkNames.contains(id); }
-    /// Empty when the id has no chunk.
-    std::string_view GetChunkName(int id) const;
     std::size_t CountChunks(const std::set<std::string_view>& chunkNames) const;
     /// By deformer, then by shape. `FindDeformerChunk` fills it.
     NodeMap<NodeMap<ChunkIdentity>>& GetDeformerChunks() { return file_.deformerChunks; }

@@ -158,7 +158,8 @@ bool ExporterCore::WriteTakes(XFStream& stream) {
         return true;
     }
     const auto write = options_.yrt_new_anims ? WriteAnimationTake : WriteAnimCycle;
-    for (const TakeInfo& take : gTakes) YRT_TRY(write(stream, take));
+    // A copy: a change of time runs the scene's expressions, which may add a take.
+    for (const TakeInfo& take : std::vector(gTakes)) YRT_TRY(write(stream, take));
     return true;
 }
 

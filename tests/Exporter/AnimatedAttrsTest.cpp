@@ -52,6 +52,17 @@ TEST_F(AnimatedAttrsTest, EveryRowNamesAMayaAttributeAndAPropertyOfTheChunksClas
         {"volumeAxisField", "VOLUME_AXIS_FIELD", 21},
         {"vortexField", "VORTEX_FIELD", 10},
         {"blendShape", "BLEND_SHAPE", 1},
+        {"lattice", "LATTICE", 1},
+        {"jiggle", "JIGGLE_DEFORMER", 7},
+        {"deformBend", "NONLINEAR_BEND", 3},
+        {"deformFlare", "NONLINEAR_FLARE", 7},
+        {"deformSine", "NONLINEAR_SINE", 6},
+        {"deformSquash", "NONLINEAR_SQUASH", 6},
+        {"deformTwist", "NONLINEAR_TWIST", 4},
+        {"deformWave", "NONLINEAR_WAVE", 5},
+        {"wire", "WIRE_DEFORMER", 2},
+        {"wrap", "WRAP_DEFORMER", 4},
+        {"sculpt", "SCULPT_DEFORMER", 3},
     };
     for (const auto& [type, chunk, count] : cases) {
         SCOPED_TRACE(type);

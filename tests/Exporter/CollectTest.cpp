@@ -195,6 +195,18 @@ TEST_F(CollectTest, TexturesGetTheirIdsBeforeWhatTheyFeed) {
                                               "clouds", "sky", "|place"));
 }
 
+TEST_F(CollectTest, ParticlesBringTheirFieldsAndEmitters) {
+    Mel("particle -n dust; emitter -n jet -pos 0 0 0; createNode dragField -n drag; createNode airField -n "
+        "unrelated;"
+        "connectDynamic -em jet dust; connectDynamic -f drag dust;");
+    using testing::UnorderedElementsAre;
+    EXPECT_THAT(Choose({"dustShape"}),
+                UnorderedElementsAre("dustShape", "|dust", "lambert1", "|jet", "|drag"));
+    // The chunk of the particles lists their fields, so the scene walk takes those in any case.
+    EXPECT_THAT(Collect("-field=0;"), UnorderedElementsAre("dustShape", "|dust", "lambert1", "|drag"));
+    EXPECT_THAT(Collect("-particles=0;"), ElementsAre("|jet", "|drag", "|unrelated"));
+}
+
 using ChosenNodesTest = ExportTest;
 
 TEST_F(ChosenNodesTest, ASelectionIsWrittenWithWhatItsShapesNeedAndNoMore) {
@@ -220,6 +232,10 @@ TEST_F(ChosenNodesTest, CommandsAddToWhatIsThereAndSavingCollectsNothing) {
     EXPECT_EQ(Get("a").GetID(), 3u);
     EXPECT_EQ(model.FindNode("never"), nullptr);
     EXPECT_THAT(shown.errors, IsEmpty());
+
+    Mel("createNode phong -n gone; yrtExport gone;");
+    ASSERT_TRUE(Save());
+    EXPECT_NE(Chunk(SceneText(), "PHONG gone"), "");
 }
 
 }  // namespace

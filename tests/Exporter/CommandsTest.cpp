@@ -1,6 +1,7 @@
 #include <maya/MAnimControl.h>
 
 #include "Support/ExportTest.h"
+#include "Support/FileSizeLimit.h"
 
 namespace {
 
@@ -25,6 +26,13 @@ TEST_F(CommandsTest, RegistersAndUnloads) {
     Mel("unloadPlugin sceneout");
     EXPECT_EQ(MelInt("autoKeyframe -q -state"), 1);
     Mel("loadPlugin sceneout; yrtInit;");
+}
+
+TEST_F(CommandsTest, AFailedRegistrationFailsTheLoad) {
+    Mel("unloadPlugin sceneout");
+    host::FailCall("MFnPlugin::registerCommand", 3, 1);
+    EXPECT_NE(MelError("loadPlugin sceneout"), "");
+    EXPECT_FALSE(TryExport());
 }
 
 TEST_F(CommandsTest, RefuseTheWrongState) {
@@ -153,6 +161,19 @@ TEST_F(CommandsTest, AFailedResaveKeepsTheText) {
     EXPECT_THAT(SceneText(), testing::AllOf(StartsWith("|YRT_005A"), HasSubstr("BONE a\n")));
     EXPECT_THAT(shown.warnings, ElementsAre(HasSubstr("cannot be read")));
     EXPECT_THAT(shown.errors, ElementsAre(HasSubstr("Could not convert")));
+}
+
+TEST_F(CommandsTest, ADiskThatFillsDuringTheResaveKeepsTheText) {
+    // Keys of zeros and ones take more room in the binary form.
+    Mel("playbackOptions -min 1 -max 2000");
+    const std::size_t textSize = Export().size();
+    {
+        const FileSizeLimit limit(textSize + 16);
+        EXPECT_FALSE(TryExport("-ascii=0;"));
+    }
+    EXPECT_THAT(shown.errors, ElementsAre(HasSubstr("saving it gave")));
+    LoadScene();
+    EXPECT_THAT(SceneText(), StartsWith("|YRT_004A"));
 }
 
 TEST_F(CommandsTest, WarnsThatVersion3HasNoTakes) {

@@ -1,4 +1,7 @@
+#include <maya/MPoint.h>
+
 #include "Support/ExportTest.h"
+#include "host/Nodes/Geometry.h"
 
 namespace {
 
@@ -19,7 +22,14 @@ const host::NodeTypes kStudioTypes{
      .fn = MFn::kPluginDeformerNode,
      .attributes = {Float("envelope", "en", 0.5), Float("out", "o")}},
     {.name = "studioBlob", .base = "shape", .fn = MFn::kPluginShape},
+    {.name = "studioCage", .base = "shape", .fn = MFn::kPluginLocatorNode},
+    {.name = "studioRig", .base = "transform", .fn = MFn::kPluginTransformNode},
+    {.name = "studioToon", .fn = MFn::kPluginDependNode, .attributes = {Color("outColor", "oc", {0, 0, 0})}},
+    {.name = "studioGlsl", .fn = MFn::kPluginDependNode, .attributes = {Color("outColor", "oc", {0, 0, 0})}},
 };
+const host::GeometryRegistration kCagePoints({.shape = MFn::kPluginLocatorNode,
+                                              .count = [](host::Node&) { return 2; },
+                                              .point = [](host::Node&, int i) { return MPoint(i, 2, 3); }});
 
 class DeclaredTypesTest : public ExportTest {
 protected:
@@ -183,6 +193,61 @@ TEST_F(DeclaredTypesTest, ACustomDeformerGetsTheLinesOfItsDataFunction) {
                                                   IdOf("cubeShape") + '\n' + envelope + "\tstudioBulge " +
                                                   IdOf("bulge") + "\n}\n");
         EXPECT_TRUE(Get("bulge").HasFn(YRT::XFn::kDeformer));
+    }
+}
+
+TEST_F(DeclaredTypesTest, NewNodesOfEveryBaseLoadAsTextAndLeaveTheRestOfABinaryFileWhole) {
+    Mel(R"(createNode studioRig -n rig; polyCube -n cube; parent cube rig; polyCube -n other;
+           createNode studioCage -n cage -p other; createNode locator -n mark -p other;
+           createNode studioToon -n toon; sets -renderable 1 -nss 1 -empty -n toonSG; sets -fe toonSG cubeShape;
+           connectAttr toon.outColor toonSG.surfaceShader;
+           createNode studioGlsl -n glsl; connectAttr glsl.outColor lambert1.hardwareShader;
+           createNode studioBulge -n bulge; addAttr -ln bulged -at "float" cubeShape;
+           connectAttr bulge.out cubeShape.bulged; createNode studioNote -n note;
+           sets -n all rig cage cube;
+           playbackOptions -min 1 -max 2; setKeyframe -t 1 -v 1 rig.tx; setKeyframe -t 2 -v 2 rig.tx;
+           setKeyframe -t 1 -v 1 cube.tx; setKeyframe -t 2 -v 2 cube.tx;)");
+    std::string declarations =
+        "NewNode{_type = 'studioNote', _header = 'NOTE', _base = 'anim', text = 'string'}";
+    const std::pair<std::string, std::string> types[] = {{"Rig", "transform"},
+                                                         {"Cage", "shape"},
+                                                         {"Toon", "material"},
+                                                         {"Glsl", "shader"},
+                                                         {"Bulge", "deformer"}};
+    for (const auto& [type, base] : types) {
+        declarations += "NewNode{_type = 'studio" + type + "', _header = '" + type + "', _base = '" + base +
+                        "', _anim = true, message = 'message'}";
+    }
+    SetOptionsFile(declarations);
+
+    for (const std::string options : {"-yrt_version=3;", "-animTakeOptions=3;", "-yrt_new_anims=1;"}) {
+        SCOPED_TRACE(options);
+        const std::string text = ExportAndLoad(options + "-scaling_factor=2;");
+        EXPECT_THAT(Chunk(text, "Cage cage"), HasSubstr("\tpoints 2\n\t\t0 2 3\n\t\t1 2 3\n"));
+        EXPECT_EQ(Get<YRT::XBone>("cube").GetParent(), &Get("rig"));
+        for (const char* name : {"rig", "cage", "toon", "glsl", "bulge"})
+            EXPECT_TRUE(Get(name).GetExtraAttribute("message")) << name;
+        EXPECT_THAT(log, Not(HasSubstr("Error")));
+
+        ExportAndLoad(options + "-ascii=0;");
+        EXPECT_EQ(log, "");
+        for (const char* name : {"cube", "cubeShape", "mark", "lambert1", "all"})
+            EXPECT_TRUE(model.FindNode(name)) << name;
+        EXPECT_THAT(std::exchange(shown.warnings, {}), ElementsAre(HasSubstr("left out")));
+    }
+    EXPECT_THAT(Export("-shaders=0;"), Not(HasSubstr("Glsl glsl")));
+    EXPECT_THAT(shown.errors, ElementsAre());
+}
+
+TEST_F(DeclaredTypesTest, BracesInTheStringsOfChunksThatReadersSkipMeanNothing) {
+    Mel("createNode transform -n a; createNode studioNote -n note;");
+    SetOptionsFile("NewNode{_type = 'studioNote', _header = 'NOTE', _base = 'anim', text = 'string'}");
+    for (const char* text : {"if (a) { b", "\" } } ANIM_CURVE_LIST \\"}) {
+        SCOPED_TRACE(text);
+        Mel("setAttr -type \"string\" note.text " + Quoted(text));
+        ExportAndLoad();
+        EXPECT_EQ(log, "");
+        EXPECT_EQ(YRT::XModel().Load(ScenePath(), false), YRT::kSuccess);
     }
 }
 

@@ -106,7 +106,7 @@ bool XAnimCycle::ReadBone(TextReader& in) {
 // All else is passed over: the exporter puts the chunks of custom animation nodes here.
 bool XAnimCycle::ReadCurveLists(TextReader& in) {
     for (std::uint64_t depth = 1; depth != 0;) {
-        const std::string_view token = in.Token();
+        const std::string_view token = in.TokenOrString();
         if (token.empty()) return false;
         if (token == "{") {
             ++depth;

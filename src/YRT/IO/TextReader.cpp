@@ -194,9 +194,19 @@ bool TextReader::ReadUntil(char last, std::string& text) {
     return Fail(std::string("expected a closing ") + last + ", found the end of the file");
 }
 
+std::string_view TextReader::TokenOrString() {
+    if (!NextIs('"')) return Token();
+    const std::string_view line = PeekLine();
+    std::size_t close = 1;
+    while (close < line.size() && line[close] != '"') close += line[close] == '\\' ? 2 : 1;
+    if (close >= line.size() || !std::all_of(line.begin() + close + 1, line.end(), IsSpace)) return Token();
+    Skip(close + 1);
+    return line.substr(0, close + 1);
+}
+
 bool TextReader::SkipBlock(bool byFirstCharacter) {
     for (std::uint64_t depth = 1; depth != 0;) {
-        std::string_view token = Token();
+        std::string_view token = TokenOrString();
         if (token.empty()) return false;
         if (byFirstCharacter) token = token.substr(0, 1);
         if (token == "{") ++depth;

@@ -81,7 +81,11 @@ public:
     bool NextIs(char c) { return SkipSpace() && *next_ == c; }
     /// Takes characters up to and including `last`, on any line. Fails when the text ends first.
     bool ReadUntil(char last, std::string& text);
-    /// Takes tokens up to the "}" that closes an open block. `byFirstCharacter` counts "{a" as a brace too.
+    /// A token of text that is being passed over. A string in double quotes that ends its line is a single
+    /// one, so that a brace or a keyword in it means nothing.
+    std::string_view TokenOrString();
+    /// Takes such tokens up to the "}" that closes an open block. `byFirstCharacter` counts "{a" as a brace
+    /// too.
     bool SkipBlock(bool byFirstCharacter = false);
 
     bool Read(float& value);
