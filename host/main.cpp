@@ -74,5 +74,6 @@ int main(int argc, char** argv) {
     bool succeeded = true;
     for (const Step& step : steps) succeeded = succeeded && RunStep(step);
     host::UnloadAllPlugins();
+    if (!std::cout.flush()) succeeded = Fail("Cannot write to standard output");
     return succeeded ? EXIT_SUCCESS : EXIT_FAILURE;
 }

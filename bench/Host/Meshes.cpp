@@ -67,6 +67,17 @@ void ShadeManyMeshes(Stopwatch& watch, int count) {
     StopAndClearScene(watch);
 }
 
+void JoinManySets(Stopwatch& watch, int count) {
+    host::NewScene();
+    host::Node& member = host::CreateNode("transform");
+    std::vector<host::Node*> sets(count);
+    for (host::Node*& set : sets) set = &host::CreateNode("objectSet");
+    watch.Restart();
+    for (host::Node* set : sets) host::AddToSet(*set, {{&member}});
+    StopAndClearScene(watch);
+}
+
+const GrowthRatio kJoinSets("host sets: one node joins 100,000 / 10,000 sets", JoinManySets, 100'000, 13);
 const GrowthRatio kWalkCorners("host mesh: walk corners, 1,000,000 / 100,000 vertices", WalkGridCorners,
                                1'000'000, 13);
 const GrowthRatio kShadeFaces("host mesh: shade face by face, 1,000,000 / 100,000", ShadeGridFaceByFace,

@@ -83,7 +83,7 @@ double TimeOf(const MDGContext& context) {
 }
 
 MObject AttachNew(MFnBase& functionSet, std::shared_ptr<Object> object) {
-    const MObject handle = ToObject(std::move(object));
+    MObject handle = ToObject(std::move(object));
     if (!functionSet.setObject(handle)) throw Error(std::string("Cannot attach ") + functionSet.className());
     return handle;
 }

@@ -25,7 +25,7 @@ host::KeySide SideOfType(MFnAnimCurve::TangentType type) {
 MObject MFnAnimCurve::create(const MPlug& plug, MDGModifier* modifier, MStatus* status) {
     return host::Answer(HOST_CALL, status, [&] {
         if (modifier) throw host::Error("A curve cannot be made through a modifier", MS::kNotImplemented);
-        const MObject curve = host::ToObject(host::CreateCurve(host::PlugOf(plug)));
+        MObject curve = host::ToObject(host::CreateCurve(host::PlugOf(plug)));
         setObject(curve);
         return curve;
     });

@@ -16,7 +16,7 @@ MObject MFnSingleIndexedComponent::create(MFn::Type kind, MStatus* status) {
         auto component = std::make_shared<Component>(kind);
         if (!component->HasFn(MFn::kSingleIndexedComponent))
             throw Error("Expected a kind of component with one index");
-        const MObject handle = ToObject(std::move(component));
+        MObject handle = ToObject(std::move(component));
         setObject(handle);
         return handle;
     });

@@ -74,7 +74,7 @@ MStatus MFnDependencyNode::addAttribute(const MObject& attribute, MAttrClass /*a
 
 MPlug MFnDependencyNode::findPlug(const MString& name, MStatus* status) const {
     // Plug-ins probe for plugs all the time, so a miss is not worth an exception.
-    const MPlug plug = Answer(HOST_CALL, status, [&] { return ToPlug(FindPlug(NodeOf(*this), View(name))); });
+    MPlug plug = Answer(HOST_CALL, status, [&] { return ToPlug(FindPlug(NodeOf(*this), View(name))); });
     if (status && *status && !Access::Unwrap(plug)) *status = MS::kInvalidParameter;
     return plug;
 }

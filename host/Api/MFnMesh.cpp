@@ -21,7 +21,7 @@ MObject CreateMesh(MFnMesh& functionSet, int numVertices, int numPolygons, const
     std::optional<PolyMesh> mesh = PolyMesh::Make({Items(points).begin(), Items(points).end()},
                                                   Items(polygonCounts), Items(polygonConnects));
     if (!mesh) throw Error("Expected faces of three or more corners, each with a valid vertex");
-    const MObject created = CreateAndAttach(functionSet, "mesh", parent);
+    MObject created = CreateAndAttach(functionSet, "mesh", parent);
     SetMesh(NodeOf(functionSet), std::move(*mesh));
     return created;
 }

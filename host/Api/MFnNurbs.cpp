@@ -40,7 +40,7 @@ NurbsDirection MakeDirection(unsigned degree, int form, const MDoubleArray& knot
 
 MObject CreateNurbs(MFnDagNode& functionSet, const char* type, Nurbs nurbs, const MObject& parent) {
     CheckNurbs(nurbs);
-    const MObject created = CreateAndAttach(functionSet, type, parent);
+    MObject created = CreateAndAttach(functionSet, type, parent);
     SetNurbs(NodeOf(functionSet), std::move(nurbs));
     return created;
 }

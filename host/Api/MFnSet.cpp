@@ -7,7 +7,7 @@ using namespace host;
 
 MObject MFnSet::create(const MSelectionList& members, Restriction restriction, MStatus* status) {
     return Answer(HOST_CALL, status, [&] {
-        const MObject set = ToObject(CreateSet(restriction == kRenderableOnly ? "shadingEngine" : "objectSet",
+        MObject set = ToObject(CreateSet(restriction == kRenderableOnly ? "shadingEngine" : "objectSet",
                                                "", MembersOf(members)));
         setObject(set);
         return set;

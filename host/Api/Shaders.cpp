@@ -11,7 +11,7 @@ namespace {
 
 MObject CreateShader(const char* call, MFnBase& functionSet, const char* type, bool listed, MStatus* status) {
     return host::Answer(call, status, [&] {
-        const MObject shader = host::CreateAndAttach(functionSet, type);
+        MObject shader = host::CreateAndAttach(functionSet, type);
         if (listed) host::ListAsShader(host::NodeOf(shader));
         return shader;
     });

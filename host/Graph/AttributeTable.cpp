@@ -14,7 +14,7 @@ void Flatten(const std::shared_ptr<Attribute>& attribute, std::vector<std::share
 
 }  // namespace
 
-void AttributeTable::Add(std::shared_ptr<Attribute> attribute, const AttributeTable* other) {
+void AttributeTable::Add(const std::shared_ptr<Attribute>& attribute, const AttributeTable* other) {
     if (attribute->Parent()) throw Error("The attribute " + attribute->Name() + " is a child of another");
     std::vector<std::shared_ptr<Attribute>> family;
     Flatten(attribute, family);

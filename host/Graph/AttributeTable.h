@@ -11,7 +11,7 @@ namespace host {
 class AttributeTable {
 public:
     /// Throws, and adds nothing, when a name is illegal, or taken here or in `other`.
-    void Add(std::shared_ptr<Attribute> attribute, const AttributeTable* other = nullptr);
+    void Add(const std::shared_ptr<Attribute>& attribute, const AttributeTable* other = nullptr);
 
     const Attribute* Find(std::string_view name) const;
     const std::vector<std::shared_ptr<Attribute>>& All() const { return all_; }

@@ -32,7 +32,7 @@ void MeasureBounds(Node& node) {
         if (!Read<bool>((*child)["intermediateObject"])) box.expand(child->dag.bounds->box);
     }
     box.transformUsing(LocalMatrix(node));
-    node.dag.bounds.reset(new DagPlace::CachedBounds{box, State().changes});
+    node.dag.bounds = std::make_unique<DagPlace::CachedBounds>(DagPlace::CachedBounds{box, State().changes});
 }
 
 }  // namespace
@@ -54,8 +54,9 @@ MMatrix WorldMatrix(const DagPath& path, double time) {
     }
     for (auto step = unknown.rbegin(); step != unknown.rend(); ++step) {
         matrix = LocalMatrix(*step->node, time) * matrix;
-        if (step->instance == 0)
-            step->node->dag.world.reset(new DagPlace::CachedMatrix{matrix, time, State().edits});
+        if (step->instance != 0) continue;
+        const DagPlace::CachedMatrix cached{matrix, time, State().edits};
+        step->node->dag.world = std::make_unique<DagPlace::CachedMatrix>(cached);
     }
     return matrix;
 }

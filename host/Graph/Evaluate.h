@@ -41,7 +41,9 @@ T Read(const Plug& plug, double time = CurrentTime()) {
         return static_cast<T>(ReadNumber(plug, time));
     } else if constexpr (std::is_integral_v<T> || std::is_enum_v<T>) {
         return static_cast<T>(RoundToInt(ReadNumber(plug, time)));
-    } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, MString>) {
+    } else if constexpr (std::is_same_v<T, std::string>) {
+        return ReadText(plug, time);
+    } else if constexpr (std::is_same_v<T, MString>) {
         return T(ReadText(plug, time).c_str());
     } else if constexpr (std::is_same_v<T, MMatrix>) {
         return ReadMatrix(plug, time);

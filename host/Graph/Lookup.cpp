@@ -109,7 +109,7 @@ std::string DagPath::PartialName() const {
     if (node == &World()) return {};
     std::string name = node->Name();
     for (DagPath above = Parent(); above && MatchName(name).size() > 1; above = above.Parent()) {
-        name = (above.node == &World() ? "" : above.node->Name()) + "|" + name;
+        name.insert(0, above.node == &World() ? "|" : above.node->Name() + "|");
     }
     return name;
 }

@@ -19,10 +19,10 @@ const Attribute* Node::FindAttribute(std::string_view name) const {
     return attribute || !dynamic_ ? attribute : dynamic_->Find(name);
 }
 
-void Node::AddAttribute(std::shared_ptr<Attribute> attribute) {
+void Node::AddAttribute(const std::shared_ptr<Attribute>& attribute) {
     if (locked) throw Error("Cannot add an attribute to the locked node " + name_, MStatus::kFailure);
     if (!dynamic_) dynamic_ = std::make_unique<AttributeTable>();
-    dynamic_->Add(std::move(attribute), &type_->Attributes());
+    dynamic_->Add(attribute, &type_->Attributes());
 }
 
 const AttributeTable& Node::DynamicAttributes() const {

@@ -84,7 +84,7 @@ public:
     Plug operator[](std::string_view path);
     const Attribute* FindAttribute(std::string_view name) const;
     /// Adds a dynamic attribute. Throws when a name is taken or the node is locked.
-    void AddAttribute(std::shared_ptr<Attribute> attribute);
+    void AddAttribute(const std::shared_ptr<Attribute>& attribute);
     void AddAttribute(AttributeRow row) { AddAttribute(std::make_shared<Attribute>(std::move(row))); }
     const AttributeTable& DynamicAttributes() const;
 

@@ -109,7 +109,7 @@ std::string Plug::PartialName(PlugSpelling spelling) const {
             const int index = indices[level->ArraysAbove()];
             if (index != kNoIndex || !isLeaf) step += "[" + std::to_string(index) + "]";
         }
-        text = isLeaf ? step : step + "." + text;
+        text.insert(0, isLeaf ? step : step + ".");
     }
     return text;
 }

@@ -23,6 +23,7 @@ struct PlugKey {
     PlugIndices indices;
     unsigned attribute;
 
+    // NOLINTNEXTLINE(modernize-use-nullptr): the 0 that an ordering is compared with is no pointer.
     auto operator<=>(const PlugKey&) const = default;
 };
 

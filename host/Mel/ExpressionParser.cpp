@@ -150,6 +150,11 @@ syntax::Expression ExpressionParser::Primary() {
         lexer_.Expect("`");
         return command;
     }
+    if (const std::optional<Type> type = AcceptType()) {
+        const DepthGuard guard = Nest();
+        lexer_.Expect("(");
+        return {syntax::Cast{*type, Own(Parenthesized())}};
+    }
     if (lexer_.PeekIdentifier().empty()) lexer_.Fail("a value");
     return Named();
 }

@@ -295,6 +295,8 @@ void RunFile(const std::string& path) {
     std::string text;
     for (std::string line; std::getline(file, line);) text += line + '\n';
     if (!file.eof()) throw Error("Cannot read the script " + path);
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
     try {
         Run(text);
     } catch (const Error& error) {

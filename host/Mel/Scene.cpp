@@ -1,16 +1,60 @@
 #include "host/Mel/Scene.h"
 
+#include <fnmatch.h>
+
 #include <algorithm>
 
 #include "host/Api/Access.h"
 #include "host/App/Settings.h"
+#include "host/Nodes/Geometry.h"
+#include "host/Nodes/Sets/Sets.h"
 
 namespace host::mel {
+namespace {
+
+bool IsPattern(std::string_view name) {
+    return name.find_first_of("*?") != name.npos && name.find('.') == name.npos;
+}
+
+/// The command's objects, with the names that a pattern matches in its place.
+std::vector<std::string> ExpandedNames(const Call& call) {
+    std::vector<std::string> names;
+    for (const Value& object : call.Objects()) {
+        const std::string name = object.ToString();
+        const std::vector<DagPath> matches = IsPattern(name) ? NodesMatching(name) : std::vector<DagPath>();
+        if (matches.empty()) names.push_back(name);
+        for (const DagPath& path : matches) names.push_back(path.PartialName());
+    }
+    return names;
+}
+
+}  // namespace
+
+std::vector<DagPath> NodesMatching(const std::string& pattern) {
+    if (!IsPattern(pattern)) return MatchName(pattern, kMany);
+    std::vector<DagPath> paths;
+    for (Node* node : AllNodes()) {
+        if (fnmatch(pattern.c_str(), node->Name().c_str(), 0) == 0) paths.push_back({node});
+    }
+    return paths;
+}
+
+void SpellMember(const SetMember& member, std::vector<std::string>& texts, bool fullPath) {
+    const std::string name = fullPath && member.path.node->IsDag() ? member.path.FullName() : member.path.PartialName();
+    if (!member.component) return texts.push_back(name);
+    const bool faces = member.component->ApiType() == MFn::kMeshPolygonComponent;
+    const std::string stem = name + '.' + (faces ? "f" : GeometryKindOf(*member.path.node).pointWord) + '[';
+    const std::vector<int>& elements = member.component->elements;
+    for (size_t first = 0, last = 0; first < elements.size(); first = ++last) {
+        while (last + 1 < elements.size() && elements[last + 1] == elements[last] + 1) ++last;
+        texts.push_back(stem + std::to_string(elements[first]) +
+                        (last > first ? ':' + std::to_string(elements[last]) : "") + ']');
+    }
+}
 
 MSelectionList NamedObjects(const Call& call) {
     MSelectionList items;
-    for (const Value& object : call.Objects()) {
-        const std::string name = object.ToString();
+    for (const std::string& name : ExpandedNames(call)) {
         if (items.add(ToMString(name))) continue;
         const bool ambiguous = MatchName(name.substr(0, name.find('.'))).size() > 1;
         throw Error((ambiguous ? "More than one object matches name: " : "No object matches name: ") + name);
@@ -38,7 +82,7 @@ std::vector<DagPath> PathsOf(const MSelectionList& items) {
 
 std::vector<DagPath> TargetsOf(const Call& call) {
     std::vector<DagPath> paths;
-    for (const Value& name : call.Objects()) paths.push_back(PathNamed(name.ToString()));
+    for (const std::string& name : ExpandedNames(call)) paths.push_back(PathNamed(name));
     if (paths.empty()) paths = PathsOf(ActiveSelection());
     if (paths.empty()) throw Error("No object is named or selected.");
     return paths;

@@ -9,7 +9,16 @@
 #include "host/Mel/Command.h"
 
 // Between the objects of a command and the scene. A name that is unknown or ambiguous throws.
+namespace host {
+struct SetMember;
+}
+
 namespace host::mel {
+
+/// The nodes of a name, in which "*" and "?" are wildcards.
+std::vector<DagPath> NodesMatching(const std::string& pattern);
+/// Appends its name, or a text for each run of its components: "pCubeShape1.f[0:2]".
+void SpellMember(const SetMember& member, std::vector<std::string>& texts, bool fullPath = false);
 
 /// What the command names, components and plugs included.
 MSelectionList NamedObjects(const Call& call);

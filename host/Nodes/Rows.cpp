@@ -5,11 +5,10 @@ namespace {
 
 AttributeRow Lettered(Kind kind, Name name, Name brief, Triple initial, const char* upper,
                       const char* lower) {
-    std::vector<AttributeRow> children;
-    for (int i = 0; i < 3; ++i) {
-        children.push_back(
-            Number(kind, name + upper[i], brief.empty() ? brief : brief + lower[i], initial[i]));
-    }
+    const auto child = [&](int i) {
+        return Number(kind, name + upper[i], brief.empty() ? brief : brief + lower[i], initial[i]);
+    };
+    std::vector<AttributeRow> children{child(0), child(1), child(2)};
     return Compound(name, brief, std::move(children));
 }
 

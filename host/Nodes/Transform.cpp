@@ -39,11 +39,10 @@ Value ParentJointScale(const Plug& plug, double time) {
 
 /// "minTransLimit" with "minTransXLimit" and so on, for the start "minTrans" and the end "Limit".
 AttributeRow LimitRow(Kind kind, Name start, Name end, Name brief, Name childBrief, double initial) {
-    std::vector<AttributeRow> axes;
-    for (int i = 0; i < 3; ++i) {
-        axes.push_back(Number(kind, start + "XYZ"[i] + end, childBrief + "xyz"[i] + brief.back(), initial));
-    }
-    return Compound(start + end, brief, std::move(axes));
+    const auto axis = [&](char upper, char lower) {
+        return Number(kind, start + upper + end, childBrief + lower + brief.back(), initial);
+    };
+    return Compound(start + end, brief, {axis('X', 'x'), axis('Y', 'y'), axis('Z', 'z')});
 }
 
 std::vector<AttributeRow> TransformAttributes() {

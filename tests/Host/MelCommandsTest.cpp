@@ -21,6 +21,9 @@ TEST_F(MelCommands, RefuseWhatMayaRefuses) {
         const char* script;
         const char* error;
     } cases[] = {
+        {"file -query -force -new", "only together"},
+        {"select -clear a", "not both"},
+        {"select \"z*\"", "No object matches name: z*"},
         {"createNode teapot", "teapot"},
         {"createNode transform -colour red", "Invalid flag: -colour"},
         {"createNode transform -n", "-name lacks a value"},
@@ -99,6 +102,14 @@ TEST_F(MelCommands, NodesAreFoundSelectedRenamedAndDeleted) {
                 ElementsAre("knee", "top"));
     EXPECT_EQ(MelString("rename knee \"2 shin\"; nodeType `ls \"*shin\"`"), "joint");
     EXPECT_THAT(MelStrings("delete hip \"_2_shin\"; ls -sl"), ElementsAre("top"));
+}
+
+TEST_F(MelCommands, PatternsAndComponentsAreSelected) {
+    Mel("polyCube -n boxA; polyCube -n boxB; polyCube -n other");
+    EXPECT_THAT(MelStrings("select \"box?\"; ls -sl"), ElementsAre("boxA", "boxB"));
+    EXPECT_THAT(MelStrings("select boxA.f[1:2] boxA.vtx[0]; select `ls -sl`; ls -sl"),
+                ElementsAre("boxAShape.f[1:2]", "boxAShape.vtx[0]"));
+    EXPECT_THAT(MelStrings("delete \"box*\"; ls -type mesh"), ElementsAre("otherShape"));
 }
 
 TEST_F(MelCommands, ParentKeepsThePlaceInTheWorldUnlessRelative) {

@@ -23,6 +23,7 @@ TEST_F(MelLanguage, ScriptsPrintWhatTheyCompute) {
         {"print (1 < 2 == 1 && !0); print (0 && 1 / 0); print (1 || 1 / 0); print (0 ? 1 : 2)", "1012"},
         {"int $i = 2.9; float $f = \"1.5x\"; string $s = 4; print ($i + $f + $s); print ((int) -2.5)",
          "3.54-2"},
+        {"print (int(2.9) + float(\"0.5\") + string(1 + 2))", "2.53"},
         {"$i = 1; print ($i++); print (++$i); $i *= 2; $i -= 0.5; print $i", "135"},
         {R"(print "a\"b\\c\td;\n" /* ; */ ; // print 1;)", "a\"b\\c\td;\n"},
         {"string $a[]; $a[2] = 7; print (size($a) + $a[0] + $a[2] + $a[9]); clear $a; print `size $a`",

@@ -67,9 +67,18 @@ TEST_F(Plugins, OtherFilesAreRefused) {
                 HasSubstr("cannot be opened"));
 }
 
+TEST_F(Plugins, AreFoundByNameInTheSearchPath) {
+    std::filesystem::copy_file(YRT_PROBE_PATH, folder.Path("elsewhere.so"));
+    EXPECT_THAT(MelError("loadPlugin elsewhere"), HasSubstr("not found"));
+    setenv("MAYA_PLUG_IN_PATH", (folder.Path("missing") + "::" + folder.Root()).c_str(), 1);
+    EXPECT_EQ(MelError("loadPlugin elsewhere; probe; unloadPlugin elsewhere; loadPlugin elsewhere.so"), "");
+    unsetenv("MAYA_PLUG_IN_PATH");
+    EXPECT_EQ(MelInt("pluginInfo -q -loaded elsewhere"), 1);
+}
+
 TEST(HostProgram, RunsItsArgumentsInOrderUpToTheFirstError) {
     const ScratchFolder folder;
-    const std::string script = folder.Write("s.mel", "print $x;\nwarning careful;\nif ($x > 1) getAttr a.b;");
+    const std::string script = folder.Write("s.mel", "\xEF\xBB\xBFprint $x;\nwarning careful;\nif ($x > 1) getAttr a.b;");
     const struct {
         std::string arguments;
         int exitCode;
@@ -80,11 +89,12 @@ TEST(HostProgram, RunsItsArgumentsInOrderUpToTheFirstError) {
         {"-command '$x = 2' -script " + script + " -command 'print 3'", 1, "2",
          "Error: " + script + " line 3: getAttr: "},
         {"-script " + folder.Root(), 1, "", "Cannot read the script"},
+        {"-command 'print 1' >/dev/full", 1, "", "Cannot write to standard output"},
         {"-command 'print 1' -script", 1, "", "-script needs a value"},
     };
     for (const auto& [arguments, exitCode, out, err] : cases) {
         const std::string redirections = " >" + folder.Path("out") + " 2>" + folder.Path("err");
-        const int status = std::system(("'" YRT_HOST_PATH "' " + arguments + redirections).c_str());
+        const int status = std::system(("'" YRT_HOST_PATH "'" + redirections + " " + arguments).c_str());
         EXPECT_EQ(WEXITSTATUS(status), exitCode) << arguments;
         EXPECT_EQ(folder.Read("out"), out) << arguments;
         EXPECT_THAT(folder.Read("err"), HasSubstr(err)) << arguments;

@@ -91,7 +91,7 @@ struct TranslatorUse {
 
 std::string ImportFile(const Call& call) {
     const MFileObject file = FileObjectAt(call.Object(0));
-    const std::string path = file.fullName().asChar();
+    std::string path = file.fullName().asChar();
     if (!file.exists()) throw Error("File not found: " + path);
     const TranslatorUse use(call.Has("type") ? call.String("type") : IdentifyFileType(file), call);
     if (!use.translator.haveReadMethod()) throw Error("Files of this type cannot be read.");
@@ -109,7 +109,7 @@ std::string ExportFile(const Call& call) {
     std::filesystem::path target = call.Object(0);
     if (!target.has_extension()) target.replace_extension(use.translator.defaultExtension().asChar());
     const MFileObject file = FileObjectAt(target);
-    const std::string path = file.fullName().asChar();
+    std::string path = file.fullName().asChar();
     if (file.exists() && !call.Has("force")) throw Error("It takes -force to replace " + path);
     const auto mode =
         selected ? MPxFileTranslator::kExportActiveAccessMode : MPxFileTranslator::kExportAccessMode;
@@ -133,6 +133,7 @@ Value FileCommand(const Call& call) {
         throw Error(
             "Expected one of -new, -import, -exportAll, -exportSelected, -rename and -query -sceneName.");
     }
+    if (call.Has("query") != call.Has("sceneName")) throw Error("-query and -sceneName go only together.");
     if (call.Objects().size() != static_cast<size_t>(transfers)) {
         throw Error(transfers ? "Expected the name of a file." : "Unexpected argument " + call.Object(0));
     }

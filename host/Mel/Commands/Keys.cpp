@@ -109,6 +109,7 @@ Value QueryKeys(const Call& call) {
     const std::vector<Node*> curves = CurvesOf(call);
     if (call.Has("name")) {
         std::vector<std::string> names;
+        names.reserve(curves.size());
         for (const Node* curve : curves) names.push_back(curve->Name());
         return names;
     }

@@ -1,10 +1,9 @@
 // Making, finding, selecting and deleting nodes.
 
-#include <fnmatch.h>
-
 #include <unordered_set>
 
 #include "host/Api/Access.h"
+#include "host/Api/Shapes.h"
 #include "host/App/Settings.h"
 #include "host/Mel/Scene.h"
 
@@ -44,35 +43,27 @@ Value NodeTypeCommand(const Call& call) {
     return NodeNamed(name.substr(0, name.find('.'))).Type().Name();
 }
 
-std::vector<DagPath> NodesMatching(const std::string& pattern) {
-    if (pattern.find_first_of("*?") == std::string::npos) return MatchName(pattern, kMany);
-    std::vector<DagPath> paths;
-    for (Node* node : AllNodes()) {
-        if (fnmatch(pattern.c_str(), node->Name().c_str(), 0) == 0) paths.push_back({node});
-    }
-    return paths;
-}
-
-std::vector<DagPath> CandidatesToList(const Call& call) {
+std::vector<SetMember> CandidatesToList(const Call& call) {
     if (call.Has("selection")) {
         if (!call.Objects().empty()) throw Error("Give -selection or names, not both.");
-        return PathsOf(ActiveSelection());
+        return MembersOf(ActiveSelection());
     }
-    if (call.Objects().empty()) return NodesMatching("*");
-    std::vector<DagPath> paths;
-    for (const Value& pattern : call.Objects()) {
-        for (const DagPath& path : NodesMatching(pattern.ToString())) paths.push_back(path);
+    std::vector<SetMember> candidates;
+    for (const Value& pattern : call.Objects().empty() ? std::vector<Value>{"*"} : call.Objects()) {
+        for (const DagPath& path : NodesMatching(pattern.ToString())) candidates.push_back({path});
     }
-    return paths;
+    return candidates;
 }
 
 Value ListNodes(const Call& call) {
     const TypeFilter filter(call);
     std::vector<std::string> names;
     std::unordered_set<const Node*> listed;
-    for (const DagPath& path : CandidatesToList(call)) {
-        if (!filter.Accepts(*path.node) || !listed.insert(path.node).second) continue;
-        names.push_back(call.Has("long") && path.node->IsDag() ? path.FullName() : path.PartialName());
+    for (const SetMember& candidate : CandidatesToList(call)) {
+        const DagPath& path = candidate.path;
+        if (!filter.Accepts(*path.node)) continue;
+        if (!candidate.component && !listed.insert(path.node).second) continue;
+        SpellMember(candidate, names, call.Has("long"));
     }
     return names;
 }
@@ -80,6 +71,7 @@ Value ListNodes(const Call& call) {
 /// A set is always selected as itself, as with -noExpand.
 Value SelectCommand(const Call& call) {
     if (call.Has("clear")) {
+        if (!call.Objects().empty()) throw Error("Give -clear or names, not both.");
         Select({});
     } else {
         Select(NamedObjects(call), call.Has("add")        ? MGlobal::kAddToList

@@ -7,7 +7,6 @@
 #include "host/Graph/Evaluate.h"
 #include "host/Mel/Command.h"
 #include "host/Mel/Scene.h"
-#include "host/Nodes/Geometry.h"
 
 namespace host::mel {
 namespace {
@@ -16,20 +15,6 @@ Node& SetNamed(const std::string& name) {
     Node& set = NodeNamed(name);
     if (!set.HasFn(MFn::kSet)) throw Error(name + " is not a set.");
     return set;
-}
-
-/// A text for each run of components: "pCubeShape1.f[0:2]".
-void SpellMember(const SetMember& member, std::vector<std::string>& texts) {
-    const std::string name = member.path.PartialName();
-    if (!member.component) return texts.push_back(name);
-    const bool faces = member.component->ApiType() == MFn::kMeshPolygonComponent;
-    const std::string stem = name + '.' + (faces ? "f" : GeometryKindOf(*member.path.node).pointWord) + '[';
-    const std::vector<int>& elements = member.component->elements;
-    for (size_t first = 0, last = 0; first < elements.size(); first = ++last) {
-        while (last + 1 < elements.size() && elements[last + 1] == elements[last] + 1) ++last;
-        texts.push_back(stem + std::to_string(elements[first]) +
-                        (last > first ? ':' + std::to_string(elements[last]) : "") + ']');
-    }
 }
 
 Value QuerySet(const Call& call) {

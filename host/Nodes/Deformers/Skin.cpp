@@ -74,6 +74,7 @@ void WeighByDistance(Node& skin, const SetMember& geometry) {
     const MMatrix toWorld = WorldMatrix(geometry.path);
     const std::vector<int> indices = PointIndicesOf(geometry);
     std::vector<MPoint> points;
+    points.reserve(indices.size());
     for (const int index : indices) points.push_back(kind.point(shape, index) * toWorld);
 
     const int firstRow = FirstRowOf(skin, shape);

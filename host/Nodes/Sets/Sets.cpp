@@ -54,20 +54,28 @@ bool IsMemberSlot(const Plug& plug) {
            (plug.attribute->Name() == "dagSetMembers" || plug.attribute->Name() == "dnSetMembers");
 }
 
-/// The element of a set's members that the plug feeds, of the first set that `accept` takes; else null.
-template <class Accept>
-Plug FindSlot(const Plug& member, Accept accept) {
-    for (const Plug& slot : Destinations(member)) {
-        if (IsMemberSlot(slot) && accept(*slot.node)) return slot;
+/// The element of the set's members that the plug feeds; else null. A set may have very many members and a
+/// node very many sets, so it looks from the end with fewer connections.
+Plug SlotIn(const Node& set, const Plug& member) {
+    const std::vector<Plug>& fed = Destinations(member);
+    if (fed.size() <= Links(set).size()) {
+        for (const Plug& slot : fed) {
+            if (slot.node == &set && IsMemberSlot(slot)) return slot;
+        }
+    } else {
+        for (const auto& [key, link] : Links(set)) {
+            if (link.source == member && IsMemberSlot(link.plug)) return link.plug;
+        }
     }
     return {};
 }
 
-Plug SlotIn(const Node& set, const Plug& member) {
-    return FindSlot(member, [&](const Node& other) { return &other == &set; });
+Node* ShadingGroupFedBy(const Plug& member) {
+    for (const Plug& slot : Destinations(member)) {
+        if (IsShadingGroup(*slot.node) && IsMemberSlot(slot)) return slot.node;
+    }
+    return nullptr;
 }
-
-Node* ShadingGroupFedBy(const Plug& member) { return FindSlot(member, IsShadingGroup).node; }
 
 int FindGroup(const Node& set, const DagPath& path, MFn::Type kind) {
     const auto& bySet = GroupsOf(path).groupsOfSet;

@@ -191,7 +191,7 @@
 /// The kinds of object, and of the function sets that work on them.
 class MFn {
 public:
-#define M_FN_ENUMERATOR(name, number) name = number,
+#define M_FN_ENUMERATOR(name, number) name = (number),
     enum Type : int { M_FN_TYPES(M_FN_ENUMERATOR) };
 #undef M_FN_ENUMERATOR
 };

@@ -11,7 +11,7 @@ public:                                                       \
     }                                                         \
     MFn::Type type() const override { return Kind; }          \
     const char* className() const override { return #Class; } \
-    static_assert(Kind != MFn::kInvalid)
+    static_assert((Kind) != MFn::kInvalid)
 
 /// A function set: a view on one object of a certain kind. Without an object, its calls fail.
 class MFnBase {

@@ -32,7 +32,7 @@ public:
     static Unit uiUnit();
     static MStatus setUIUnit(Unit unit);
 
-    bool operator==(const MTime& other) const { return (*this <=> other) == 0; }
+    bool operator==(const MTime& other) const { return std::is_eq(*this <=> other); }
     std::partial_ordering operator<=>(const MTime& other) const;
 
     // A plain number counts in this time's unit.
