@@ -90,20 +90,11 @@ MString MArgList::asString(unsigned index, MStatus* status) const {
     });
 }
 
-MStatus MArgList::get(unsigned index, MString& value) const {
-    MStatus status;
-    const MString found = asString(index, &status);
-    if (status) value = found;
-    return status;
-}
-
 struct MArgDatabase::Parsed {
     Parsed(const MSyntax& commandSyntax, const MArgList& arguments) : syntax(commandSyntax) {
         for (const MSyntax::Flag& flag : syntax.flags_) {
-            flags.push_back({flag.shortName, flag.longName, flag.values, host::mel::Flag::kQueryable});
+            flags.push_back({flag.shortName, flag.longName, flag.values});
         }
-        if (syntax.query_) flags.push_back(host::mel::kQueryFlag);
-        if (syntax.edit_) flags.push_back(host::mel::kEditFlag);
         const host::mel::Count count{syntax.selectionAsDefault_ ? 0 : syntax.minimum_, syntax.maximum_};
         call.emplace(flags, count, ToMelArguments(arguments));
         if (syntax.format_ != MSyntax::kSelectionList) return;
@@ -152,18 +143,6 @@ bool MArgDatabase::isFlagSet(const char* flag, MStatus* status) const {
         const Parsed& parsed = Parsed::Of(*this);
         return parsed.call->Has(parsed.LongName(flag));
     });
-}
-
-MStatus MArgDatabase::getFlagArgument(const char* flag, unsigned index, bool& value) const {
-    return host::Attempt(HOST_CALL, [&] { value = RequireBool(Parsed::Of(*this).Argument(flag, index)); });
-}
-
-MStatus MArgDatabase::getFlagArgument(const char* flag, unsigned index, int& value) const {
-    return host::Attempt(HOST_CALL, [&] { value = RequireInt(Parsed::Of(*this).Argument(flag, index)); });
-}
-
-MStatus MArgDatabase::getFlagArgument(const char* flag, unsigned index, double& value) const {
-    return host::Attempt(HOST_CALL, [&] { value = RequireFloat(Parsed::Of(*this).Argument(flag, index)); });
 }
 
 MStatus MArgDatabase::getFlagArgument(const char* flag, unsigned index, MString& value) const {

@@ -56,7 +56,11 @@ MStatus Set(const char* call, const MFnBase& functionSet, std::string_view attri
 #define HOST_GETTER(Class, Type, getter, attribute) \
     Type Class::getter(MStatus* status) const { return host::Get<Type>(HOST_CALL, *this, attribute, status); }
 
+/// Defines the setter of one attribute.
+#define HOST_SETTER(Class, Type, setter, attribute) \
+    MStatus Class::setter(const Type& value) { return host::Set(HOST_CALL, *this, attribute, value); }
+
 /// Defines the getter and the setter of one attribute.
 #define HOST_PROPERTY(Class, Type, getter, setter, attribute) \
     HOST_GETTER(Class, Type, getter, attribute)               \
-    MStatus Class::setter(const Type& value) { return host::Set(HOST_CALL, *this, attribute, value); }
+    HOST_SETTER(Class, Type, setter, attribute)

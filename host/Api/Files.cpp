@@ -13,10 +13,6 @@ MString MFileIO::currentFile() {
     return std::filesystem::absolute(file.empty() ? "untitled" : file, error).c_str();
 }
 
-MStatus MFileIO::setCurrentFile(const MString& path) {
-    return host::Attempt(HOST_CALL, [&] { host::TheSceneSettings().file = path.asChar(); });
-}
-
 MStatus MFileObject::setFullName(const MString& fullName) {
     return host::Attempt(HOST_CALL, [&] { fullName_ = fullName; });
 }

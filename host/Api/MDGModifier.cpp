@@ -1,5 +1,4 @@
 #include <maya/MDGModifier.h>
-#include <maya/MDagModifier.h>
 #include <maya/MGlobal.h>
 
 #include <utility>
@@ -15,19 +14,6 @@ MStatus MDGModifier::connect(const MPlug& source, const MPlug& destination) {
     return Attempt(HOST_CALL, [&] {
         CheckConnectable(PlugOf(source), PlugOf(destination));
         steps_.push_back([=] { Connect(PlugOf(source), PlugOf(destination)); });
-    });
-}
-
-MStatus MDGModifier::connect(const MObject& sourceNode, const MObject& sourceAttribute,
-                             const MObject& destinationNode, const MObject& destinationAttribute) {
-    return connect(MPlug(sourceNode, sourceAttribute), MPlug(destinationNode, destinationAttribute));
-}
-
-MStatus MDGModifier::disconnect(const MPlug& source, const MPlug& destination) {
-    return Attempt(HOST_CALL, [&] {
-        PlugOf(source);
-        PlugOf(destination);
-        steps_.push_back([=] { Disconnect(PlugOf(source), PlugOf(destination)); });
     });
 }
 
@@ -63,10 +49,3 @@ MStatus MDGModifier::doIt() {
     });
 }
 
-MStatus MDagModifier::reparentNode(const MObject& node, const MObject& newParent) {
-    return Attempt(HOST_CALL, [&] {
-        NodeOf(node, MFn::kDagNode);
-        const MObject parent = ParentOf(newParent) ? newParent : ToObject(World());
-        steps_.push_back([=] { AddChild(NodeOf(parent), NodeOf(node)); });
-    });
-}

@@ -25,15 +25,6 @@ bool MDagPath::isValid(MStatus* status) const {
     return Answer(HOST_CALL, status, [&] { return static_cast<bool>(Access::Unwrap(*this)); });
 }
 
-bool MDagPath::hasFn(MFn::Type type, MStatus* status) const {
-    return Answer(HOST_CALL, status, [&] {
-        const DagPath path = PathOf(*this);
-        if (path.node->HasFn(type)) return true;
-        const DagPath shape = ShapeOf(path);
-        return shape && shape.node->HasFn(type);
-    });
-}
-
 MFn::Type MDagPath::apiType(MStatus* status) const {
     return Answer(HOST_CALL, status, [&] { return PathOf(*this).node->ApiType(); });
 }
@@ -42,32 +33,12 @@ MObject MDagPath::node(MStatus* status) const {
     return Answer(HOST_CALL, status, [&] { return ToObject(*PathOf(*this).node); });
 }
 
-MObject MDagPath::transform(MStatus* status) const {
-    return Answer(HOST_CALL, status, [&] {
-        const DagPath path = PathOf(*this);
-        return ToObject(*(path.node->HasFn(MFn::kShape) ? path.Parent() : path).node);
-    });
-}
-
 unsigned int MDagPath::length(MStatus* status) const {
     return Answer(HOST_CALL, status, [&] { return PathOf(*this).Length(); });
 }
 
-bool MDagPath::isInstanced(MStatus* status) const {
-    return Answer(HOST_CALL, status, [&] { return PathOf(*this).node->InstanceCount() > 1; });
-}
-
 unsigned int MDagPath::instanceNumber(MStatus* status) const {
     return Answer(HOST_CALL, status, [&] { return PathOf(*this).instance; });
-}
-
-unsigned int MDagPath::childCount(MStatus* status) const {
-    return Answer(HOST_CALL, status,
-                  [&] { return static_cast<unsigned>(PathOf(*this).node->Children().size()); });
-}
-
-MObject MDagPath::child(unsigned int index, MStatus* status) const {
-    return Answer(HOST_CALL, status, [&] { return ObjectAt(PathOf(*this).node->Children(), index); });
 }
 
 MStatus MDagPath::push(const MObject& child) {
@@ -83,14 +54,6 @@ MStatus MDagPath::pop(unsigned int count) {
     });
 }
 
-MStatus MDagPath::extendToShape() {
-    return Attempt(HOST_CALL, [&] {
-        const DagPath shape = ShapeOf(PathOf(*this));
-        if (!shape) throw Error("There is not exactly one shape below the path");
-        *this = ToPath(shape);
-    });
-}
-
 MString MDagPath::fullPathName(MStatus* status) const {
     return Answer(HOST_CALL, status, [&] { return ToMString(PathOf(*this).FullName()); });
 }
@@ -103,14 +66,7 @@ MMatrix MDagPath::inclusiveMatrix(MStatus* status) const {
     return Answer(HOST_CALL, status, [&] { return WorldMatrix(PathOf(*this)); });
 }
 
-MMatrix MDagPath::exclusiveMatrix(MStatus* status) const {
-    return Answer(HOST_CALL, status, [&] { return ParentMatrix(PathOf(*this)); });
-}
-
 MMatrix MDagPath::inclusiveMatrixInverse(MStatus* status) const {
     return Answer(HOST_CALL, status, [&] { return WorldMatrix(PathOf(*this)).inverse(); });
 }
 
-MMatrix MDagPath::exclusiveMatrixInverse(MStatus* status) const {
-    return Answer(HOST_CALL, status, [&] { return ParentMatrix(PathOf(*this)).inverse(); });
-}

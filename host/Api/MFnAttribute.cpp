@@ -5,12 +5,40 @@
 #include <maya/MFnUnitAttribute.h>
 
 #include "host/Api/Call.h"
-#include "host/Api/NumericTypes.h"
 #include "host/Nodes/Rows.h"
 
 using namespace host;
 
 namespace {
+
+struct NumericType {
+    MFnNumericData::Type type;
+    AttributeKind kind;
+    size_t count;
+};
+
+constexpr NumericType kNumericTypes[] = {
+    {MFnNumericData::kBoolean, AttributeKind::kBool, 1},
+    {MFnNumericData::kShort, AttributeKind::kShort, 1},
+    {MFnNumericData::k2Short, AttributeKind::kShort, 2},
+    {MFnNumericData::k3Short, AttributeKind::kShort, 3},
+    {MFnNumericData::kInt, AttributeKind::kInt, 1},
+    {MFnNumericData::k2Int, AttributeKind::kInt, 2},
+    {MFnNumericData::k3Int, AttributeKind::kInt, 3},
+    {MFnNumericData::kFloat, AttributeKind::kFloat, 1},
+    {MFnNumericData::k2Float, AttributeKind::kFloat, 2},
+    {MFnNumericData::k3Float, AttributeKind::kFloat, 3},
+    {MFnNumericData::kDouble, AttributeKind::kDouble, 1},
+    {MFnNumericData::k2Double, AttributeKind::kDouble, 2},
+    {MFnNumericData::k3Double, AttributeKind::kDouble, 3},
+};
+
+const NumericType& DescribeNumericType(MFnNumericData::Type type) {
+    for (const NumericType& row : kNumericTypes) {
+        if (row.type == type) return row;
+    }
+    throw Error("Expected a numeric type");
+}
 
 bool GetFlag(const char* call, const MFnBase& functionSet, bool AttributeRow::*flag, MStatus* status) {
     return Answer(call, status, [&] { return ObjectOf<Attribute>(functionSet).row.*flag; });
@@ -76,10 +104,6 @@ MString MFnAttribute::shortName(MStatus* status) const {
     return Answer(HOST_CALL, status, [&] { return ToMString(ObjectOf<Attribute>(*this).ShortName()); });
 }
 
-bool MFnAttribute::isArray(MStatus* status) const {
-    return GetFlag(HOST_CALL, *this, &AttributeRow::array, status);
-}
-
 MStatus MFnAttribute::setArray(bool state) { return SetFlag(HOST_CALL, *this, &AttributeRow::array, state); }
 
 bool MFnAttribute::isKeyable(MStatus* status) const {
@@ -90,24 +114,12 @@ MStatus MFnAttribute::setKeyable(bool state) {
     return SetFlag(HOST_CALL, *this, &AttributeRow::keyable, state);
 }
 
-bool MFnAttribute::isReadable(MStatus* status) const {
-    return GetFlag(HOST_CALL, *this, &AttributeRow::readable, status);
-}
-
 MStatus MFnAttribute::setReadable(bool state) {
     return SetFlag(HOST_CALL, *this, &AttributeRow::readable, state);
 }
 
-bool MFnAttribute::isWritable(MStatus* status) const {
-    return GetFlag(HOST_CALL, *this, &AttributeRow::writable, status);
-}
-
 MStatus MFnAttribute::setWritable(bool state) {
     return SetFlag(HOST_CALL, *this, &AttributeRow::writable, state);
-}
-
-bool MFnAttribute::isStorable(MStatus* status) const {
-    return GetFlag(HOST_CALL, *this, &AttributeRow::storable, status);
 }
 
 MStatus MFnAttribute::setStorable(bool state) {
@@ -144,20 +156,6 @@ MObject MFnNumericAttribute::createColor(const MString& name, const MString& bri
 MObject MFnNumericAttribute::createPoint(const MString& name, const MString& brief, MStatus* status) {
     return Answer(HOST_CALL, status, [&] {
         return AttachAttribute(*this, attr::Xyz(AttributeKind::kFloat, name.asChar(), brief.asChar()));
-    });
-}
-
-MFnNumericData::Type MFnNumericAttribute::unitType(MStatus* status) const {
-    return Answer(HOST_CALL, status, [&] {
-        const Attribute& attribute = ObjectOf<Attribute>(*this);
-        const auto& children = attribute.Children();
-        // Children that have units count as doubles.
-        const AttributeKind kind =
-            std::min((children.empty() ? attribute : *children[0]).Kind(), AttributeKind::kDouble);
-        for (const NumericType& row : kNumericTypes) {
-            if (row.kind == kind && row.count == std::max<size_t>(children.size(), 1)) return row.type;
-        }
-        return MFnNumericData::kInvalid;
     });
 }
 

@@ -41,27 +41,8 @@ MStatus MFnDagNode::addChild(const MObject& child, unsigned int index, bool keep
     });
 }
 
-MStatus MFnDagNode::removeChild(const MObject& child) {
-    return Attempt(HOST_CALL, [&] { RemoveChild(NodeOf(*this), NodeOf(child)); });
-}
-
-bool MFnDagNode::isInstanced(bool indirect, MStatus* status) const {
-    return Answer(HOST_CALL, status, [&] {
-        const Node& node = NodeOf(*this);
-        return (indirect ? node.InstanceCount() : node.Parents().size()) > 1;
-    });
-}
-
 MStatus MFnDagNode::getPath(MDagPath& path) const {
     return Attempt(HOST_CALL, [&] { path = ToPath(PathOf(*this)); });
-}
-
-MDagPath MFnDagNode::dagPath(MStatus* status) const {
-    return Answer(HOST_CALL, status, [&] { return ToPath(AttachedPathOf(*this)); });
-}
-
-MStatus MFnDagNode::getAllPaths(MDagPathArray& paths) const {
-    return MDagPath::getAllPathsTo(Access::Attached(*this), paths);
 }
 
 MString MFnDagNode::fullPathName(MStatus* status) const {
@@ -78,10 +59,6 @@ bool MFnDagNode::isIntermediateObject(MStatus* status) const {
 
 MStatus MFnDagNode::setIntermediateObject(bool intermediate) {
     return Set(HOST_CALL, *this, "intermediateObject", intermediate);
-}
-
-MMatrix MFnDagNode::transformationMatrix(MStatus* status) const {
-    return Answer(HOST_CALL, status, [&] { return LocalMatrix(NodeOf(*this)); });
 }
 
 MBoundingBox MFnDagNode::boundingBox(MStatus* status) const {

@@ -31,41 +31,12 @@ MString MFnDependencyNode::setName(const MString& name, MStatus* status) {
     });
 }
 
-bool MFnDependencyNode::isDefaultNode(MStatus* status) const {
-    return Answer(HOST_CALL, status, [&] { return NodeOf(*this).isDefault; });
-}
-
 bool MFnDependencyNode::isLocked(MStatus* status) const {
     return Answer(HOST_CALL, status, [&] { return NodeOf(*this).locked; });
 }
 
 MStatus MFnDependencyNode::setLocked(bool locked) {
     return Attempt(HOST_CALL, [&] { NodeOf(*this).locked = locked; });
-}
-
-unsigned int MFnDependencyNode::attributeCount(MStatus* status) const {
-    return Answer(HOST_CALL, status, [&] {
-        const Node& node = NodeOf(*this);
-        return static_cast<unsigned>(node.Type().Attributes().All().size() +
-                                     node.DynamicAttributes().All().size());
-    });
-}
-
-MObject MFnDependencyNode::attribute(unsigned int index, MStatus* status) const {
-    return Answer(HOST_CALL, status, [&] {
-        const Node& node = NodeOf(*this);
-        const auto& fixed = node.Type().Attributes().All();
-        return index < fixed.size() ? ObjectAt(fixed, index)
-                                    : ObjectAt(node.DynamicAttributes().All(), index - fixed.size());
-    });
-}
-
-MObject MFnDependencyNode::attribute(const MString& name, MStatus* status) const {
-    return Answer(HOST_CALL, status, [&] { return ToObject(*NodeOf(*this)[View(name)].attribute); });
-}
-
-bool MFnDependencyNode::hasAttribute(const MString& name, MStatus* status) const {
-    return Answer(HOST_CALL, status, [&] { return NodeOf(*this).FindAttribute(View(name)) != nullptr; });
 }
 
 MStatus MFnDependencyNode::addAttribute(const MObject& attribute, MAttrClass /*attributeClass*/) {
@@ -77,15 +48,6 @@ MPlug MFnDependencyNode::findPlug(const MString& name, MStatus* status) const {
     MPlug plug = Answer(HOST_CALL, status, [&] { return ToPlug(FindPlug(NodeOf(*this), View(name))); });
     if (status && *status && !Access::Unwrap(plug)) *status = MS::kInvalidParameter;
     return plug;
-}
-
-MPlug MFnDependencyNode::findPlug(const MString& name, bool /*wantNetworkedPlug*/, MStatus* status) const {
-    return findPlug(name, status);
-}
-
-MPlug MFnDependencyNode::findPlug(const MObject& attribute, MStatus* status) const {
-    return Answer(HOST_CALL, status,
-                  [&] { return ToPlug(PlugOf(MPlug(Access::Attached(*this), attribute))); });
 }
 
 MStatus MFnDependencyNode::getConnections(MPlugArray& plugs) const {

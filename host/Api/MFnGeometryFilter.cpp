@@ -43,12 +43,6 @@ MObject MFnGeometryFilter::deformerSet(MStatus* status) const {
     return Answer(HOST_CALL, status, [&] { return ToObject(DeformerSetOf(NodeOf(*this))); });
 }
 
-float MFnGeometryFilter::envelope(MStatus* status) const {
-    return Get<float>(HOST_CALL, *this, "envelope", status);
-}
-
-MStatus MFnGeometryFilter::setEnvelope(float envelope) { return Set(HOST_CALL, *this, "envelope", envelope); }
-
 MStatus MFnWeightGeometryFilter::getWeights(const MDagPath& path, const MObject& components,
                                             MFloatArray& weights) const {
     return Attempt(HOST_CALL, [&] {
@@ -121,10 +115,6 @@ float MFnBlendShapeDeformer::weight(unsigned int index, MStatus* status) const {
 
 MStatus MFnBlendShapeDeformer::setWeight(unsigned int index, float weight) {
     return Attempt(HOST_CALL, [&] { Write(NodeOf(*this)["weight"].Element(index), weight); });
-}
-
-float MFnBlendShapeDeformer::envelope(MStatus* status) const {
-    return Get<float>(HOST_CALL, *this, "envelope", status);
 }
 
 MStatus MFnLattice::getDivisions(unsigned int& s, unsigned int& t, unsigned int& u) const {

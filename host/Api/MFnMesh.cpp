@@ -12,8 +12,7 @@ using namespace host;
 
 namespace {
 
-template <class Points>
-MObject CreateMesh(MFnMesh& functionSet, int numVertices, int numPolygons, const Points& points,
+MObject CreateMesh(MFnMesh& functionSet, int numVertices, int numPolygons, const MFloatPointArray& points,
                    const MIntArray& polygonCounts, const MIntArray& polygonConnects, const MObject& parent) {
     if (MInt64(points.length()) != numVertices || MInt64(polygonCounts.length()) != numPolygons) {
         throw Error("The counts differ from the lengths of the arrays");
@@ -49,14 +48,6 @@ MVector FrameAxis(const MFnMesh& functionSet, MFloatVector TangentFrame::*axis, 
 }  // namespace
 
 MObject MFnMesh::create(int numVertices, int numPolygons, const MFloatPointArray& points,
-                        const MIntArray& polygonCounts, const MIntArray& polygonConnects, MObject parent,
-                        MStatus* status) {
-    return Answer(HOST_CALL, status, [&] {
-        return CreateMesh(*this, numVertices, numPolygons, points, polygonCounts, polygonConnects, parent);
-    });
-}
-
-MObject MFnMesh::create(int numVertices, int numPolygons, const MPointArray& points,
                         const MIntArray& polygonCounts, const MIntArray& polygonConnects, MObject parent,
                         MStatus* status) {
     return Answer(HOST_CALL, status, [&] {

@@ -95,17 +95,6 @@ MStatus MFnMesh::renameUVSet(const MString& oldName, const MString& newName) {
     });
 }
 
-MString MFnMesh::currentUVSetName(MStatus* status) const {
-    return Answer(HOST_CALL, status, [&] { return ToMString(UvSetOf(*this, nullptr).name); });
-}
-
-MStatus MFnMesh::setCurrentUVSetName(const MString& name) {
-    return Attempt(HOST_CALL, [&] {
-        PolyMesh& mesh = EditMesh(NodeOf(*this));
-        mesh.currentUvSet = UvSetIndex(mesh, View(name));
-    });
-}
-
 int MFnMesh::numUVs(MStatus* status) const { return numUVs(MString(), status); }
 
 int MFnMesh::numUVs(const MString& uvSet, MStatus* status) const {

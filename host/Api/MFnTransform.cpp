@@ -68,30 +68,6 @@ MTransformationMatrix MFnTransform::transformation(MStatus* status) const {
     });
 }
 
-MStatus MFnTransform::set(const MTransformationMatrix& transformation) {
-    return Attempt(HOST_CALL, [&] {
-        constexpr MSpace::Space kSpace = MSpace::kTransform;
-        Node& node = NodeOf(*this);
-        double scale[3], shear[3];
-        transformation.getScale(scale, kSpace);
-        transformation.getShear(shear, kSpace);
-        Write(node["scale"], MVector(scale));
-        Write(node["shear"], MVector(shear));
-        Write(node["scalePivot"], transformation.scalePivot(kSpace));
-        Write(node["scalePivotTranslate"], transformation.scalePivotTranslation(kSpace));
-        WriteOrientation(node["rotateAxis"], transformation.rotationOrientation());
-        Write(node["rotate"], transformation.eulerRotation());
-        Write(node["rotateOrder"], transformation.eulerRotation().order);
-        Write(node["rotatePivot"], transformation.rotatePivot(kSpace));
-        Write(node["rotatePivotTranslate"], transformation.rotatePivotTranslation(kSpace));
-        Write(node["translate"], transformation.getTranslation(kSpace));
-    });
-}
-
-MVector MFnTransform::getTranslation(MSpace::Space space, MStatus* status) const {
-    return Answer(HOST_CALL, status, [&] { return TranslationIn(*this, space); });
-}
-
 MVector MFnTransform::translation(MSpace::Space space, MStatus* status) const {
     return Answer(HOST_CALL, status, [&] { return TranslationIn(*this, space); });
 }
@@ -127,20 +103,8 @@ MStatus MFnTransform::getRotation(MQuaternion& rotation, MSpace::Space space) co
     });
 }
 
-MStatus MFnTransform::getRotation(MEulerRotation& rotation) const {
-    return Attempt(HOST_CALL, [&] { rotation = RotationOf(NodeOf(*this)); });
-}
-
 MStatus MFnTransform::setRotation(const MQuaternion& rotation, MSpace::Space space) {
     return Attempt(HOST_CALL, [&] { WriteRotation(TransformIn(*this, space), rotation); });
-}
-
-MStatus MFnTransform::setRotation(const MEulerRotation& rotation) {
-    return Attempt(HOST_CALL, [&] {
-        Node& node = NodeOf(*this);
-        const MEulerRotation::RotationOrder order = RotationOf(node).order;
-        Write(node["rotate"], rotation.order == order ? rotation : rotation.reorder(order));
-    });
 }
 
 MTransformationMatrix::RotationOrder MFnTransform::rotationOrder(MStatus* status) const {

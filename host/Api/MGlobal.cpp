@@ -54,20 +54,6 @@ MStatus MCommandResult::getResult(int& result) const {
     return TakeResult(HOST_CALL, *value_, host::mel::Type::kInt, [&] { result = value_->ToInt(); });
 }
 
-MStatus MCommandResult::getResult(MIntArray& result) const {
-    return TakeResult(HOST_CALL, *value_, host::mel::Type::kIntArray,
-                      [&] { host::Items(result) = value_->ToInts(); });
-}
-
-MStatus MCommandResult::getResult(double& result) const {
-    return TakeResult(HOST_CALL, *value_, host::mel::Type::kFloat, [&] { result = value_->ToFloat(); });
-}
-
-MStatus MCommandResult::getResult(MDoubleArray& result) const {
-    return TakeResult(HOST_CALL, *value_, host::mel::Type::kFloatArray,
-                      [&] { host::Items(result) = value_->ToFloats(); });
-}
-
 MStatus MCommandResult::getResult(MString& result) const {
     return TakeResult(HOST_CALL, *value_, host::mel::Type::kString,
                       [&] { result = host::ToMString(value_->ToString()); });
@@ -100,18 +86,6 @@ MStatus MGlobal::executeCommand(const MString& command, int& result, bool displa
     return RunMelInto(command, result, display);
 }
 
-MStatus MGlobal::executeCommand(const MString& command, MIntArray& result, bool display, bool) {
-    return RunMelInto(command, result, display);
-}
-
-MStatus MGlobal::executeCommand(const MString& command, double& result, bool display, bool) {
-    return RunMelInto(command, result, display);
-}
-
-MStatus MGlobal::executeCommand(const MString& command, MDoubleArray& result, bool display, bool) {
-    return RunMelInto(command, result, display);
-}
-
 MStatus MGlobal::executeCommand(const MString& command, MString& result, bool display, bool) {
     return RunMelInto(command, result, display);
 }
@@ -136,14 +110,6 @@ MStatus MGlobal::selectByName(const MString& name, ListAdjustment adjustment) {
     });
 }
 
-MStatus MGlobal::clearSelectionList() {
-    return host::Attempt(HOST_CALL, [] { host::Select({}); });
-}
-
-MStatus MGlobal::deleteNode(MObject& node) {
-    return host::Attempt(HOST_CALL, [&] { host::DeleteNode(host::NodeOf(node)); });
-}
-
 MStatus MGlobal::viewFrame(const MTime& time) {
     return host::Attempt(HOST_CALL, [&] { host::SetCurrentTime(time.as(MTime::kSeconds)); });
 }
@@ -158,9 +124,3 @@ bool MGlobal::getOptionVarValue(const MString& name, MString& value) {
     return true;
 }
 
-MString MGlobal::optionVarStringValue(const MString& name, bool* exists) {
-    MString value;
-    const bool found = getOptionVarValue(name, value);
-    if (exists) *exists = found;
-    return value;
-}

@@ -20,32 +20,20 @@ void RequireImage(const MImage& image) {
 
 }  // namespace
 
-void MImage::Load(const char* path, MPixelType type) {
+MStatus MImage::readFromTextureNode(const MObject& fileTextureObject, MPixelType type) {
+    return Attempt(HOST_CALL, [&] {
+        const auto path = Read<std::string>(NodeOf(fileTextureObject, MFn::kFileTexture)["fileTextureName"]);
     if (type != kByte) throw Error("Expected the pixel type kByte");
     int width = 0;
     int height = 0;
     stbi_set_flip_vertically_on_load(true);
     const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-        stbi_load(path, &width, &height, nullptr, kImageChannels), stbi_image_free);
-    if (!decoded) throw Error(std::string("Cannot read the image ") + path, MStatus::kFailure);
+        stbi_load(path.c_str(), &width, &height, nullptr, kImageChannels), stbi_image_free);
+    if (!decoded) throw Error("Cannot read the image " + path, MStatus::kFailure);
     pixels_.assign(decoded.get(), decoded.get() + static_cast<size_t>(width) * height * kImageChannels);
     width_ = width;
     height_ = height;
-}
-
-MStatus MImage::readFromFile(const MString& pathname, MPixelType type) {
-    return Attempt(HOST_CALL, [&] { Load(pathname.asChar(), type); });
-}
-
-MStatus MImage::readFromTextureNode(const MObject& fileTextureObject, MPixelType type) {
-    return Attempt(HOST_CALL, [&] {
-        Load(Read<std::string>(NodeOf(fileTextureObject, MFn::kFileTexture)["fileTextureName"]).c_str(),
-             type);
     });
-}
-
-MStatus MImage::release() {
-    return Attempt(HOST_CALL, [&] { *this = {}; });
 }
 
 MStatus MImage::getSize(unsigned int& width, unsigned int& height) const {

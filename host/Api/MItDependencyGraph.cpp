@@ -115,10 +115,6 @@ MObject MItDependencyGraph::thisNode(MStatus* status) const {
     return Answer(HOST_CALL, status, [&] { return Walk().Current(); });
 }
 
-MObject MItDependencyGraph::currentItem(MStatus* status) const {
-    return Answer(HOST_CALL, status, [&] { return Walk().Current(); });
-}
-
 MStatus MItDependencyGraph::getNodePath(MObjectArray& path) const {
     return Attempt(HOST_CALL, [&] { Walk().GetPath(path); });
 }

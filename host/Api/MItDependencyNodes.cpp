@@ -33,10 +33,6 @@ MObject MItDependencyNodes::thisNode(MStatus* status) const {
     return Answer(HOST_CALL, status, [&] { return Current(); });
 }
 
-MObject MItDependencyNodes::item(MStatus* status) const {
-    return Answer(HOST_CALL, status, [&] { return Current(); });
-}
-
 MObject MItDependencyNodes::Current() const {
     if (position_ == nodes_.size()) throw Error("The walk is done", MS::kFailure);
     return nodes_[position_];

@@ -42,26 +42,12 @@ MStatus MItGeometry::next() {
     return Attempt(HOST_CALL, [&] { position_ = std::min(position_ + 1, Count()); });
 }
 
-MStatus MItGeometry::reset() {
-    return Attempt(HOST_CALL, [&] {
-        NodeOf(shape_);
-        position_ = 0;
-    });
-}
-
 int MItGeometry::count(MStatus* status) const {
     return Answer(HOST_CALL, status, [&] { return Count(); });
 }
 
 int MItGeometry::index(MStatus* status) const {
     return Answer(HOST_CALL, status, [&] { return IndexAt(position_); });
-}
-
-MObject MItGeometry::component(MStatus* status) const {
-    return Answer(HOST_CALL, status, [&] {
-        return ToObject(std::make_shared<Component>(GeometryKindOf(NodeOf(shape_)).pointComponent,
-                                                    std::vector{IndexAt(position_)}));
-    });
 }
 
 MPoint MItGeometry::position(MSpace::Space space, MStatus* status) const {

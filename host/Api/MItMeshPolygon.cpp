@@ -61,17 +61,6 @@ MStatus MItMeshPolygon::next() {
     return Attempt(HOST_CALL, [&] { position_ = std::min(position_ + 1, Count()); });
 }
 
-MStatus MItMeshPolygon::reset() {
-    return Attempt(HOST_CALL, [&] {
-        NodeOf(mesh_);
-        position_ = 0;
-    });
-}
-
-unsigned int MItMeshPolygon::count(MStatus* status) const {
-    return Answer(HOST_CALL, status, [&] { return Count(); });
-}
-
 unsigned int MItMeshPolygon::index(MStatus* status) const {
     return Answer(HOST_CALL, status, [&] { return Current().index; });
 }

@@ -8,42 +8,6 @@
 
 using namespace host;
 
-namespace {
-
-bool IsLinked(const Plug& plug) { return Links(*plug.node).contains(plug.Key()); }
-
-bool IsLinkedAtOrBelow(const Plug& plug) {
-    if (IsLinked(plug)) return true;
-    if (plug.IsArray()) {
-        const std::vector<int>& indices = plug.Elements();
-        return std::any_of(indices.begin(), indices.end(),
-                           [&](int i) { return IsLinkedAtOrBelow(plug.Element(i)); });
-    }
-    for (size_t i = 0; i < plug.ChildCount(); ++i) {
-        if (IsLinkedAtOrBelow(plug.Child(i))) return true;
-    }
-    return false;
-}
-
-std::vector<int> ConnectedElements(const Plug& array) {
-    std::vector<int> indices = array.Elements();
-    std::erase_if(indices, [&](int index) { return !IsLinkedAtOrBelow(array.Element(index)); });
-    return indices;
-}
-
-MPlug ElementAt(const Plug& array, const std::vector<int>& indices, unsigned position) {
-    CheckIndex(position, indices.size());
-    return ToPlug(array.Element(indices[position]));
-}
-
-}  // namespace
-
-MPlug::MPlug(const MObject& node, const MObject& attribute) {
-    Node* owner = ObjectAs<Node>(node);
-    const Attribute* wanted = ObjectAs<Attribute>(attribute);
-    if (owner && wanted && owner->FindAttribute(wanted->Name()) == wanted) *this = ToPlug({owner, wanted});
-}
-
 bool MPlug::isNull(MStatus* status) const {
     return Answer(HOST_CALL, status, [&] { return node_.isNull(); });
 }
@@ -84,10 +48,6 @@ bool MPlug::isCompound(MStatus* status) const {
     return Answer(HOST_CALL, status, [&] { return PlugOf(*this).IsCompound(); });
 }
 
-bool MPlug::isChild(MStatus* status) const {
-    return Answer(HOST_CALL, status, [&] { return PlugOf(*this).attribute->Parent() != nullptr; });
-}
-
 unsigned int MPlug::numChildren(MStatus* status) const {
     return Answer(HOST_CALL, status, [&] {
         const Plug plug = PlugOf(*this);
@@ -100,9 +60,8 @@ MPlug MPlug::child(unsigned int index, MStatus* status) const {
     return Answer(HOST_CALL, status, [&] { return ToPlug(PlugOf(*this).Child(index)); });
 }
 
-MPlug MPlug::child(const MObject& attribute, MStatus* status) const {
-    return Answer(HOST_CALL, status,
-                  [&] { return ToPlug(PlugOf(*this).Child(ObjectOf<Attribute>(attribute).Name())); });
+bool MPlug::isChild(MStatus* status) const {
+    return Answer(HOST_CALL, status, [&] { return PlugOf(*this).attribute->Parent() != nullptr; });
 }
 
 MPlug MPlug::parent(MStatus* status) const {
@@ -115,10 +74,6 @@ bool MPlug::isArray(MStatus* status) const {
 
 bool MPlug::isElement(MStatus* status) const {
     return Answer(HOST_CALL, status, [&] { return PlugOf(*this).IsElement(); });
-}
-
-MPlug MPlug::array(MStatus* status) const {
-    return Answer(HOST_CALL, status, [&] { return ToPlug(PlugOf(*this).Array()); });
 }
 
 unsigned int MPlug::logicalIndex(MStatus* status) const {
@@ -152,24 +107,16 @@ MPlug MPlug::elementByLogicalIndex(unsigned int index, MStatus* status) const {
 MPlug MPlug::elementByPhysicalIndex(unsigned int index, MStatus* status) const {
     return Answer(HOST_CALL, status, [&] {
         const Plug array = PlugOf(*this);
-        return ElementAt(array, array.Elements(), index);
-    });
-}
-
-unsigned int MPlug::numConnectedElements(MStatus* status) const {
-    return Answer(HOST_CALL, status,
-                  [&] { return static_cast<unsigned>(ConnectedElements(PlugOf(*this)).size()); });
-}
-
-MPlug MPlug::connectionByPhysicalIndex(unsigned int index, MStatus* status) const {
-    return Answer(HOST_CALL, status, [&] {
-        const Plug array = PlugOf(*this);
-        return ElementAt(array, ConnectedElements(array), index);
+        CheckIndex(index, array.Elements().size());
+        return ToPlug(array.Element(array.Elements()[index]));
     });
 }
 
 bool MPlug::isConnected(MStatus* status) const {
-    return Answer(HOST_CALL, status, [&] { return IsLinked(PlugOf(*this)); });
+    return Answer(HOST_CALL, status, [&] {
+ const Plug plug = PlugOf(*this);
+ return Links(*plug.node).contains(plug.Key());
+ });
 }
 
 bool MPlug::connectedTo(MPlugArray& plugs, bool asDst, bool asSrc, MStatus* status) const {

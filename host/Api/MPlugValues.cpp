@@ -41,10 +41,6 @@ MStatus SetPlug(const char* call, const MPlug& plug, const T& value) {
 
 MDGContext MDGContext::fsNormal;
 
-bool MDGContext::isNormal(MStatus* status) const {
-    return Answer(HOST_CALL, status, [&] { return normal_; });
-}
-
 MStatus MDGContext::getTime(MTime& when) const {
     if (normal_) return MS::kFailure;
     when = time_;
@@ -67,29 +63,12 @@ MStatus MPlug::getValue(int& value, const MDGContext& context) const {
     return GetPlug(HOST_CALL, *this, value, context);
 }
 
-MStatus MPlug::getValue(short& value, const MDGContext& context) const {
-    return GetPlug(HOST_CALL, *this, value, context);
-}
-
 MStatus MPlug::getValue(bool& value, const MDGContext& context) const {
     return GetPlug(HOST_CALL, *this, value, context);
 }
 
 MStatus MPlug::getValue(MString& value, const MDGContext& context) const {
     return GetPlug(HOST_CALL, *this, value, context);
-}
-
-MStatus MPlug::getValue(MAngle& value, const MDGContext& context) const {
-    return Attempt(HOST_CALL, [&] { value = MAngle(ReadPlug<double>(*this, context), MAngle::kRadians); });
-}
-
-MStatus MPlug::getValue(MDistance& value, const MDGContext& context) const {
-    return Attempt(HOST_CALL,
-                   [&] { value = MDistance(ReadPlug<double>(*this, context), MDistance::kCentimeters); });
-}
-
-MStatus MPlug::getValue(MTime& value, const MDGContext& context) const {
-    return Attempt(HOST_CALL, [&] { value = MTime(ReadPlug<double>(*this, context), MTime::kSeconds); });
 }
 
 MObject MPlug::asMObject(const MDGContext& context, MStatus* status) const {
@@ -108,10 +87,6 @@ int MPlug::asInt(const MDGContext& context, MStatus* status) const {
     return PlugAs<int>(HOST_CALL, *this, context, status);
 }
 
-short MPlug::asShort(const MDGContext& context, MStatus* status) const {
-    return PlugAs<short>(HOST_CALL, *this, context, status);
-}
-
 bool MPlug::asBool(const MDGContext& context, MStatus* status) const {
     return PlugAs<bool>(HOST_CALL, *this, context, status);
 }
@@ -127,10 +102,6 @@ MStatus MPlug::setValue(const MObject& value) {
 MStatus MPlug::setValue(double value) { return SetPlug(HOST_CALL, *this, value); }
 MStatus MPlug::setValue(float value) { return SetPlug(HOST_CALL, *this, value); }
 MStatus MPlug::setValue(int value) { return SetPlug(HOST_CALL, *this, value); }
-MStatus MPlug::setValue(short value) { return SetPlug(HOST_CALL, *this, value); }
 MStatus MPlug::setValue(bool value) { return SetPlug(HOST_CALL, *this, value); }
 MStatus MPlug::setValue(const MString& value) { return SetPlug(HOST_CALL, *this, value); }
 MStatus MPlug::setValue(const char* value) { return SetPlug(HOST_CALL, *this, MString(value)); }
-MStatus MPlug::setValue(const MAngle& value) { return SetPlug(HOST_CALL, *this, value.asRadians()); }
-MStatus MPlug::setValue(const MDistance& value) { return SetPlug(HOST_CALL, *this, value.asCentimeters()); }
-MStatus MPlug::setValue(const MTime& value) { return SetPlug(HOST_CALL, *this, value.as(MTime::kSeconds)); }

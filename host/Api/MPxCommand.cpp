@@ -38,7 +38,6 @@ host::mel::Value host::CommandRunner::operator()(const mel::Arguments& arguments
     const ResultScope scope;
     const std::unique_ptr<MPxCommand> command(static_cast<MPxCommand*>(create()));
     if (!command) throw mel::Error("The plug-in could not create the command.");
-    command->hasSyntax_ = createSyntax != nullptr;
     if (createSyntax) command->syntax_ = createSyntax();
     const MStatus status = command->doIt(ToArgList(arguments));
     if (!status) throw mel::Error(status.errorString().asChar());
@@ -47,11 +46,8 @@ host::mel::Value host::CommandRunner::operator()(const mel::Arguments& arguments
 
 MPxCommand::~MPxCommand() = default;
 
-void MPxCommand::displayInfo(const MString& text) { MGlobal::displayInfo(text); }
-void MPxCommand::displayWarning(const MString& text) { MGlobal::displayWarning(text); }
 void MPxCommand::displayError(const MString& text) { MGlobal::displayError(text); }
 
-void MPxCommand::clearResult() { gCommandResult = {}; }
 void MPxCommand::setResult(bool result) { gCommandResult = result; }
 void MPxCommand::setResult(int result) { gCommandResult = result; }
 void MPxCommand::setResult(double result) { gCommandResult = result; }

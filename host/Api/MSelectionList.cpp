@@ -47,13 +47,6 @@ MStatus MSelectionList::add(const MDagPath& path, const MObject& component, bool
     });
 }
 
-MStatus MSelectionList::add(const MPlug& plug, bool mergeWithExisting) {
-    return Attempt(HOST_CALL, [&] {
-        Node& node = *PlugOf(plug).node;
-        Add({ToObject(node), PathIfDag({&node}), {}, plug}, mergeWithExisting);
-    });
-}
-
 MStatus MSelectionList::add(const MString& name, bool /*searchChildNamespacesToo*/) {
     return Attempt(HOST_CALL, [&] {
         const std::string_view text = View(name);
@@ -89,17 +82,6 @@ MStatus MSelectionList::merge(const MSelectionList& other, MergeStrategy strateg
     });
 }
 
-MStatus MSelectionList::remove(unsigned int index) {
-    return Attempt(HOST_CALL, [&] {
-        CheckIndex(index, items_.size());
-        MSelectionList rest;
-        for (size_t i = 0; i < items_.size(); ++i) {
-            if (i != index) rest.Add(items_[i], false);
-        }
-        *this = std::move(rest);
-    });
-}
-
 MStatus MSelectionList::clear() {
     return Attempt(HOST_CALL, [&] { *this = {}; });
 }
@@ -110,14 +92,6 @@ unsigned int MSelectionList::length(MStatus* status) const {
 
 bool MSelectionList::isEmpty(MStatus* status) const {
     return Answer(HOST_CALL, status, [&] { return items_.empty(); });
-}
-
-bool MSelectionList::hasItem(const MObject& node, MStatus* status) const {
-    return Answer(HOST_CALL, status, [&] {
-        const Object* wanted = &NodeOf(node);
-        const auto first = positions_.lower_bound({wanted, 0});
-        return first != positions_.end() && first->first == wanted;
-    });
 }
 
 MStatus MSelectionList::getDependNode(unsigned int index, MObject& node) const {

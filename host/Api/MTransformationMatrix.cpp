@@ -104,26 +104,12 @@ MStatus MTransformationMatrix::setScale(const double scale[3], MSpace::Space spa
 MStatus MTransformationMatrix::setShear(const double shear[3], MSpace::Space space) {
     return WriteFactor(shear_, shear, space);
 }
-MVector MTransformationMatrix::getTranslation(MSpace::Space space, MStatus* status) const {
+MVector MTransformationMatrix::translation(MSpace::Space space, MStatus* status) const {
     return ReadFactor(translation_, space, status);
 }
+
 MStatus MTransformationMatrix::setTranslation(const MVector& translation, MSpace::Space space) {
     return WriteFactor(translation_, translation, space);
-}
-
-MTransformationMatrix& MTransformationMatrix::rotateTo(const MQuaternion& rotation) {
-    rotation_ = rotation;
-    return *this;
-}
-
-MTransformationMatrix& MTransformationMatrix::rotateTo(const MEulerRotation& rotation) {
-    rotation_ = rotation;
-    return *this;
-}
-
-MStatus MTransformationMatrix::getRotation(double angles[3], RotationOrder& order) const {
-    order = rotationOrder();
-    return rotation_.asVector().get(angles);
 }
 
 MStatus MTransformationMatrix::setRotation(const double angles[3], RotationOrder order) {
@@ -132,41 +118,9 @@ MStatus MTransformationMatrix::setRotation(const double angles[3], RotationOrder
     return MS::kSuccess;
 }
 
-MStatus MTransformationMatrix::getRotationQuaternion(double& x, double& y, double& z, double& w) const {
-    const MQuaternion q = rotation();
-    x = q.x;
-    y = q.y;
-    z = q.z;
-    w = q.w;
-    return MS::kSuccess;
-}
-
-MStatus MTransformationMatrix::setRotationQuaternion(double x, double y, double z, double w) {
-    rotation_ = MQuaternion(x, y, z, w);
-    return MS::kSuccess;
-}
-
-MTransformationMatrix::RotationOrder MTransformationMatrix::rotationOrder(MStatus* status) const {
-    if (status) *status = MS::kSuccess;
-    return static_cast<RotationOrder>(kXYZ + static_cast<int>(rotation_.order));
-}
-
-MStatus MTransformationMatrix::reorderRotation(RotationOrder order) {
-    if (!IsRotationOrder(order)) return MS::kInvalidParameter;
-    rotation_.reorderIt(ToEulerOrder(order));
-    return MS::kSuccess;
-}
-
 MTransformationMatrix& MTransformationMatrix::setRotationOrientation(const MQuaternion& orientation) {
     rotationOrientation_ = orientation;
     return *this;
-}
-
-MPoint MTransformationMatrix::scalePivot(MSpace::Space space, MStatus* status) const {
-    return ReadFactor(scalePivot_, space, status);
-}
-MPoint MTransformationMatrix::rotatePivot(MSpace::Space space, MStatus* status) const {
-    return ReadFactor(rotatePivot_, space, status);
 }
 
 MStatus MTransformationMatrix::setScalePivot(const MPoint& pivot, MSpace::Space space, bool balance) {

@@ -40,9 +40,6 @@ MQuaternion::MQuaternion(double angle, const MVector& axis) {
 MQuaternion& MQuaternion::operator=(const MMatrix& matrix) {
     return *this = host::FromGlm(glm::quat_cast(host::ToGlm(matrix)));
 }
-MQuaternion& MQuaternion::operator=(const MEulerRotation& rotation) {
-    return *this = rotation.asQuaternion();
-}
 MMatrix MQuaternion::asMatrix() const { return host::FromGlm(glm::mat4_cast(host::ToGlm(normal()))); }
 MEulerRotation MQuaternion::asEulerRotation() const {
     return MEulerRotation::decompose(asMatrix(), MEulerRotation::kXYZ);
@@ -52,11 +49,6 @@ MQuaternion MQuaternion::operator*(const MQuaternion& right) const {
 }
 MQuaternion MQuaternion::inverse() const { return host::FromGlm(glm::inverse(host::ToGlm(*this))); }
 MQuaternion MQuaternion::normal() const { return host::FromGlm(glm::normalize(host::ToGlm(*this))); }
-
-bool MQuaternion::isEquivalent(const MQuaternion& other, double tolerance) const {
-    const glm::dquat a = host::ToGlm(*this), b = host::ToGlm(other);
-    return glm::length(a - b) <= tolerance || glm::length(a + b) <= tolerance;
-}
 
 MEulerRotation& MEulerRotation::operator=(const MQuaternion& rotation) { return *this = rotation.asMatrix(); }
 

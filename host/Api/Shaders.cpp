@@ -22,15 +22,12 @@ MObject CreateShader(const char* call, MFnBase& functionSet, const char* type, b
 MObject MFnLambertShader::create(bool visible, MStatus* status) {
     return CreateShader(HOST_CALL, *this, "lambert", visible, status);
 }
-HOST_PROPERTY(MFnLambertShader, MColor, color, setColor, "color")
-HOST_PROPERTY(MFnLambertShader, MColor, transparency, setTransparency, "transparency")
-HOST_PROPERTY(MFnLambertShader, MColor, ambientColor, setAmbientColor, "ambientColor")
-HOST_PROPERTY(MFnLambertShader, MColor, incandescence, setIncandescence, "incandescence")
-HOST_PROPERTY(MFnLambertShader, float, diffuseCoeff, setDiffuseCoeff, "diffuse")
+HOST_SETTER(MFnLambertShader, MColor, setColor, "color")
+HOST_SETTER(MFnLambertShader, MColor, setTransparency, "transparency")
+HOST_SETTER(MFnLambertShader, MColor, setAmbientColor, "ambientColor")
+HOST_SETTER(MFnLambertShader, MColor, setIncandescence, "incandescence")
 
-HOST_PROPERTY(MFnReflectShader, MColor, specularColor, setSpecularColor, "specularColor")
-HOST_PROPERTY(MFnReflectShader, MColor, reflectedColor, setReflectedColor, "reflectedColor")
-HOST_PROPERTY(MFnReflectShader, float, reflectivity, setReflectivity, "reflectivity")
+HOST_SETTER(MFnReflectShader, MColor, setSpecularColor, "specularColor")
 
 MObject MFnBlinnShader::create(bool visible, MStatus* status) {
     return CreateShader(HOST_CALL, *this, "blinn", visible, status);
@@ -48,7 +45,6 @@ MObject MFnPhongEShader::create(bool visible, MStatus* status) {
 }
 HOST_PROPERTY(MFnPhongEShader, float, roughness, setRoughness, "roughness")
 HOST_PROPERTY(MFnPhongEShader, float, highlightSize, setHighlightSize, "highlightSize")
-HOST_PROPERTY(MFnPhongEShader, MColor, whiteness, setWhiteness, "whiteness")
 
 MObject MFnAnisotropyShader::create(bool visible, MStatus* status) {
     return CreateShader(HOST_CALL, *this, "anisotropic", visible, status);
@@ -66,4 +62,4 @@ HOST_PROPERTY(MFnAnisotropyShader, bool, anisotropicReflectivity, setAnisotropic
 MObject MFnLayeredShader::create(bool visible, MStatus* status) {
     return CreateShader(HOST_CALL, *this, "layeredShader", visible, status);
 }
-HOST_PROPERTY(MFnLayeredShader, short, compositingFlag, setCompositingFlag, "compositingFlag")
+HOST_SETTER(MFnLayeredShader, short, setCompositingFlag, "compositingFlag")

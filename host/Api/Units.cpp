@@ -60,11 +60,6 @@ double MTime::as(Unit unit) const { return ConvertUnit(kTicksPerUnit, value_, un
 MTime::Unit MTime::uiUnit() { return uiTimeUnit; }
 MStatus MTime::setUIUnit(Unit unit) { return ChooseUnit(kTicksPerUnit, unit, uiTimeUnit); }
 
-MStatus MTime::setValue(double value) {
-    value_ = value;
-    return MS::kSuccess;
-}
-
 MStatus MTime::setUnit(Unit unit) {
     if (!IsUnitOf(kTicksPerUnit, unit)) return MS::kInvalidParameter;
     *this = MTime(as(unit), unit);

@@ -23,7 +23,6 @@ MVector MVector::operator*(const MMatrix& matrix) const {
 MVector MVector::transformAsNormal(const MMatrix& matrix) const {
     return (*this * matrix.inverse().transpose()).normal();
 }
-MVector MVector::rotateBy(const MQuaternion& rotation) const { return *this * rotation.asMatrix(); }
 
 MFloatVector::MFloatVector(const MVector& v) : Vector(float(v.x), float(v.y), float(v.z)) {}
 MFloatVector::MFloatVector(const MFloatPoint& point) : MFloatVector(MVector(point)) {}

@@ -127,11 +127,6 @@ void AddChild(Node& parent, Node& child, bool keepParents, size_t position) {
     LinkChild(parent, child, position);
 }
 
-void RemoveChild(Node& parent, Node& child) {
-    if (!HasParent(child, parent)) ThrowNoChild(parent, child);
-    child.Parents().size() == 1 ? DeleteNode(child) : UnlinkChild(parent, child);
-}
-
 bool IsAncestor(const Node& ancestor, const Node& node) {
     if (ancestor.Children().empty()) return false;
     std::unordered_set<const Node*> seen;

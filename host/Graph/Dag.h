@@ -33,8 +33,6 @@ inline constexpr size_t kLastChild = static_cast<size_t>(-1);
 /// Moves the child under the parent, or with `keepParents` makes it one more instance. It is renamed if a
 /// new sibling has its name. Throws for a cycle, a parent that is no transform, and a shape under the world.
 void AddChild(Node& parent, Node& child, bool keepParents = false, size_t position = kLastChild);
-/// Takes away one instance; the last one takes the node with it.
-void RemoveChild(Node& parent, Node& child);
 bool IsAncestor(const Node& ancestor, const Node& node);
 /// The path itself for a shape, else that of the only shape below that is not intermediate; else null.
 DagPath ShapeOf(const DagPath& path);

@@ -72,7 +72,6 @@ public:
     const std::string& Name() const { return name_; }
     /// Its position in the order of creation.
     size_t Serial() const { return serial_; }
-    bool IsAlive() const { return alive_; }
     bool IsDag() const { return isDag_; }
 
     const std::vector<Node*>& Parents() const { return dag.parents; }

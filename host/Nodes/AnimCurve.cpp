@@ -81,9 +81,7 @@ double AnimCurve::SlopeAt(size_t index, bool in) const {
         return &other != &key && std::abs(other.value - key.value) < kClampedWithin;
     };
 
-    const KeySide& side = in ? key.in : key.out;
-    switch (side.type) {
-        case MFnAnimCurve::kTangentFixed: return side.fixed.y / side.fixed.x;
+    switch (in ? key.in : key.out) {
         case MFnAnimCurve::kTangentLinear:
             return (in && !first) || last ? SlopeBetween(previous, key) : SlopeBetween(key, next);
         case MFnAnimCurve::kTangentClamped:
@@ -94,8 +92,6 @@ double AnimCurve::SlopeAt(size_t index, bool in) const {
 }
 
 Tangent AnimCurve::TangentAt(size_t index, bool in) const {
-    const KeySide& side = in ? At(index).in : At(index).out;
-    if (side.type == MFnAnimCurve::kTangentFixed) return side.fixed;
     const double slope = SlopeAt(index, in);
     const double length = std::hypot(1.0, slope);
     return {1 / length, slope / length};
@@ -107,7 +103,7 @@ double AnimCurve::Interpolate(double input) const {
     if (to == keys_.begin()) return to->value;
     const Key& from = to[-1];
     const bool onKey = input <= from.input + kSameKeyInput;
-    if (to == keys_.end() || onKey || from.out.type == MFnAnimCurve::kTangentStep) return from.value;
+    if (to == keys_.end() || onKey || from.out == MFnAnimCurve::kTangentStep) return from.value;
 
     const auto index = static_cast<size_t>(to - keys_.begin());
     const double span = to->input - from.input;

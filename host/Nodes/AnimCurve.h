@@ -13,16 +13,11 @@ struct Tangent {
     double x = 1, y = 0;
 };
 
-struct KeySide {
-    MFnAnimCurve::TangentType type = MFnAnimCurve::kTangentClamped;
-    Tangent fixed;  ///< Counts for `kTangentFixed` only.
-};
-
 /// Times are in seconds and values in internal units.
 struct Key {
     double input = 0;
     double value = 0;
-    KeySide in, out;
+    MFnAnimCurve::TangentType in = MFnAnimCurve::kTangentClamped, out = MFnAnimCurve::kTangentClamped;
 };
 
 /// The keys of a curve node, its `Bulk`. Between two of them the curve is the cubic with their tangents.

@@ -20,10 +20,6 @@ int ParseComponentIndex(std::string_view text) {
 }  // namespace
 
 bool Component::HasFn(MFn::Type type) const {
-    if (type == MFn::kSingleIndexedComponent) {
-        return kind_ == MFn::kMeshVertComponent || kind_ == MFn::kMeshPolygonComponent ||
-               kind_ == MFn::kCurveCVComponent || kind_ == MFn::kDynParticleSetComponent;
-    }
     return type == MFn::kComponent || Object::HasFn(type);
 }
 

@@ -86,7 +86,7 @@ TEST_F(GraphRefusals, AreFailuresThatChangeNothing) {
         {"instance twice", [&] { status = topFn.addChild(ToObject(below), MFnDagNode::kNextPos, true); }},
         {"parent index", [&] { topFn.parent(1, &status); }},
         {"pushing no child", [&] { status = ToPath({&top}).push(ToObject(cube)); }},
-        {"world space without a path", [&] { topFn.getTranslation(MSpace::kWorld, &status); }},
+        {"world space without a path", [&] { topFn.translation(MSpace::kWorld, &status); }},
         {"rotation order", [&] { status = topFn.setRotationOrder(MTransformationMatrix::kInvalid, false); }},
         {"selection index", [&] { status = MSelectionList().getDependNode(0, object); }},
     };
@@ -99,7 +99,7 @@ TEST_F(GraphRefusals, AreFailuresThatChangeNothing) {
     EXPECT_EQ(AllNodes().size(), nodeCount);
     EXPECT_EQ(DagPath{&cube}.FullName(), "|top|below|cube");
     EXPECT_EQ(Links(top).size(), 1u);
-    EXPECT_FALSE(topFn.hasAttribute("extra"));
+    EXPECT_FALSE(FindPlug(top, "extra"));
 }
 
 TEST_F(GraphRefusals, SpareEveryConcreteNodeType) {

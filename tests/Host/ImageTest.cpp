@@ -5,8 +5,15 @@
 
 namespace {
 
-using ImageTest = HostTest;
 using testing::ElementsAre;
+
+struct ImageTest : HostTest {
+    MObject TextureOf(const std::string& path) {
+        const std::string name = MelString("createNode file");
+        Mel("setAttr -type \"string\" " + name + ".ftn " + Quoted(path));
+        return GetNode(name);
+    }
+};
 
 std::vector<unsigned> SidesOf(const MImage& image) {
     std::vector<unsigned> sides(2);
@@ -16,17 +23,16 @@ std::vector<unsigned> SidesOf(const MImage& image) {
 
 TEST_F(ImageTest, ReadsAFileTextureBottomRowFirstWithAlpha) {
     const std::string path = WritePng(folder.Path("a.png"), 1, 2, {1, 2, 3, 4, 5, 6});
-    Mel("createNode file -n tex; setAttr -type \"string\" tex.ftn " + Quoted(path));
     MImage image;
-    ASSERT_TRUE(image.readFromTextureNode(GetNode("tex")));
+    ASSERT_TRUE(image.readFromTextureNode(TextureOf(path)));
     EXPECT_THAT(SidesOf(image), ElementsAre(1, 2));
     EXPECT_THAT(std::vector(image.pixels(), image.pixels() + 8), ElementsAre(4, 5, 6, 255, 1, 2, 3, 255));
 }
 
 TEST_F(ImageTest, ResizesWithOrWithoutKeepingTheShape) {
     MImage image;
-    ASSERT_TRUE(
-        image.readFromFile(WritePng(folder.Path("a.png"), 6, 3, std::vector<unsigned char>(54, 90)).c_str()));
+    const std::string path = WritePng(folder.Path("a.png"), 6, 3, std::vector<unsigned char>(54, 90));
+    ASSERT_TRUE(image.readFromTextureNode(TextureOf(path)));
     ASSERT_TRUE(image.resize(4, 4));
     EXPECT_THAT(SidesOf(image), ElementsAre(4, 2));
     ASSERT_TRUE(image.resize(1, 2, false));
@@ -40,7 +46,7 @@ TEST_F(ImageTest, RefusesWhatIsNoImage) {
     MImage image;
     EXPECT_FALSE(image.readFromTextureNode(GetNode("squares")));
     EXPECT_FALSE(image.readFromTextureNode(GetNode("unnamed")));
-    EXPECT_FALSE(image.readFromFile(folder.Write("a.png", "no picture").c_str()));
+    EXPECT_FALSE(image.readFromTextureNode(TextureOf(folder.Write("a.png", "no picture"))));
     EXPECT_FALSE(image.resize(2, 2));
 }
 

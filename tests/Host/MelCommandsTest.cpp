@@ -149,7 +149,7 @@ TEST_F(MelCommands, TimesKeepTheirSecondsWhenTheUnitChanges) {
 TEST_F(MelCommands, PreferencesOutliveTheScene) {
     Mel("optionVar -sv \"My Options\" \"-a=1;\"; autoKeyframe -state true; setState \"iksolver\" 0; file "
         "-new");
-    EXPECT_EQ(MGlobal::optionVarStringValue("My Options"), "-a=1;");
+    EXPECT_EQ(MelString("optionVar -q \"My Options\""), "-a=1;");
     EXPECT_EQ(MelInt("autoKeyframe -q -state"), 1);
     EXPECT_FALSE(host::ThePreferences().evaluationStates.at("iksolver"));
     EXPECT_EQ(MelString("internalVar -upd"), folder.Root() + "/");

@@ -52,7 +52,6 @@ TEST_F(HostMesh, RefusesBadTopologyAndLeavesNothingBehind) {
     ASSERT_TRUE(MakeSquareAndTriangle());
     EXPECT_EQ(created_.apiType(), MFn::kTransform);
     EXPECT_EQ(mesh_.name(), "polySurfaceShape1");
-    EXPECT_EQ(mesh_.currentUVSetName(), "map1");
 }
 
 TEST_F(HostMesh, SharesNormalsAtAVertexUntilTheyDiffer) {

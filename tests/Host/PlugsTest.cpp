@@ -59,7 +59,6 @@ TEST_F(Plugs, ArraysAreSparse) {
     Connect(Adder()["output"], a_["tg[3].tw"]);
 
     ASSERT_EQ(target.numElements(), 3u);
-    EXPECT_EQ(target.numConnectedElements(), 1u);
     EXPECT_EQ(target.elementByPhysicalIndex(1).logicalIndex(), 3u);
     EXPECT_EQ(Text(target[0].child(0).partialName()), "tg[1].tw");
     EXPECT_EQ(target[0].child(1).numElements(), 0u);
@@ -80,25 +79,23 @@ TEST_F(Plugs, DynamicAttributesBelongToOneNode) {
     const MObject y = numeric.create("sizeY", "", MFnNumericData::kInt, 2);
     const MObject size = numeric.create("size", "", x, y);
     ASSERT_TRUE(numeric.setArray(true));
-    EXPECT_EQ(numeric.unitType(), MFnNumericData::k2Int);
     MDGModifier modifier;
     modifier.addAttribute(fn_.object(), size);
     modifier.addAttribute(fn_.object(), MFnTypedAttribute().create("note", "", MFnData::kString));
     modifier.addAttribute(fn_.object(), MFnMatrixAttribute().create("offset", ""));
     modifier.addAttribute(fn_.object(), MFnUnitAttribute().create("reach", "", MFnUnitAttribute::kDistance));
     modifier.commandToExecute("setAttr \"a.size[1].sizeX\" 9;");
-    EXPECT_FALSE(fn_.hasAttribute("size"));
+    EXPECT_FALSE(FindPlug(a_, "size"));
     ASSERT_TRUE(modifier.doIt());
 
     EXPECT_EQ(fn_.findPlug("size")[0].child(0).asInt(), 9);
     EXPECT_EQ(fn_.findPlug("size")[0].child(1).asInt(), 2);
-    EXPECT_EQ(MFnUnitAttribute(fn_.attribute("reach")).unitType(), MFnUnitAttribute::kDistance);
+    EXPECT_EQ(MFnUnitAttribute(fn_.findPlug("reach").attribute()).unitType(), MFnUnitAttribute::kDistance);
     EXPECT_EQ(MFnMatrixData(fn_.findPlug("offset").asMObject()).matrix(), MMatrix());
     EXPECT_FALSE(FindPlug(Adder(), "size"));
 
     MFnStringData text;
     ASSERT_TRUE(fn_.findPlug("note").setValue(text.create("first")));
-    text.set("second");
     EXPECT_EQ(Text(fn_.findPlug("note").asString()), "first");
 }
 

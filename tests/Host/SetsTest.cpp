@@ -94,7 +94,7 @@ TEST_F(HostSets, ASetOfTheSelectionFlattensToItsPoints) {
     Mel("polyCube; select -r pCube1.vtx[2:3]; sets -n inner; select -r inner lambert1; sets -n outer -text "
         "\"a;b\"; sets -add inner outer;");
     MFnSet outer(GetNode("outer"));
-    EXPECT_EQ(outer.annotation(), "a;b");
+    EXPECT_EQ(outer.findPlug("annotation").asString(), "a;b");
 
     MSelectionList members;
     ASSERT_TRUE(outer.getMembers(members, true));

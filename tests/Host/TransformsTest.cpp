@@ -1,4 +1,5 @@
 #include <maya/MFnIkJoint.h>
+#include <maya/MFnMatrixData.h>
 
 #include <numbers>
 
@@ -64,9 +65,7 @@ TEST_F(Transforms, ApplyPivotsShearAndRotateAxis) {
     fn_.setScalePivot({5, 0, 2}, MSpace::kTransform, true);
     fn_.setRotatePivot({0, 7, 1}, MSpace::kTransform, true);
     fn_.setRotateOrientation({1, MVector(0, 1, 0)}, MSpace::kTransform, true);
-    Node& copy = Group("copy");
-    MFnTransform(ToObject(copy)).set(fn_.transformation());
-    EXPECT_THAT(Placed({2, 3, 4}, {&copy}), IsAt(114, 234, 343));
+    EXPECT_THAT(Placed({2, 3, 4}, {&node_}), IsAt(114, 234, 343));
 }
 
 TEST_F(Transforms, JointsAreOrientedAndUndoTheirParentsScale) {
@@ -80,7 +79,7 @@ TEST_F(Transforms, JointsAreOrientedAndUndoTheirParentsScale) {
     lower.setOrientation({kQuarterTurn, MVector(0, 0, 1)});  // (-3, 1, 1)
     Write(joint["translateX"], 5);                           // Scaled by the parent in either case.
     EXPECT_THAT(Placed({1, 1, 1}, {&joint}), IsAt(7, 1, 1));
-    EXPECT_TRUE(lower.transformation().asMatrix().isEquivalent(lower.transformationMatrix()));
+    EXPECT_TRUE(lower.transformation().asMatrix().isEquivalent(MFnMatrixData(lower.findPlug("matrix").asMObject()).matrix()));
 
     Write(joint["segmentScaleCompensate"], false);
     EXPECT_THAT(Placed({1, 1, 1}, {&joint}), IsAt(4, 4, 8));
@@ -108,7 +107,7 @@ TEST_F(Transforms, WorldMatricesFollowEveryKindOfChange) {
     EXPECT_EQ(Read<MMatrix>(cube["worldMatrix"], 6)(3, 1), 6);
     AddChild(other, node_);
     EXPECT_THAT(Placed({}, {&cube}), IsAt(1, 2, 9));
-    EXPECT_THAT(MFnTransform(ToPath({&child})).getTranslation(MSpace::kWorld), IsAt(1, 2, 9));
+    EXPECT_THAT(MFnTransform(ToPath({&child})).translation(MSpace::kWorld), IsAt(1, 2, 9));
     Write(child["inheritsTransform"], false);
     EXPECT_THAT(Placed({}, {&cube}), IsAt(0, 2, 0));
     EXPECT_EQ(MDagPath::getAPathTo(MFnDagNode(ToObject(other)).parent(0)).inclusiveMatrix(), MMatrix());

@@ -15,17 +15,9 @@ namespace {
 
 constexpr double kRightAngle = std::numbers::pi / 2;
 
-TEST(MString, SpellsSplitsAndReadsBack) {
+TEST(MString, SpellsNumbersAndMissesWhatIsAbsent) {
     EXPECT_EQ(MString("w[") + 100000 + "] " + -0.25, "w[100000] -0.25");
-    EXPECT_EQ(MString("a|bc").substring(2, 9), "bc");
     EXPECT_EQ(MString("abc").rindex('|'), -1);
-    EXPECT_FALSE(MString("12x").isInt());
-    EXPECT_EQ(MString("-1.5e2").asDouble(), -150);
-
-    MStringArray pieces;
-    MString(";a=1;;b").split(';', pieces);
-    ASSERT_EQ(pieces.length(), 2u);
-    EXPECT_EQ(pieces[1], "b");
 }
 
 TEST(MArray, RefusesAnIndexPastTheEnd) {
@@ -81,7 +73,8 @@ TEST(MTransformationMatrix, ComposesAboutPivotsAndSplitsAgain) {
     transform.setShear(shear, MSpace::kTransform);
     transform.setScalePivot({1, 0, 0}, MSpace::kTransform, false);
     transform.setRotatePivot({0, 1, 0}, MSpace::kTransform, false);
-    transform.rotateTo(MEulerRotation(0, 0, kRightAngle));
+    const double angles[] = {0, 0, kRightAngle};
+    transform.setRotation(angles, MTransformationMatrix::kXYZ);
     transform.setTranslation({10, 0, 0}, MSpace::kTransform);
 
     // Scaled to (3, 3, -4), sheared to (6, 3, -4), turned to (-2, 7, -4), moved.

@@ -74,8 +74,8 @@ std::vector<Node*> CurvesOf(const Call& call) {
 
 /// Keys each channel at the input, on a curve that `driver` drives, or time if it is null. Gives their count.
 int KeyChannels(const Call& call, double input, const Plug& driver) {
-    const KeySide in{MeaningOf(kTangentTypes, call.String("inTangentType", "clamped"))};
-    const KeySide out{MeaningOf(kTangentTypes, call.String("outTangentType", "clamped"))};
+    const auto in = MeaningOf(kTangentTypes, call.String("inTangentType", "clamped"));
+    const auto out = MeaningOf(kTangentTypes, call.String("outTangentType", "clamped"));
     const std::vector<Plug> channels = ChannelsOf(call);
     for (const Plug& channel : channels) {
         const double value =

@@ -16,9 +16,6 @@ public:
     MArgDatabase(const MSyntax& syntax, const MArgList& arguments, MStatus* status = nullptr);
 
     bool isFlagSet(const char* flag, MStatus* status = nullptr) const;
-    MStatus getFlagArgument(const char* flag, unsigned index, bool& value) const;
-    MStatus getFlagArgument(const char* flag, unsigned index, int& value) const;
-    MStatus getFlagArgument(const char* flag, unsigned index, double& value) const;
     MStatus getFlagArgument(const char* flag, unsigned index, MString& value) const;
     MStatus getFlagArgument(const char* flag, unsigned index, MTime& value) const;
     MStatus getObjects(MSelectionList& objects) const;

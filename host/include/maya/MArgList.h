@@ -9,7 +9,6 @@ class MArgList {
 public:
     unsigned length(MStatus* status = nullptr) const;
     MString asString(unsigned index, MStatus* status = nullptr) const;
-    MStatus get(unsigned index, MString& value) const;
     MStatus addArg(const MString& argument) { return arguments_.append(argument); }
 
 private:

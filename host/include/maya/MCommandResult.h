@@ -21,9 +21,6 @@ public:
 
     Type resultType(MStatus* status = nullptr) const;
     MStatus getResult(int& result) const;
-    MStatus getResult(MIntArray& result) const;
-    MStatus getResult(double& result) const;
-    MStatus getResult(MDoubleArray& result) const;
     MStatus getResult(MString& result) const;
     MStatus getResult(MStringArray& result) const;
 

@@ -9,7 +9,6 @@ public:
     MDGContext() = default;
     MDGContext(const MTime& when) : time_(when), normal_(false) {}
 
-    bool isNormal(MStatus* status = nullptr) const;
     /// Fails for the normal context.
     MStatus getTime(MTime& when) const;
 

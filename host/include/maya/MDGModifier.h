@@ -12,9 +12,6 @@ public:
 
     /// Plugs that can never be connected fail here; a destination that is taken fails in `doIt`.
     MStatus connect(const MPlug& source, const MPlug& destination);
-    MStatus connect(const MObject& sourceNode, const MObject& sourceAttribute, const MObject& destinationNode,
-                    const MObject& destinationAttribute);
-    MStatus disconnect(const MPlug& source, const MPlug& destination);
     MStatus addAttribute(const MObject& node, const MObject& attribute,
                          MFnDependencyNode::MAttrClass attributeClass = MFnDependencyNode::kLocalDynamicAttr);
     MStatus deleteNode(const MObject& node);
@@ -23,6 +20,6 @@ public:
     /// Makes the changes asked for since the last call, in order. The first that fails ends the list.
     MStatus doIt();
 
-protected:
+private:
     std::vector<std::function<void()>> steps_;
 };

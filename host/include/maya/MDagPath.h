@@ -16,29 +16,19 @@ public:
     bool operator==(const MDagPath& other) const = default;
 
     bool isValid(MStatus* status = nullptr) const;
-    bool hasFn(MFn::Type type, MStatus* status = nullptr) const;
     MFn::Type apiType(MStatus* status = nullptr) const;
     MObject node(MStatus* status = nullptr) const;
-    /// The lowest transform on the path.
-    MObject transform(MStatus* status = nullptr) const;
     unsigned int length(MStatus* status = nullptr) const;
-    bool isInstanced(MStatus* status = nullptr) const;
     unsigned int instanceNumber(MStatus* status = nullptr) const;
 
-    unsigned int childCount(MStatus* status = nullptr) const;
-    MObject child(unsigned int index, MStatus* status = nullptr) const;
     MStatus push(const MObject& child);
     MStatus pop(unsigned int count = 1);
-    /// Fails unless there is exactly one shape directly below.
-    MStatus extendToShape();
 
     MString fullPathName(MStatus* status = nullptr) const;
     MString partialPathName(MStatus* status = nullptr) const;
 
     MMatrix inclusiveMatrix(MStatus* status = nullptr) const;
-    MMatrix exclusiveMatrix(MStatus* status = nullptr) const;
     MMatrix inclusiveMatrixInverse(MStatus* status = nullptr) const;
-    MMatrix exclusiveMatrixInverse(MStatus* status = nullptr) const;
 
 private:
     friend struct host::Access;

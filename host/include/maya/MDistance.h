@@ -26,7 +26,6 @@ public:
     double as(Unit unit) const;
     double asUnits(Unit unit) const { return as(unit); }
     double asCentimeters() const { return as(kCentimeters); }
-    double asMeters() const { return as(kMeters); }
 
     static Unit internalUnit() { return kCentimeters; }
     static Unit uiUnit();

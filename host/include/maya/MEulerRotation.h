@@ -38,7 +38,6 @@ public:
     // Other angles for the same orientation.
 
     MEulerRotation reorder(RotationOrder newOrder) const;
-    MEulerRotation& reorderIt(RotationOrder newOrder) { return *this = reorder(newOrder); }
     /// Every angle within half a turn of zero.
     MEulerRotation bound() const { return closestCut({}); }
     /// The one solution that differs by more than whole turns.

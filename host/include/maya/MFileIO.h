@@ -7,5 +7,4 @@ class MFileIO {
 public:
     /// The scene's full path; a new scene is "untitled" in the working directory.
     static MString currentFile();
-    static MStatus setCurrentFile(const MString& path);
 };

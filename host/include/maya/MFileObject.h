@@ -7,10 +7,8 @@
 class MFileObject {
 public:
     MStatus setFullName(const MString& fullName);
-    MStatus setRawFullName(const MString& fullName) { return setFullName(fullName); }
 
     MString fullName() const { return fullName_; }
-    MString resolvedFullName() const { return fullName_; }
     MString name() const;
     MString path() const;
     bool exists() const;

@@ -176,7 +176,6 @@
     X(kNurbsSurfaceData, 2065) \
     X(kLatticeData, 2066) \
     X(kComponent, 2067) \
-    X(kSingleIndexedComponent, 2068) \
     X(kDoubleIndexedComponent, 2069) \
     X(kTripleIndexedComponent, 2070) \
     X(kMeshVertComponent, 2071) \

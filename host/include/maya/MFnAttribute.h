@@ -10,11 +10,7 @@ class MFnAttribute : public MFnBase {
     MString name(MStatus* status = nullptr) const;
     MString shortName(MStatus* status = nullptr) const;
 
-    bool isArray(MStatus* status = nullptr) const;
     bool isKeyable(MStatus* status = nullptr) const;
-    bool isReadable(MStatus* status = nullptr) const;
-    bool isWritable(MStatus* status = nullptr) const;
-    bool isStorable(MStatus* status = nullptr) const;
 
     /// These fail once a node has the attribute.
     MStatus setArray(bool state);

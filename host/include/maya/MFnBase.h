@@ -23,7 +23,6 @@ public:
     virtual MFn::Type type() const { return MFn::kBase; }
     virtual const char* className() const { return "MFnBase"; }
 
-    bool hasObj(const MObject& object) const { return object.hasFn(type()); }
     MObject object(MStatus* status = nullptr) const;
     /// An object of another kind fails and leaves the function set without one.
     MStatus setObject(const MObject& object) { return Attach(object, type(), className()); }

@@ -22,5 +22,4 @@ class MFnBlendShapeDeformer : public MFnDependencyNode {
     MStatus weightIndexList(MIntArray& indices) const;
     float weight(unsigned int index, MStatus* status = nullptr) const;
     MStatus setWeight(unsigned int index, float weight);
-    float envelope(MStatus* status = nullptr) const;
 };

@@ -33,20 +33,14 @@ class MFnDagNode : public MFnDependencyNode {
     unsigned int childCount(MStatus* status = nullptr) const;
     MObject child(unsigned int index, MStatus* status = nullptr) const;
     MStatus addChild(const MObject& child, unsigned int index = kNextPos, bool keepExistingParents = false);
-    MStatus removeChild(const MObject& child);
-    bool isInstanced(bool indirect = true, MStatus* status = nullptr) const;
 
     /// The path that it is attached to, else the first path to the node.
     MStatus getPath(MDagPath& path) const;
-    /// Fails unless it is attached to a path.
-    MDagPath dagPath(MStatus* status = nullptr) const;
-    MStatus getAllPaths(MDagPathArray& paths) const;
     MString fullPathName(MStatus* status = nullptr) const;
     MString partialPathName(MStatus* status = nullptr) const;
 
     bool isIntermediateObject(MStatus* status = nullptr) const;
     MStatus setIntermediateObject(bool intermediate);
-    MMatrix transformationMatrix(MStatus* status = nullptr) const;
     /// With the node's own transformation applied, but not those above it.
     MBoundingBox boundingBox(MStatus* status = nullptr) const;
 

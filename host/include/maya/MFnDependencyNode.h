@@ -19,19 +19,12 @@ class MFnDependencyNode : public MFnBase {
     MString name(MStatus* status = nullptr) const;
     /// Gives the name that the node got, which is legal and unique.
     MString setName(const MString& name, MStatus* status = nullptr);
-    bool isDefaultNode(MStatus* status = nullptr) const;
     bool isLocked(MStatus* status = nullptr) const;
     MStatus setLocked(bool locked);
 
-    unsigned int attributeCount(MStatus* status = nullptr) const;
-    MObject attribute(unsigned int index, MStatus* status = nullptr) const;
-    MObject attribute(const MString& name, MStatus* status = nullptr) const;
-    bool hasAttribute(const MString& name, MStatus* status = nullptr) const;
     MStatus addAttribute(const MObject& attribute, MAttrClass attributeClass = kLocalDynamicAttr);
 
     MPlug findPlug(const MString& name, MStatus* status = nullptr) const;
-    MPlug findPlug(const MString& name, bool wantNetworkedPlug, MStatus* status = nullptr) const;
-    MPlug findPlug(const MObject& attribute, MStatus* status = nullptr) const;
     /// The connected plugs, in attribute order.
     MStatus getConnections(MPlugArray& plugs) const;
 };

@@ -13,6 +13,4 @@ class MFnGeometryFilter : public MFnDependencyNode {
     /// The set of the points that it deforms.
     MObject deformerSet(MStatus* status = nullptr) const;
 
-    float envelope(MStatus* status = nullptr) const;
-    MStatus setEnvelope(float envelope);
 };

@@ -7,6 +7,5 @@ class MFnLayeredShader : public MFnDependencyNode {
 
     MObject create(bool visible = true, MStatus* status = nullptr);
 
-    short compositingFlag(MStatus* status = nullptr) const;
     MStatus setCompositingFlag(const short& value);
 };

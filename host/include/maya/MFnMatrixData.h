@@ -10,5 +10,4 @@ class MFnMatrixData : public MFnData {
     MObject create(const MMatrix& matrix, MStatus* status = nullptr);
 
     MMatrix matrix(MStatus* status = nullptr) const;
-    MStatus set(const MMatrix& matrix);
 };

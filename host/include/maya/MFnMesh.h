@@ -22,9 +22,6 @@ class MFnMesh : public MFnDagNode {
     MObject create(int numVertices, int numPolygons, const MFloatPointArray& points,
                    const MIntArray& polygonCounts, const MIntArray& polygonConnects,
                    MObject parent = MObject::kNullObj, MStatus* status = nullptr);
-    MObject create(int numVertices, int numPolygons, const MPointArray& points,
-                   const MIntArray& polygonCounts, const MIntArray& polygonConnects,
-                   MObject parent = MObject::kNullObj, MStatus* status = nullptr);
 
     int numVertices(MStatus* status = nullptr) const;
     int numPolygons(MStatus* status = nullptr) const;
@@ -54,8 +51,6 @@ class MFnMesh : public MFnDagNode {
     MString createUVSetWithName(const MString& name, MDGModifier* modifier = nullptr,
                                 MStatus* status = nullptr);
     MStatus renameUVSet(const MString& oldName, const MString& newName);
-    MString currentUVSetName(MStatus* status = nullptr) const;
-    MStatus setCurrentUVSetName(const MString& name);
     int numUVs(MStatus* status = nullptr) const;
     int numUVs(const MString& uvSet, MStatus* status = nullptr) const;
     MStatus getUVs(MFloatArray& us, MFloatArray& vs, const MString* uvSet = nullptr) const;

@@ -18,5 +18,4 @@ class MFnNumericAttribute : public MFnAttribute {
     /// Three floats whose names end in X, Y and Z.
     MObject createPoint(const MString& name, const MString& brief, MStatus* status = nullptr);
 
-    MFnNumericData::Type unitType(MStatus* status = nullptr) const;
 };

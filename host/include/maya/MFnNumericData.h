@@ -2,7 +2,7 @@
 
 #include <maya/MFnData.h>
 
-/// Two or three numbers. A getter or setter for another count fails.
+/// Two or three numbers. Asking for another count fails.
 class MFnNumericData : public MFnData {
     M_FUNCTION_SET(MFnNumericData, MFn::kNumericData);
 
@@ -26,14 +26,5 @@ class MFnNumericData : public MFnData {
         k3Double
     };
 
-    MObject create(Type type, MStatus* status = nullptr);
-
-    MStatus getData(int& a, int& b) const;
-    MStatus getData(int& a, int& b, int& c) const;
-    MStatus getData(float& a, float& b) const;
     MStatus getData(float& a, float& b, float& c) const;
-    MStatus getData(double& a, double& b) const;
-    MStatus getData(double& a, double& b, double& c) const;
-    MStatus setData(double a, double b);
-    MStatus setData(double a, double b, double c);
 };

@@ -11,6 +11,4 @@ class MFnPhongEShader : public MFnReflectShader {
     MStatus setRoughness(const float& value);
     float highlightSize(MStatus* status = nullptr) const;
     MStatus setHighlightSize(const float& value);
-    MColor whiteness(MStatus* status = nullptr) const;
-    MStatus setWhiteness(const MColor& value);
 };

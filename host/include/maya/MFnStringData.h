@@ -9,6 +9,4 @@ class MFnStringData : public MFnData {
     MObject create(MStatus* status = nullptr) { return create(MString(), status); }
     MObject create(const MString& text, MStatus* status = nullptr);
 
-    MString string(MStatus* status = nullptr) const;
-    MStatus set(const MString& text);
 };

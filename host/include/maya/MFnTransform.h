@@ -20,9 +20,7 @@ class MFnTransform : public MFnDagNode {
     MObject create(const MObject& parent = MObject::kNullObj, MStatus* status = nullptr);
 
     MTransformationMatrix transformation(MStatus* status = nullptr) const;
-    MStatus set(const MTransformationMatrix& transformation);
 
-    MVector getTranslation(MSpace::Space space, MStatus* status = nullptr) const;
     MVector translation(MSpace::Space space, MStatus* status = nullptr) const;
     MStatus setTranslation(const MVector& translation, MSpace::Space space);
     MStatus getScale(double scale[3]) const;
@@ -31,10 +29,8 @@ class MFnTransform : public MFnDagNode {
     MStatus setShear(const double shear[3]);
 
     MStatus getRotation(MQuaternion& rotation, MSpace::Space space = MSpace::kTransform) const;
-    MStatus getRotation(MEulerRotation& rotation) const;
-    /// Both give the node that orientation, as angles in the node's own rotation order.
+    /// Gives the node that orientation, as angles in the node's own rotation order.
     MStatus setRotation(const MQuaternion& rotation, MSpace::Space space = MSpace::kTransform);
-    MStatus setRotation(const MEulerRotation& rotation);
     MTransformationMatrix::RotationOrder rotationOrder(MStatus* status = nullptr) const;
     /// With `reorder` the orientation stays and the angles change; without it, the other way round.
     MStatus setRotationOrder(MTransformationMatrix::RotationOrder order, bool reorder);

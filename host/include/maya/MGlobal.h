@@ -27,12 +27,6 @@ public:
                                   bool undo = false);
     static MStatus executeCommand(const MString& command, int& result, bool display = false,
                                   bool undo = false);
-    static MStatus executeCommand(const MString& command, MIntArray& result, bool display = false,
-                                  bool undo = false);
-    static MStatus executeCommand(const MString& command, double& result, bool display = false,
-                                  bool undo = false);
-    static MStatus executeCommand(const MString& command, MDoubleArray& result, bool display = false,
-                                  bool undo = false);
     static MStatus executeCommand(const MString& command, MString& result, bool display = false,
                                   bool undo = false);
     static MStatus executeCommand(const MString& command, MStringArray& result, bool display = false,
@@ -43,8 +37,6 @@ public:
                                           ListAdjustment adjustment = kReplaceList);
     /// A name that is missing or ambiguous fails and leaves the selection as it is.
     static MStatus selectByName(const MString& name, ListAdjustment adjustment = kAddToList);
-    static MStatus clearSelectionList();
-    static MStatus deleteNode(MObject& node);
 
     /// Sets the current time; a plain number counts in the UI unit.
     static MStatus viewFrame(const MTime& time);
@@ -52,5 +44,4 @@ public:
 
     /// False, with `value` untouched, if there is no such variable.
     static bool getOptionVarValue(const MString& name, MString& value);
-    static MString optionVarStringValue(const MString& name, bool* exists = nullptr);
 };

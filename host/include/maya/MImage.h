@@ -11,10 +11,8 @@ class MImage {
 public:
     enum MPixelType { kUnknown, kByte };
 
-    MStatus readFromFile(const MString& pathname, MPixelType type = kByte);
     /// Reads the file that a file texture names.
     MStatus readFromTextureNode(const MObject& fileTextureObject, MPixelType type = kByte);
-    MStatus release();
 
     MStatus getSize(unsigned int& width, unsigned int& height) const;
     /// Null while there is no image.
@@ -23,7 +21,6 @@ public:
     MStatus resize(int width, int height, bool preserveAspectRatio = true);
 
 private:
-    void Load(const char* path, MPixelType type);
 
     unsigned width_ = 0;
     unsigned height_ = 0;

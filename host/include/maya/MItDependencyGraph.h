@@ -31,7 +31,6 @@ public:
     MStatus prune();
     /// Fails, with the null object, when the walk is done.
     MObject thisNode(MStatus* status = nullptr) const;
-    MObject currentItem(MStatus* status = nullptr) const;
     /// The way by which the walk came: the current node first and the root last.
     MStatus getNodePath(MObjectArray& path) const;
 

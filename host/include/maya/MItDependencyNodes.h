@@ -13,7 +13,6 @@ public:
     bool isDone(MStatus* status = nullptr) const;
     MStatus next();
     MObject thisNode(MStatus* status = nullptr) const;
-    MObject item(MStatus* status = nullptr) const;
 
 private:
     MObject Current() const;

@@ -14,12 +14,8 @@ public:
 
     bool isDone(MStatus* status = nullptr) const;
     MStatus next();
-    MStatus reset();
     int count(MStatus* status = nullptr) const;
     int index(MStatus* status = nullptr) const;
-    /// The current point as a component.
-    MObject component(MStatus* status = nullptr) const;
-    MObject currentItem(MStatus* status = nullptr) const { return component(status); }
 
     MPoint position(MSpace::Space space = MSpace::kObject, MStatus* status = nullptr) const;
     MStatus setPosition(const MPoint& point, MSpace::Space space = MSpace::kObject);

@@ -12,8 +12,6 @@ public:
 
     bool isDone(MStatus* status = nullptr) const;
     MStatus next();
-    MStatus reset();
-    unsigned int count(MStatus* status = nullptr) const;
     unsigned int index(MStatus* status = nullptr) const;
     MStatus setIndex(int index, int& previousIndex);
     /// The current face as a component.

@@ -11,26 +11,21 @@ public:
     double matrix[4][4] = {{1, 0, 0, 0}, {0, 1, 0, 0}, {0, 0, 1, 0}, {0, 0, 0, 1}};
 
     MMatrix() = default;
-    MMatrix(const double source[4][4]);
     MMatrix(const float source[4][4]);
 
     double& operator()(unsigned row, unsigned column) { return matrix[row][column]; }
     double operator()(unsigned row, unsigned column) const { return matrix[row][column]; }
     double* operator[](unsigned row) { return matrix[row]; }
     const double* operator[](unsigned row) const { return matrix[row]; }
-    MStatus get(double destination[4][4]) const;
-    MStatus get(float destination[4][4]) const;
 
     MMatrix operator*(const MMatrix& right) const;
     MMatrix& operator*=(const MMatrix& right) { return *this = *this * right; }
     bool operator==(const MMatrix& other) const { return isEquivalent(other, 0); }
     bool isEquivalent(const MMatrix& other, double tolerance = kTol) const;
 
-    MMatrix& setToIdentity() { return *this = MMatrix(); }
     MMatrix transpose() const;
     /// The identity when there is no inverse.
     MMatrix inverse() const;
-    double det3x3() const;
     double det4x4() const;
     bool isSingular() const { return det4x4() == 0; }
 };

@@ -12,7 +12,6 @@ public:
 
     MObject object() const { return object_; }
     bool isValid() const { return !object_.isNull(); }
-    bool isAlive() const { return isValid(); }
     /// Different objects may share a code.
     unsigned int hashCode() const {
         return static_cast<unsigned int>(std::hash<std::shared_ptr<host::Object>>()(object_.object_));

@@ -6,16 +6,12 @@
 
 #include <array>
 
-class MAngle;
-class MDistance;
 class MPlugArray;
 
 /// One attribute of one node. Numbers are in radians, centimetres and seconds.
 class MPlug {
 public:
     MPlug() = default;
-    /// Null when the node does not have the attribute.
-    MPlug(const MObject& node, const MObject& attribute);
 
     bool operator==(const MPlug& other) const = default;
     bool operator==(const MObject& attribute) const { return attribute_ == attribute; }
@@ -32,27 +28,21 @@ public:
     bool isKeyable(MStatus* status = nullptr) const;
 
     bool isCompound(MStatus* status = nullptr) const;
-    bool isChild(MStatus* status = nullptr) const;
     unsigned int numChildren(MStatus* status = nullptr) const;
     MPlug child(unsigned int index, MStatus* status = nullptr) const;
-    MPlug child(const MObject& attribute, MStatus* status = nullptr) const;
+    bool isChild(MStatus* status = nullptr) const;
     MPlug parent(MStatus* status = nullptr) const;
 
     bool isArray(MStatus* status = nullptr) const;
     bool isElement(MStatus* status = nullptr) const;
-    MPlug array(MStatus* status = nullptr) const;
     unsigned int logicalIndex(MStatus* status = nullptr) const;
     unsigned int numElements(MStatus* status = nullptr) const;
-    unsigned int evaluateNumElements(MStatus* status = nullptr) { return numElements(status); }
     /// Creates the elements 0 to `count` - 1.
     MStatus setNumElements(unsigned int count);
     /// Creates the element when it does not exist.
     MPlug elementByLogicalIndex(unsigned int index, MStatus* status = nullptr) const;
     MPlug elementByPhysicalIndex(unsigned int index, MStatus* status = nullptr) const;
     MPlug operator[](unsigned int physicalIndex) const { return elementByPhysicalIndex(physicalIndex); }
-    /// An element also counts as connected when something inside it is.
-    unsigned int numConnectedElements(MStatus* status = nullptr) const;
-    MPlug connectionByPhysicalIndex(unsigned int index, MStatus* status = nullptr) const;
 
     /// These see only the connections of this very plug, not those of its children or elements.
     bool isConnected(MStatus* status = nullptr) const;
@@ -62,18 +52,13 @@ public:
     MStatus getValue(double& value, const MDGContext& context = MDGContext::fsNormal) const;
     MStatus getValue(float& value, const MDGContext& context = MDGContext::fsNormal) const;
     MStatus getValue(int& value, const MDGContext& context = MDGContext::fsNormal) const;
-    MStatus getValue(short& value, const MDGContext& context = MDGContext::fsNormal) const;
     MStatus getValue(bool& value, const MDGContext& context = MDGContext::fsNormal) const;
     MStatus getValue(MString& value, const MDGContext& context = MDGContext::fsNormal) const;
-    MStatus getValue(MAngle& value, const MDGContext& context = MDGContext::fsNormal) const;
-    MStatus getValue(MDistance& value, const MDGContext& context = MDGContext::fsNormal) const;
-    MStatus getValue(MTime& value, const MDGContext& context = MDGContext::fsNormal) const;
 
     MObject asMObject(const MDGContext& context = MDGContext::fsNormal, MStatus* status = nullptr) const;
     double asDouble(const MDGContext& context = MDGContext::fsNormal, MStatus* status = nullptr) const;
     float asFloat(const MDGContext& context = MDGContext::fsNormal, MStatus* status = nullptr) const;
     int asInt(const MDGContext& context = MDGContext::fsNormal, MStatus* status = nullptr) const;
-    short asShort(const MDGContext& context = MDGContext::fsNormal, MStatus* status = nullptr) const;
     bool asBool(const MDGContext& context = MDGContext::fsNormal, MStatus* status = nullptr) const;
     MString asString(const MDGContext& context = MDGContext::fsNormal, MStatus* status = nullptr) const;
 
@@ -82,13 +67,9 @@ public:
     MStatus setValue(double value);
     MStatus setValue(float value);
     MStatus setValue(int value);
-    MStatus setValue(short value);
     MStatus setValue(bool value);
     MStatus setValue(const MString& value);
     MStatus setValue(const char* value);
-    MStatus setValue(const MAngle& value);
-    MStatus setValue(const MDistance& value);
-    MStatus setValue(const MTime& value);
 
 private:
     friend struct host::Access;

@@ -31,8 +31,6 @@ public:
     MPoint& operator*=(const MMatrix& matrix) { return *this = *this * matrix; }
     bool operator==(const MPoint&) const = default;
 
-    /// (wx, wy, wz, w) becomes (x, y, z, 1).
-    MPoint& cartesianize() { return *this = MVector(*this); }
     double distanceTo(const MPoint& other) const { return (*this - other).length(); }
     bool isEquivalent(const MPoint& other, double tolerance = kTol) const {
         return distanceTo(other) <= tolerance;

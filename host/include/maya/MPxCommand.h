@@ -17,20 +17,14 @@ public:
     virtual ~MPxCommand();
 
     virtual MStatus doIt(const MArgList& arguments) = 0;
-    virtual MStatus undoIt() { return MS::kFailure; }
-    virtual MStatus redoIt() { return MS::kFailure; }
     virtual bool isUndoable() const { return false; }
-    virtual bool hasSyntax() const { return hasSyntax_; }
 
     /// The syntax that the command was registered with.
     MSyntax syntax() const { return syntax_; }
 
-    static void displayInfo(const MString& text);
-    static void displayWarning(const MString& text);
     static void displayError(const MString& text);
 
-    /// The result of the command that is running.
-    static void clearResult();
+    /// The result of the command that is running. Without its overload, a value would be taken for a bool.
     static void setResult(bool result);
     static void setResult(int result);
     static void setResult(double result);
@@ -42,5 +36,4 @@ private:
     friend host::CommandRunner;
 
     MSyntax syntax_;
-    bool hasSyntax_ = false;
 };

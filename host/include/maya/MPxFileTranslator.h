@@ -25,11 +25,8 @@ public:
     virtual MStatus writer(const MFileObject& file, const MString& options, FileAccessMode mode);
     virtual bool haveReadMethod() const { return false; }
     virtual bool haveWriteMethod() const { return false; }
-    virtual bool haveNamespaceSupport() const { return false; }
-    virtual bool haveReferenceMethod() const { return false; }
     virtual MString defaultExtension() const { return {}; }
     virtual MString filter() const { return "*.*"; }
-    virtual bool canBeOpened() const { return false; }
     /// `buffer` holds the first `size` bytes of the file.
     virtual MFileKind identifyFile(const MFileObject& file, const char* buffer, short size) const;
 };

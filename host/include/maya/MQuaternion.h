@@ -20,7 +20,6 @@ public:
 
     /// Takes the upper 3 x 3 for a pure rotation: scale in it is not removed.
     MQuaternion& operator=(const MMatrix& matrix);
-    MQuaternion& operator=(const MEulerRotation& rotation);
     MMatrix asMatrix() const;
     /// In the order XYZ.
     MEulerRotation asEulerRotation() const;
@@ -31,12 +30,7 @@ public:
     MQuaternion& operator*=(const MQuaternion& right) { return *this = *this * right; }
     MQuaternion operator-() const { return {-x, -y, -z, -w}; }
     bool operator==(const MQuaternion&) const = default;
-    /// Also true for the negated quaternion, which is the same rotation.
-    bool isEquivalent(const MQuaternion& other, double tolerance = kTol) const;
 
-    MQuaternion conjugate() const { return {-x, -y, -z, w}; }
     MQuaternion inverse() const;
-    MQuaternion& invertIt() { return *this = inverse(); }
     MQuaternion normal() const;
-    MQuaternion& normalizeIt() { return *this = normal(); }
 };

@@ -17,18 +17,15 @@ public:
     MStatus add(const MObject& node, bool mergeWithExisting = false);
     MStatus add(const MDagPath& path, const MObject& component = MObject::kNullObj,
                 bool mergeWithExisting = false);
-    MStatus add(const MPlug& plug, bool mergeWithExisting = false);
     /// A name, a path, "node.attribute" or "shape.vtx[0:3]". Fails when it is unknown or ambiguous.
     MStatus add(const MString& name, bool searchChildNamespacesToo = false);
     /// Adds the items that are not here yet, or takes away those that are, or both. Deleted nodes are not
     /// added.
     MStatus merge(const MSelectionList& other, MergeStrategy strategy = kMergeNormal);
-    MStatus remove(unsigned int index);
     MStatus clear();
 
     unsigned int length(MStatus* status = nullptr) const;
     bool isEmpty(MStatus* status = nullptr) const;
-    bool hasItem(const MObject& node, MStatus* status = nullptr) const;
     MStatus getDependNode(unsigned int index, MObject& node) const;
     MStatus getDagPath(unsigned int index, MDagPath& path) const;
     MStatus getDagPath(unsigned int index, MDagPath& path, MObject& component) const;

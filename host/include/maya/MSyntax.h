@@ -28,8 +28,6 @@ public:
     MStatus setObjectType(MObjectFormat format, unsigned minimum = 0);
     MStatus setObjectType(MObjectFormat format, unsigned minimum, unsigned maximum);
     void useSelectionAsDefault(bool use = false) { selectionAsDefault_ = use; }
-    void enableQuery(bool enable = true) { query_ = enable; }
-    void enableEdit(bool enable = true) { edit_ = enable; }
 
 private:
     friend class MArgDatabase;
@@ -41,5 +39,5 @@ private:
     std::vector<Flag> flags_;
     MObjectFormat format_ = kNone;
     unsigned minimum_ = 0, maximum_ = 0;
-    bool selectionAsDefault_ = false, query_ = false, edit_ = false;
+    bool selectionAsDefault_ = false;
 };

@@ -25,7 +25,6 @@ public:
     double value() const { return value_; }
     Unit unit() const { return unit_; }
     double as(Unit unit) const;
-    MStatus setValue(double value);
     /// Keeps the moment and changes the number.
     MStatus setUnit(Unit unit);
 

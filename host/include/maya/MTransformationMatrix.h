@@ -19,7 +19,6 @@ public:
     MTransformationMatrix(const MMatrix& matrix);
 
     MMatrix asMatrix() const;
-    MMatrix asMatrixInverse() const { return asMatrix().inverse(); }
     /// The factors up to and including the scale pivot translation.
     MMatrix asScaleMatrix() const;
     /// The factors up to and including the rotate pivot translation.
@@ -29,28 +28,13 @@ public:
     MStatus setScale(const double scale[3], MSpace::Space space);
     MStatus getShear(double shear[3], MSpace::Space space) const;
     MStatus setShear(const double shear[3], MSpace::Space space);
-    MVector getTranslation(MSpace::Space space, MStatus* status = nullptr) const;
-    MVector translation(MSpace::Space space, MStatus* status = nullptr) const {
-        return getTranslation(space, status);
-    }
+    MVector translation(MSpace::Space space, MStatus* status = nullptr) const;
     MStatus setTranslation(const MVector& translation, MSpace::Space space);
 
     MQuaternion rotation() const { return rotation_.asQuaternion(); }
-    MEulerRotation eulerRotation() const { return rotation_; }
-    MTransformationMatrix& rotateTo(const MQuaternion& rotation);
-    MTransformationMatrix& rotateTo(const MEulerRotation& rotation);
-    MStatus getRotation(double angles[3], RotationOrder& order) const;
     MStatus setRotation(const double angles[3], RotationOrder order);
-    MStatus getRotationQuaternion(double& x, double& y, double& z, double& w) const;
-    MStatus setRotationQuaternion(double x, double y, double z, double w);
-    RotationOrder rotationOrder(MStatus* status = nullptr) const;
-    /// Keeps the orientation and changes the angles.
-    MStatus reorderRotation(RotationOrder order);
-    MQuaternion rotationOrientation() const { return rotationOrientation_; }
     MTransformationMatrix& setRotationOrientation(const MQuaternion& orientation);
 
-    MPoint scalePivot(MSpace::Space space, MStatus* status = nullptr) const;
-    MPoint rotatePivot(MSpace::Space space, MStatus* status = nullptr) const;
     /// With `balance` the pivot's translation changes too, so that the matrix stays as it is.
     MStatus setScalePivot(const MPoint& pivot, MSpace::Space space, bool balance);
     MStatus setRotatePivot(const MPoint& pivot, MSpace::Space space, bool balance);

@@ -11,9 +11,7 @@ using float2 = float[2];
 using float3 = float[3];
 using double2 = double[2];
 using double3 = double[3];
-using double4 = double[4];
 using MInt64 = std::int64_t;
-using MUint64 = std::uint64_t;
 
 /// The coordinate system in which a value is given or wanted.
 class MSpace {

@@ -27,5 +27,4 @@ public:
     MVector operator*(const MMatrix& matrix) const;
     MVector& operator*=(const MMatrix& matrix) { return *this = *this * matrix; }
     MVector transformAsNormal(const MMatrix& matrix) const;
-    MVector rotateBy(const MQuaternion& rotation) const;
 };
