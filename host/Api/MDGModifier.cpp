@@ -48,4 +48,3 @@ MStatus MDGModifier::doIt() {
         for (const auto& step : steps) step();
     });
 }
-

@@ -69,4 +69,3 @@ MMatrix MDagPath::inclusiveMatrix(MStatus* status) const {
 MMatrix MDagPath::inclusiveMatrixInverse(MStatus* status) const {
     return Answer(HOST_CALL, status, [&] { return WorldMatrix(PathOf(*this)).inverse(); });
 }
-

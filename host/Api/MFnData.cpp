@@ -28,4 +28,3 @@ MObject MFnMatrixData::create(const MMatrix& matrix, MStatus* status) {
 MMatrix MFnMatrixData::matrix(MStatus* status) const {
     return Answer(HOST_CALL, status, [&] { return ObjectOf<MatrixData>(*this).value; });
 }
-

@@ -22,4 +22,3 @@ MStatus MFnSet::getMembers(MSelectionList& members, bool flatten) const {
         }
     });
 }
-

@@ -123,4 +123,3 @@ bool MGlobal::getOptionVarValue(const MString& name, MString& value) {
     value = host::ToMString(found->second.ToString());
     return true;
 }
-

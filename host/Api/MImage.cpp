@@ -23,16 +23,16 @@ void RequireImage(const MImage& image) {
 MStatus MImage::readFromTextureNode(const MObject& fileTextureObject, MPixelType type) {
     return Attempt(HOST_CALL, [&] {
         const auto path = Read<std::string>(NodeOf(fileTextureObject, MFn::kFileTexture)["fileTextureName"]);
-    if (type != kByte) throw Error("Expected the pixel type kByte");
-    int width = 0;
-    int height = 0;
-    stbi_set_flip_vertically_on_load(true);
-    const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
-        stbi_load(path.c_str(), &width, &height, nullptr, kImageChannels), stbi_image_free);
-    if (!decoded) throw Error("Cannot read the image " + path, MStatus::kFailure);
-    pixels_.assign(decoded.get(), decoded.get() + static_cast<size_t>(width) * height * kImageChannels);
-    width_ = width;
-    height_ = height;
+        if (type != kByte) throw Error("Expected the pixel type kByte");
+        int width = 0;
+        int height = 0;
+        stbi_set_flip_vertically_on_load(true);
+        const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
+            stbi_load(path.c_str(), &width, &height, nullptr, kImageChannels), stbi_image_free);
+        if (!decoded) throw Error("Cannot read the image " + path, MStatus::kFailure);
+        pixels_.assign(decoded.get(), decoded.get() + static_cast<size_t>(width) * height * kImageChannels);
+        width_ = width;
+        height_ = height;
     });
 }
 

@@ -114,9 +114,9 @@ MPlug MPlug::elementByPhysicalIndex(unsigned int index, MStatus* status) const {
 
 bool MPlug::isConnected(MStatus* status) const {
     return Answer(HOST_CALL, status, [&] {
- const Plug plug = PlugOf(*this);
- return Links(*plug.node).contains(plug.Key());
- });
+        const Plug plug = PlugOf(*this);
+        return Links(*plug.node).contains(plug.Key());
+    });
 }
 
 bool MPlug::connectedTo(MPlugArray& plugs, bool asDst, bool asSrc, MStatus* status) const {

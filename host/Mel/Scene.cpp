@@ -40,7 +40,8 @@ std::vector<DagPath> NodesMatching(const std::string& pattern) {
 }
 
 void SpellMember(const SetMember& member, std::vector<std::string>& texts, bool fullPath) {
-    const std::string name = fullPath && member.path.node->IsDag() ? member.path.FullName() : member.path.PartialName();
+    const std::string name =
+        fullPath && member.path.node->IsDag() ? member.path.FullName() : member.path.PartialName();
     if (!member.component) return texts.push_back(name);
     const bool faces = member.component->ApiType() == MFn::kMeshPolygonComponent;
     const std::string stem = name + '.' + (faces ? "f" : GeometryKindOf(*member.path.node).pointWord) + '[';

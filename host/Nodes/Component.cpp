@@ -19,9 +19,7 @@ int ParseComponentIndex(std::string_view text) {
 
 }  // namespace
 
-bool Component::HasFn(MFn::Type type) const {
-    return type == MFn::kComponent || Object::HasFn(type);
-}
+bool Component::HasFn(MFn::Type type) const { return type == MFn::kComponent || Object::HasFn(type); }
 
 int ComponentCount(Node& shape, MFn::Type kind) {
     if (kind == MFn::kMeshPolygonComponent && shape.HasFn(MFn::kMesh)) return MeshOf(shape).NumFaces();

@@ -69,7 +69,7 @@ TEST_F(Plugins, OtherFilesAreRefused) {
 
 TEST_F(Plugins, AreFoundByNameInTheSearchPath) {
     std::filesystem::copy_file(YRT_PROBE_PATH, folder.Path("elsewhere.so"));
-    EXPECT_THAT(MelError("loadPlugin elsewhere"), HasSubstr("not found"));
+    EXPECT_THAT(MelError("unloadPlugin probe; loadPlugin elsewhere"), HasSubstr("not found"));
     setenv("MAYA_PLUG_IN_PATH", (folder.Path("missing") + "::" + folder.Root()).c_str(), 1);
     EXPECT_EQ(MelError("loadPlugin elsewhere; probe; unloadPlugin elsewhere; loadPlugin elsewhere.so"), "");
     unsetenv("MAYA_PLUG_IN_PATH");
@@ -78,7 +78,8 @@ TEST_F(Plugins, AreFoundByNameInTheSearchPath) {
 
 TEST(HostProgram, RunsItsArgumentsInOrderUpToTheFirstError) {
     const ScratchFolder folder;
-    const std::string script = folder.Write("s.mel", "\xEF\xBB\xBFprint $x;\nwarning careful;\nif ($x > 1) getAttr a.b;");
+    const std::string script =
+        folder.Write("s.mel", "\xEF\xBB\xBFprint $x;\nwarning careful;\nif ($x > 1) getAttr a.b;");
     const struct {
         std::string arguments;
         int exitCode;

@@ -79,7 +79,8 @@ TEST_F(Transforms, JointsAreOrientedAndUndoTheirParentsScale) {
     lower.setOrientation({kQuarterTurn, MVector(0, 0, 1)});  // (-3, 1, 1)
     Write(joint["translateX"], 5);                           // Scaled by the parent in either case.
     EXPECT_THAT(Placed({1, 1, 1}, {&joint}), IsAt(7, 1, 1));
-    EXPECT_TRUE(lower.transformation().asMatrix().isEquivalent(MFnMatrixData(lower.findPlug("matrix").asMObject()).matrix()));
+    EXPECT_TRUE(lower.transformation().asMatrix().isEquivalent(
+        MFnMatrixData(lower.findPlug("matrix").asMObject()).matrix()));
 
     Write(joint["segmentScaleCompensate"], false);
     EXPECT_THAT(Placed({1, 1, 1}, {&joint}), IsAt(4, 4, 8));

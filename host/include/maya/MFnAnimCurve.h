@@ -3,18 +3,11 @@
 #include <maya/MFnDependencyNode.h>
 #include <maya/MTime.h>
 
-
 /// An animation curve. Values are in radians, centimetres or seconds.
 class MFnAnimCurve : public MFnDependencyNode {
     M_FUNCTION_SET(MFnAnimCurve, MFn::kAnimCurve);
 
-    enum TangentType {
-        kTangentLinear = 2,
-        kTangentFlat,
-        kTangentSmooth,
-        kTangentStep,
-        kTangentClamped = 8
-    };
+    enum TangentType { kTangentLinear = 2, kTangentFlat, kTangentSmooth, kTangentStep, kTangentClamped = 8 };
     enum InfinityType : int { kConstant = 0, kLinear = 1, kCycle = 3, kCycleRelative = 4, kOscillate = 5 };
 
     InfinityType preInfinityType(MStatus* status = nullptr) const;

@@ -12,5 +12,4 @@ class MFnGeometryFilter : public MFnDependencyNode {
     MStatus getOutputGeometry(MObjectArray& shapes) const;
     /// The set of the points that it deforms.
     MObject deformerSet(MStatus* status = nullptr) const;
-
 };

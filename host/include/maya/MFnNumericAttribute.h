@@ -17,5 +17,4 @@ class MFnNumericAttribute : public MFnAttribute {
     MObject createColor(const MString& name, const MString& brief, MStatus* status = nullptr);
     /// Three floats whose names end in X, Y and Z.
     MObject createPoint(const MString& name, const MString& brief, MStatus* status = nullptr);
-
 };

@@ -9,9 +9,7 @@ class MSelectionList;
 class MFnSet : public MFnDependencyNode {
     M_FUNCTION_SET(MFnSet, MFn::kSet);
 
-
     MStatus addMember(const MDagPath& path, const MObject& component = MObject::kNullObj);
     /// With `flatten`, a set among the members gives its own members.
     MStatus getMembers(MSelectionList& members, bool flatten) const;
-
 };

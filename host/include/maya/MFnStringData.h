@@ -8,5 +8,4 @@ class MFnStringData : public MFnData {
 
     MObject create(MStatus* status = nullptr) { return create(MString(), status); }
     MObject create(const MString& text, MStatus* status = nullptr);
-
 };

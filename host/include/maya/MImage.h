@@ -21,7 +21,6 @@ public:
     MStatus resize(int width, int height, bool preserveAspectRatio = true);
 
 private:
-
     unsigned width_ = 0;
     unsigned height_ = 0;
     mutable std::vector<unsigned char> pixels_;

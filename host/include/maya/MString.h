@@ -5,7 +5,6 @@
 #include <iosfwd>
 #include <string>
 
-
 /// Text, as bytes. Numbers are appended without regard to the locale.
 class MString {
 public:
@@ -37,7 +36,6 @@ public:
     int index(char character) const { return static_cast<int>(text_.find(character)); }
     int rindex(char character) const { return static_cast<int>(text_.rfind(character)); }
     MString& toLowerCase();
-
 
     friend std::ostream& operator<<(std::ostream& stream, const MString& text);
 
