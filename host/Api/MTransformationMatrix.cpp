@@ -104,9 +104,6 @@ MStatus MTransformationMatrix::setScale(const double scale[3], MSpace::Space spa
 MStatus MTransformationMatrix::setShear(const double shear[3], MSpace::Space space) {
     return WriteFactor(shear_, shear, space);
 }
-MVector MTransformationMatrix::translation(MSpace::Space space, MStatus* status) const {
-    return ReadFactor(translation_, space, status);
-}
 
 MStatus MTransformationMatrix::setTranslation(const MVector& translation, MSpace::Space space) {
     return WriteFactor(translation_, translation, space);

@@ -16,7 +16,6 @@ public:
     MStatus setIndex(int index, int& previousIndex);
     /// The current face as a component.
     MObject polygon(MStatus* status = nullptr) const;
-    MObject currentItem(MStatus* status = nullptr) const { return polygon(status); }
 
     unsigned int polygonVertexCount(MStatus* status = nullptr) const;
     unsigned int vertexIndex(int corner, MStatus* status = nullptr) const;

@@ -28,7 +28,6 @@ public:
     MStatus setScale(const double scale[3], MSpace::Space space);
     MStatus getShear(double shear[3], MSpace::Space space) const;
     MStatus setShear(const double shear[3], MSpace::Space space);
-    MVector translation(MSpace::Space space, MStatus* status = nullptr) const;
     MStatus setTranslation(const MVector& translation, MSpace::Space space);
 
     MQuaternion rotation() const { return rotation_.asQuaternion(); }
