@@ -2,6 +2,9 @@
 
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -37,12 +40,42 @@ Result& ResultOf(const std::string& name, double limit) {
     return results.back();
 }
 
+/// Takes a figure in a process of its own. In a shared one it would depend on the heap that earlier bodies
+/// left behind: a small case would run in the pages of a large one, and look faster.
+double TakeApart(const FigureRatio::Figure& figure) {
+    struct Outcome {
+        double value = 0;
+        char failure[256] = "the body did not finish";
+    };
+    void* const page =
+        mmap(nullptr, sizeof(Outcome), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0);
+    Require(page != MAP_FAILED, "memory can be shared");
+    Outcome& shared = *new (page) Outcome;
+
+    ScratchPath("");  // The folder is this process's to make and to remove.
+    std::fflush(nullptr);
+    if (const pid_t child = fork(); child == 0) {
+        try {
+            shared = {figure(), ""};
+        } catch (const std::exception& error) {
+            std::snprintf(shared.failure, sizeof shared.failure, "%s", error.what());
+        }
+        _exit(EXIT_SUCCESS);
+    } else if (child > 0) {
+        waitpid(child, nullptr, 0);
+    }
+    const Outcome outcome = shared;
+    munmap(page, sizeof(Outcome));
+    if (*outcome.failure != '\0') throw std::runtime_error(outcome.failure);
+    return outcome.value;
+}
+
 void Run(benchmark::State& state, const FigureRatio::Figure& measured, const FigureRatio::Figure& baseline,
          Result& result) {
     try {
         while (state.KeepRunning()) {
-            result.measured = std::min(result.measured, measured());
-            result.baseline = std::min(result.baseline, baseline());
+            result.measured = std::min(result.measured, TakeApart(measured));
+            result.baseline = std::min(result.baseline, TakeApart(baseline));
         }
         state.counters = {
             {"measured", result.measured}, {"baseline", result.baseline}, {"ratio", result.Ratio()}};
@@ -52,12 +85,8 @@ void Run(benchmark::State& state, const FigureRatio::Figure& measured, const Fig
     }
 }
 
-/// Without this, a small case would run in the pages that a large one left behind, and look faster.
-void ReturnFreeMemory() { malloc_trim(0); }
-
 FigureRatio::Figure SecondsOf(TimeRatio::Body body) {
     return [body = std::move(body)] {
-        ReturnFreeMemory();
         Stopwatch stopwatch;
         body(stopwatch);
         return stopwatch.Seconds();
@@ -96,11 +125,16 @@ struct Scratch {
 
 }  // namespace
 
+void Stopwatch::Restart() {
+    malloc_trim(0);  // Nor may a body run in the pages that its set-up has freed.
+    *this = {};
+}
+
 FigureRatio::FigureRatio(const char* name, Figure measured, Figure baseline, double limit) {
     const auto run = [=, title = std::string(name)](benchmark::State& state) {
         Run(state, measured, baseline, ResultOf(title, limit));
     };
-    benchmark::RegisterBenchmark(name, run)->Iterations(kRuns)->Unit(benchmark::kMillisecond);
+    benchmark::RegisterBenchmark(name, run)->Iterations(kRuns)->UseRealTime()->Unit(benchmark::kMillisecond);
 }
 
 TimeRatio::TimeRatio(const char* name, Body measured, Body baseline, double limit)
@@ -114,7 +148,7 @@ void Require(bool condition, const std::string& expectation) {
 }
 
 double PeakMemoryOf(const std::function<void()>& work) {
-    ReturnFreeMemory();
+    malloc_trim(0);
     ResetPeakResidentBytes();
     const double before = PeakResidentBytes();
     work();
@@ -124,6 +158,17 @@ double PeakMemoryOf(const std::function<void()>& work) {
 std::string ScratchPath(const std::string& name) {
     static const Scratch scratch;
     return scratch.folder + '/' + name;
+}
+
+std::string ScratchFile(const std::string& name, const std::function<void(const std::string&)>& write) {
+    std::string path = ScratchPath(name);
+    if (!std::filesystem::exists(path)) {
+        TakeApart([&] {
+            write(path);
+            return 0.0;
+        });
+    }
+    return path;
 }
 
 bool ReportRatios() {

@@ -15,7 +15,7 @@ namespace bench {
 class Stopwatch {
 public:
     /// Leaves what came before out of the time: call it after the set-up.
-    void Restart() { *this = {}; }
+    void Restart();
     /// Leaves what follows out of the time: call it before checks and tear-down.
     void Stop() { stop_ = Clock::now(); }
 
@@ -30,8 +30,8 @@ private:
     std::optional<Clock::time_point> stop_;
 };
 
-/// One figure may be at most `limit` times another. They are taken in turn, a few times each, and the
-/// lowest of each counts.
+/// One figure may be at most `limit` times another. They are taken in turn, a few times each and each
+/// time in a new process, and the lowest of each counts.
 struct FigureRatio {
     using Figure = std::function<double()>;
     FigureRatio(const char* name, Figure measured, Figure baseline, double limit);
@@ -57,6 +57,10 @@ double PeakMemoryOf(const std::function<void()>& work);
 
 /// A path in a folder that is removed when the program ends.
 std::string ScratchPath(const std::string& name);
+
+/// A scratch file that `write` makes on first use, in a process of its own, so that the caller's heap
+/// stays fresh.
+std::string ScratchFile(const std::string& name, const std::function<void(const std::string& path)>& write);
 
 /// Prints the table of the ratios that ran. True when each of them met its limit.
 bool ReportRatios();

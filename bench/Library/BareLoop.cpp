@@ -1,33 +1,47 @@
 #include "bench/Library/BareLoop.h"
 
-#include <benchmark/benchmark.h>
-
 #include <charconv>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 
 namespace bench {
+namespace {
 
-std::size_t ScanNumbers(const std::string& path) {
-    const auto size = static_cast<std::size_t>(std::filesystem::file_size(path));
-    const auto text = std::make_unique_for_overwrite<char[]>(size);
-    std::ifstream(path, std::ios::binary).read(text.get(), static_cast<std::streamsize>(size));
-
-    std::size_t numbers = 0;
-    for (const char *next = text.get(), *const end = next + size; next != end;) {
+float* ScanBlock(const char* next, const char* end, float* stored) {
+    while (next != end) {
         if (*next <= ' ') {
             ++next;
             continue;
         }
-        float value = 0;
-        const auto [stop, error] = std::from_chars(next, end, value);
-        benchmark::DoNotOptimize(value);
-        if (error == std::errc{}) ++numbers;
+        const auto [stop, error] = std::from_chars(next, end, *stored);
+        if (error == std::errc{}) ++stored;
         next = stop;
         while (next != end && *next > ' ') ++next;
     }
-    return numbers;
+    return stored;
+}
+
+}  // namespace
+
+std::size_t ScanNumbers(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::vector<char> block(64 * 1024);
+    const auto numbers = std::make_unique_for_overwrite<float[]>(std::filesystem::file_size(path) / 2 + 1);
+    float* stored = numbers.get();
+    std::size_t kept = 0;
+    while (file) {
+        file.read(block.data() + kept, static_cast<std::streamsize>(block.size() - kept));
+        const char* const end = block.data() + kept + file.gcount();
+        const char* whole = end;  // The block's last token may go on in the next.
+        while (file && whole[-1] > ' ') --whole;
+        stored = ScanBlock(block.data(), whole, stored);
+        kept = static_cast<std::size_t>(end - whole);
+        std::memmove(block.data(), whole, kept);
+    }
+    return static_cast<std::size_t>(stored - numbers.get());
 }
 
 }  // namespace bench

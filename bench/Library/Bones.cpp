@@ -25,23 +25,29 @@ void CreateBones(Stopwatch& watch, int count) {
     watch.Stop();
 }
 
-template <bool kAscii>
-void SaveBones(Stopwatch& watch, int count) {
+void TimeSavingBones(Stopwatch& watch, int count, bool ascii, const std::string& path) {
     YRT::XModel model;
     FillWithBones(model, count);
-    if (!kAscii) model.GetSaveFlags().Unset(YRT::kSaveAscii);
-    std::remove(ScratchPath("bones.yrt").c_str());
+    if (!ascii) model.GetSaveFlags().Unset(YRT::kSaveAscii);
+    std::remove(path.c_str());
     watch.Restart();
-    Require(model.Save(ScratchPath("bones.yrt")) == YRT::kSuccess, "the scene is saved");
+    Require(model.Save(path) == YRT::kSuccess, "the scene is saved");
     watch.Stop();
 }
 
 template <bool kAscii>
+void SaveBones(Stopwatch& watch, int count) {
+    TimeSavingBones(watch, count, kAscii, ScratchPath("bones.yrt"));
+}
+
+template <bool kAscii>
 void LoadBones(Stopwatch& watch, int count) {
-    SaveBones<kAscii>(watch, count);
+    const std::string file =
+        ScratchFile(std::to_string(count) + (kAscii ? "-bones-text.yrt" : "-bones-binary.yrt"),
+                    [&](const std::string& path) { TimeSavingBones(watch, count, kAscii, path); });
     YRT::XModel model;
     watch.Restart();
-    const int result = model.Load(ScratchPath("bones.yrt"));
+    const int result = model.Load(file);
     watch.Stop();
     Require(result == YRT::kSuccess && model.GetNodes().size() == 2u * count, "the scene is loaded whole");
 }

@@ -74,13 +74,11 @@ const YRT::XPolygonMesh& AddTerrain(XModel& model) {
 
 /// The terrain as a file, written on first use.
 std::string TerrainFile(bool asText) {
-    const std::string path = ScratchPath(asText ? "terrain-text.yrt" : "terrain-binary.yrt");
-    if (!std::filesystem::exists(path)) {
+    return ScratchFile(asText ? "terrain-text.yrt" : "terrain-binary.yrt", [&](const std::string& path) {
         MeshScene scene;
         AddTerrain(scene.model);
         scene.Save(path, asText);
-    }
-    return path;
+    });
 }
 
 YRT::FilePtr OpenBare(const std::string& path, const char* mode) {

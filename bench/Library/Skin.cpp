@@ -14,7 +14,7 @@ constexpr std::size_t kSkinPoints = 200'000;
 constexpr std::size_t kSkinWeightsPerPoint = 4;
 constexpr std::size_t kSkinInfluences = 60;
 
-std::string SaveSkin() {
+void SaveSkin(const std::string& path) {
     YRT::XModel model;
     auto* const skin = model.CreateNode<YRT::XSkinCluster>();
     YRT::XNodeList bones(kSkinInfluences);
@@ -31,18 +31,11 @@ std::string SaveSkin() {
     skin->SetPointWeights(std::move(points));
     model.SetNodeName(skin, "skin");
 
-    const std::string path = ScratchPath("skin.yrt");
     Require(model.Save(path) == YRT::kSuccess, "the skin is saved");
-    return path;
-}
-
-const std::string& SkinFile() {
-    static const std::string path = SaveSkin();
-    return path;
 }
 
 void LoadSkin(Stopwatch& watch) {
-    const std::string& path = SkinFile();
+    const std::string path = ScratchFile("skin.yrt", SaveSkin);
     YRT::XModel model;
     watch.Restart();
     const int result = model.Load(path);
@@ -53,7 +46,7 @@ void LoadSkin(Stopwatch& watch) {
 }
 
 void ScanSkin(Stopwatch& watch) {
-    const std::string& path = SkinFile();
+    const std::string path = ScratchFile("skin.yrt", SaveSkin);
     watch.Restart();
     Require(ScanNumbers(path) > 2 * kSkinPoints * kSkinWeightsPerPoint, "every weight is scanned");
 }

@@ -15,7 +15,7 @@ constexpr std::uint32_t kTakeFrames = 5'000;
 constexpr std::pair<const char*, std::uint32_t> kTakeChannels[] = {
     {"translate", 3}, {"rotation", 4}, {"scale", 3}};
 
-std::string SaveTake() {
+void SaveTake(const std::string& path) {
     YRT::XModel model;
     auto* const take = model.CreateNode<YRT::XAnimationTake>();
     model.SetNodeName(take, "take");
@@ -32,18 +32,11 @@ std::string SaveTake() {
         }
     }
 
-    const std::string path = ScratchPath("take.yrt");
     Require(model.Save(path) == YRT::kSuccess, "the take is saved");
-    return path;
-}
-
-const std::string& TakeFile() {
-    static const std::string path = SaveTake();
-    return path;
 }
 
 void LoadTake(Stopwatch& watch) {
-    const std::string& path = TakeFile();
+    const std::string path = ScratchFile("take.yrt", SaveTake);
     YRT::XModel model;
     watch.Restart();
     const int result = model.Load(path);
@@ -56,7 +49,7 @@ void LoadTake(Stopwatch& watch) {
 }
 
 void ScanTake(Stopwatch& watch) {
-    const std::string& path = TakeFile();
+    const std::string path = ScratchFile("take.yrt", SaveTake);
     watch.Restart();
     Require(ScanNumbers(path) > std::size(kTakeChannels) * kTakeBones * kTakeFrames,
             "the samples are scanned");

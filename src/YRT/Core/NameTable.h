@@ -31,7 +31,21 @@ private:
         std::set<std::uint32_t> freed;  ///< and these have been given up since
     };
 
-    std::unordered_map<std::string_view, XBase*> nodes_;
+    struct Slot {
+        std::string_view name;
+        XBase* node = nullptr;  ///< null in a free slot
+        std::size_t hash = 0;
+    };
+
+    /// The slot that holds the name, or else the free one where it belongs.
+    std::size_t SlotOf(std::string_view name, std::size_t hash) const;
+    std::size_t After(std::size_t slot) const { return (slot + 1) & (slots_.size() - 1); }
+    void Place(const Slot& entry) { slots_[SlotOf(entry.name, entry.hash)] = entry; }
+
+    // Open addressing, in a power of two of slots: a linked table misses the cache too often in a large
+    // scene.
+    std::vector<Slot> slots_ = std::vector<Slot>(16);
+    std::size_t size_ = 0;
     std::unordered_map<std::string, Numbers> numbers_;
     mutable std::vector<XBase*> ordered_;  // empty when out of date
 };

@@ -29,6 +29,16 @@ TEST_F(Model, GivesTheFirstFreeName) {
     EXPECT_EQ(model.CreateNode(XFn::kBone)->GetID(), 16);
 }
 
+TEST_F(Model, FindsEveryNodeAfterManyRenames) {
+    std::vector<XBase*> nodes(3000);
+    for (XBase*& node : nodes) node = model.CreateNode(XFn::kLocator);
+    for (std::size_t i = 0; i < nodes.size(); i += 2) model.SetNodeName(nodes[i], "renamed");
+    for (XBase* node : nodes) ASSERT_EQ(model.FindNode(node->GetName()), node);
+    EXPECT_EQ(model.FindNode("node2999"), nullptr);
+    EXPECT_STREQ(nodes[2998]->GetName(), "renamed1499");
+    EXPECT_EQ(model.GetNodes().size(), nodes.size());
+}
+
 TEST_F(Model, ListsInByteOrder) {
     Make<XJoint>("node2");
     Make<XBone>("node10");
