@@ -29,7 +29,7 @@ MPlug FindGeometryInput(const MObject& node, const MPlug& output) {
     }
     for (const char* name : {"inMesh", "create", "latticeInput", "inputGeometry", "inputPolymesh",
                              "inputSurface", "inputCurve"}) {
-        if (const MPlug input = FindPlug(node, name); !input.isNull()) return input;
+        if (MPlug input = FindPlug(node, name); !input.isNull()) return input;
     }
     return {};
 }

@@ -54,6 +54,7 @@ bool WriteShaderLayer(XFStream& stream, const MPlug& layer) {
 void WriteOldShaderLayers(XFStream& stream, const std::vector<MPlug>& layers) {
     for (unsigned i = 0; i < std::size(kLayerChannels); ++i) {
         std::vector<int> ids;
+        ids.reserve(layers.size());
         for (const MPlug& layer : layers) ids.push_back(GetConnectedId(layer.child(i)));
         stream.WriteIntArray(kLayerChannels[i].oldKeyword, ids);
     }

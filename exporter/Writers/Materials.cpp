@@ -143,7 +143,7 @@ bool WriteMaterial(XFStream& stream, const MObject& material) {
                                {kind, type->GetHeader(), kCustomMaterialLines, kOldCustomMaterialLines});
 
     MStatus derivesFromLambert;
-    MFnLambertShader(material, &derivesFromLambert);
+    const MFnLambertShader asLambert(material, &derivesFromLambert);
     return Check(derivesFromLambert) && WriteMaterialAs(stream, material, kLambertLayout);
 }
 
