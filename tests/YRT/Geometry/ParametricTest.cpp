@@ -46,6 +46,12 @@ TEST_F(Parametric, IsTrimmedInTextOnlyByOneAndCopiesBeingUntrimmed) {
     EXPECT_EQ(trimmed.GetTrimData(), nullptr);
 }
 
+TEST_F(Parametric, ReadsANegativePointCountAsNoPoints) {
+    ASSERT_EQ(LoadText(Replaced(sample, "points 1\n\t\t1 2 3", "points -5")), kSuccess) << log;
+    EXPECT_EQ(Get<XBezierCurve>("bezierCurve").GetNumPoints(), 0);
+    EXPECT_EQ(Get<XBezierCurve>("bezierCurve").GetCurveType(), 1);
+}
+
 TEST_F(Parametric, CurveOfAnOlderFileHasNoForm) {
     ASSERT_EQ(LoadText("NURBS_CURVE c { id 1 points 0 deformer_queue 0 degree 3 knots 1 5 }\n", 3), kSuccess);
     EXPECT_EQ(Get<XNurbsCurve>("c").GetKnots(), XFloatArray{5});

@@ -53,6 +53,7 @@ TEST_F(ShadingNode, RefusesMalformedText) {
         {"texture_id 6", "texture_id six", "six"},
         {"back 6", "back none", "none"},
         {"placement 30\n}", "placement here\n}", "here"},
+        {"image 2", "image two", "two"},
         {"mirror_u 1", "mirror_u true", "true"},
         {"1.png\"", "1.png", "Found newline in file_texture_name string."},
         {"mode over", "over", "Expected mode got over"},
