@@ -148,18 +148,38 @@ TEST_F(ExportMeshes, EachFormVersionAndLayoutHoldsTheScene) {
     Shade("red", "\"strip|stripShape.f[1]\"");
     Shade("blue", "\"strip|stripShape.f[0]\"");
     Shade("green", "\"copy|stripShape\"");
+    Mel("sets -n parts group copy; playbackOptions -min 1 -max 3;");
+    Key("strip.tx", 0, 1);
     const std::vector<CornerNumbers> expected = CornersOfHost();
 
+    const std::string asTake = "-yrt_new_anims=1;";
     const struct {
         std::string options;
         bool isPolygonMesh;
-    } layouts[] = {
-        {"-yrt_version=3;", false}, {"-yrt_new_mesh=0;", false}, {"", true}, {"-tangents=0;", true}};
+    } layouts[] = {{"-yrt_version=3;", false},
+                   {"-yrt_new_mesh=0;", false},
+                   {"-yrt_new_mesh=0;" + asTake, false},
+                   {"", true},
+                   {asTake, true},
+                   {"-tangents=0;", true}};
     for (const auto& [options, isPolygonMesh] : layouts) {
         for (const char* form : {"-ascii=1;", "-ascii=0;"}) {
             SCOPED_TRACE(options + form);
             ExportAndLoad(options + form);
             EXPECT_EQ(Get<YRT::XBone>("strip").GetParent(), &Get("group"));
+            YRT::XNodeList members;
+            Get<YRT::XObjectSet>("parts").GetItems(members);
+            EXPECT_THAT(NamesOf(members), ElementsAre("group", "copy"));
+            if (options.find(asTake) == std::string::npos) {
+                ASSERT_EQ(model.GetNumAnimCycles(), 1u);
+                const YRT::XBoneAnimKeys& keys = *model.GetAnimCycle(0)->GetBoneAnimKeys(&Get("strip"));
+                ASSERT_EQ(keys.GetNumKeys(), 3u);
+                EXPECT_NEAR(keys.GetTranslate()[1].x, 0.5, 1e-6);
+                EXPECT_NEAR(keys.GetTranslate()[2].x, 1, 1e-6);
+            } else {
+                EXPECT_THAT(SamplesOf(InTake("strip", "translate")),
+                            FloatsNear({0, 0, 0, 0.5, 0, 0, 1, 0, 0}));
+            }
 
             const YRT::XInstance &first = InstanceUnder("strip"), &second = InstanceUnder("copy");
             ASSERT_EQ(first.GetShape(), second.GetShape());
