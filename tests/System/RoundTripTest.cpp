@@ -22,6 +22,22 @@ TEST_F(RoundTrip, TheExampleScenesComeBackInBothFormsFromCyclesAndTakes) {
     EXPECT_THAT(shown.errors, IsEmpty());
 }
 
+TEST_F(RoundTrip, TheMainExampleShowsBothSidesAndFailsWhenTheyDiffer) {
+    RunExample("roundtrip");
+    EXPECT_THAT(shown.errors, IsEmpty());
+    for (const char* file : {"out/roundtrip-text.yrt", "out/roundtrip-binary.yrt"})
+        EXPECT_NO_THROW(Load(file)) << file;
+    EXPECT_THAT(shown.printed, HasSubstr("Read back from out/roundtrip-binary.yrt:\n"
+                                         "  the crate's place at frame 0: 5 0 0\n"));
+    EXPECT_THAT(shown.printed, HasSubstr("  the colour of paint: 0.8 0.1 0.1\n"));
+    EXPECT_THAT(shown.printed, HasSubstr("What came back is what was written."));
+
+    // The scene makes five keys of its own; the import's keys are refused.
+    host::FailCall("setKeyframe", 5);
+    EXPECT_THAT(MelError("source \"examples/roundtrip.mel\""),
+                HasSubstr("The round trip changed the crate's place at frame 12."));
+}
+
 TEST_F(RoundTrip, TheCharacterComesBackWithOtherOptionsAndUnits) {
     RunExample("character");
     const struct {
