@@ -34,6 +34,20 @@ TEST_F(ImportShell, ClaimsFilesByTheEndOfTheirName) {
     }
 }
 
+TEST_F(ImportShell, OffersToReadYrtFilesAndWritesNone) {
+    MPxFileTranslator& translator = host::TranslatorNamed("YRT Import");
+    EXPECT_EQ(translator.filter(), "*.yrt");
+    EXPECT_EQ(translator.defaultExtension(), "yrt");
+    EXPECT_TRUE(translator.haveReadMethod());
+    EXPECT_FALSE(translator.haveWriteMethod());
+
+    MFileObject file;
+    file.setFullName(folder.Path("out.yrt").c_str());
+    EXPECT_EQ(translator.writer(file, "", MPxFileTranslator::kExportAccessMode), MS::kFailure);
+    EXPECT_NE(MelError("file -force -type \"YRT Import\" -exportAll " + Quoted(folder.Path("out.yrt"))), "");
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("out.yrt")));
+}
+
 TEST_F(ImportShell, BuildsNothingOfAFileThatDoesNotLoad) {
     const std::string text =
         FileText::Header() + "BONE whole { id 1\n" + FileText::BoneLines() + "}\nBONE cut { id";
