@@ -1,6 +1,6 @@
 #include "importer/Translator.h"
 
-#include <string_view>
+#include <string>
 
 #include "importer/Driver.h"
 #include "importer/Status.h"
@@ -15,7 +15,8 @@ MStatus YRTImport::reader(const MFileObject& file, const MString&, FileAccessMod
 
 MPxFileTranslator::MFileKind YRTImport::identifyFile(const MFileObject& file, const char*, short) const {
     MString name = file.name();
-    const std::string_view lowerCase = name.toLowerCase().asChar();
+    const std::string lowerCase =
+        name.toLowerCase().asChar();  // kept, as the lower-cased text may be a temporary
     return lowerCase.ends_with("yrt") || lowerCase.ends_with("ylt") ? kCouldBeMyFileType : kNotMyFileType;
 }
 
