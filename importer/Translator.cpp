@@ -1,6 +1,6 @@
 #include "importer/Translator.h"
 
-#include <string>
+#include <string_view>
 
 #include "importer/Driver.h"
 #include "importer/Status.h"
@@ -14,10 +14,16 @@ MStatus YRTImport::reader(const MFileObject& file, const MString&, FileAccessMod
 }
 
 MPxFileTranslator::MFileKind YRTImport::identifyFile(const MFileObject& file, const char*, short) const {
-    MString name = file.name();
-    const std::string lowerCase =
-        name.toLowerCase().asChar();  // kept, as the lower-cased text may be a temporary
-    return lowerCase.ends_with("yrt") || lowerCase.ends_with("ylt") ? kCouldBeMyFileType : kNotMyFileType;
+    const MString name = file.name();
+    const std::string_view text(name.asChar(), name.length());
+    if (text.size() < 3) return kNotMyFileType;
+    // Letter by letter: nothing is copied, so nothing can throw.
+    const auto lower = [&](std::size_t fromEnd) {
+        const char c = text[text.size() - fromEnd];
+        return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+    };
+    const bool claimed = lower(3) == 'y' && (lower(2) == 'r' || lower(2) == 'l') && lower(1) == 't';
+    return claimed ? kCouldBeMyFileType : kNotMyFileType;
 }
 
 }  // namespace YRT::Importer
