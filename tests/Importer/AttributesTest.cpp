@@ -191,6 +191,54 @@ TEST_F(ImportAttributes, EveryConnectionIsMadeOnce) {
     EXPECT_EQ(MelFloat("getAttr b.tx"), 2.5);
 }
 
+TEST_F(ImportAttributes, EveryKindIsConnectedWholeAndByElement) {
+    const struct {
+        std::string kind, value;
+        bool hasArray = true;
+    } kinds[] = {
+        {"bool", "1"},
+        {"colour", "0.25 0.5 1"},
+        {"float", "1.5"},
+        {"float2", "1 2"},
+        {"float3", "1 2 3"},
+        {"float4", "1 2 3 4", false},
+        {"int", "7"},
+        {"int2", "7 8"},
+        {"int3", "1 2 3"},
+        {"string", "\"t\""},
+        {"matrix", "1 0 0 0 0 1 0 0 0 0 1 0 5 6 7 1"},
+        {"message", ""},
+    };
+    // Both nodes have each kind alone, named "my" and the kind, and as an array of two. Of "a", the single
+    // one drives that of "b", and element 1 of the array is driven by element 0 of "b"'s and drives element 1
+    // of it.
+    std::string values, connections;
+    for (const auto& [kind, value, hasArray] : kinds) {
+        const std::string single = "my" + kind, array = single + 's';
+        values += single + ' ' + kind + ' ' + value + '\n';
+        connections += "ATTR " + single + " 0 { input 0 output 1 2 " + single + " }\n";
+        if (!hasArray) continue;
+        const std::string elements = kind == "message" ? "" : "{\n" + value + '\n' + value + "\n}";
+        values += array + " vector<" + kind + "> 2 " + elements + '\n';
+        connections += "ATTR " + array + " 1 { input 2 " + array + "[0] output 1 2 " + array + "[1] }\n";
+    }
+    const auto bone = [&](const std::string& head, const std::string& more) {
+        return "BONE " + head + '\n' + FileText::BoneLines() + "EXTRA_ATTRIBUTES\n{\n" + values + "}\n" +
+               more + "}\n";
+    };
+    ASSERT_TRUE(
+        ImportText(bone("a\n{\nid 1", "CONNECTIONS\n{\n" + connections + "}\n") + bone("b\n{\nid 2", "")));
+    EXPECT_THAT(Complaints(), IsEmpty());
+
+    for (const auto& [kind, value, hasArray] : kinds) {
+        const std::string single = "my" + kind, array = single + "s[";
+        EXPECT_EQ(SourceName("b." + single), "a." + single);
+        if (!hasArray) continue;
+        EXPECT_EQ(SourceName("a." + array + "1]"), "b." + array + "0]");
+        EXPECT_EQ(SourceName("b." + array + "1]"), "a." + array + "1]");
+    }
+}
+
 TEST_F(ImportAttributes, BadConnectionsAndCountsLeaveTheOthers) {
     constexpr XNodeId kNotInFile = 999;
     const XNodeId a = MakeBone("a").GetID();
