@@ -1,6 +1,7 @@
 #include "importer/Builders/Deformers.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "importer/Builders/Builder.h"
 #include "importer/Builders/Lattice.h"
@@ -46,9 +47,12 @@ bool HasSkinOrJointCluster(const XNodeList& queue) {
     });
 }
 
-/// Each failure is a warning, and the result is that of the last builder that ran.
-MStatus CreateDeformers(ImportContext& context, const XGeometry& geometry,
-                        std::unordered_set<const XBase*>& built) {
+/// What each deformer that is built once has answered.
+using BuiltDeformers = std::unordered_map<const XBase*, MStatus>;
+
+/// Each failure is a warning, and the result is that of the last builder that ran. One that ran for an
+/// earlier geometry has deformed this one too, and answers again as it did then.
+MStatus CreateDeformers(ImportContext& context, const XGeometry& geometry, BuiltDeformers& built) {
     MStatus last;
     const auto note = [&](const MStatus& status, const char* failure) {
         last = status;
@@ -57,11 +61,15 @@ MStatus CreateDeformers(ImportContext& context, const XGeometry& geometry,
     const auto buildByRow = [&](XBase& deformer, bool afterSkin) {
         const DeformerRow* const row = FindDeformerRow(deformer);
         if (!row || (row->turn == DeformerTurn::kAfterSkin) != afterSkin) return;
-        if (row->turn == DeformerTurn::kEachQueue || built.insert(&deformer).second) {
-            note(row->builder.build(context, deformer), row->failure);
-        } else if (afterSkin) {
-            last = MS::kSuccess;  // an earlier queue has bound this geometry too
+        if (row->turn == DeformerTurn::kEachQueue)
+            return note(row->builder.build(context, deformer), row->failure);
+        const auto [answer, isFirst] = built.try_emplace(&deformer);
+        if (!isFirst) {
+            last = answer->second;
+            return;
         }
+        answer->second = row->builder.build(context, deformer);
+        note(answer->second, row->failure);
     };
 
     XNodeList queue;
@@ -90,7 +98,7 @@ std::vector<MObject> AffectedHostObjects(const XDeformer& deformer) {
 }
 
 MStatus CreateAllDeformers(ImportContext& context) {
-    std::unordered_set<const XBase*> built;
+    BuiltDeformers built;
     for (const XGeometry* geometry : OrderDeformedGeometry(context.List<XGeometry>())) {
         if (Shown(CreateDeformers(context, *geometry, built)).error())
             WarnAbout("Failed to create shape node ", *geometry);

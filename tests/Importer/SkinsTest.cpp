@@ -2,6 +2,7 @@
 #include <YRT/Deformers/FFD.h>
 #include <YRT/Deformers/JointCluster.h>
 #include <YRT/Deformers/Lattice.h>
+#include <YRT/Deformers/NonLinearSine.h>
 #include <YRT/Deformers/WireDeformer.h>
 #include <YRT/Deformers/WrapDeformer.h>
 #include <maya/MFnDependencyNode.h>
@@ -178,6 +179,24 @@ TEST_F(ImportSkins, AFailedDeformerIsAWarningAndTheLastOneFailsItsShape) {
                                             "Failed to create shape node wideShape",
                                             StartsWith("Failed to create blendshape: ")));
     ExpectConnections({"skinCluster1.og[0] bodyShape.inMesh"});
+}
+
+TEST_F(ImportSkins, ADeformerMadeForAnEarlierShapeAnswersForTheLaterOnes) {
+    XMesh &a = MakeSquare("a"), &b = MakeSquare("b"), &c = MakeSquare("c");
+    auto &made = Make<XNonLinearSine>("made"), &refused = Make<XNonLinearSine>("refused");
+    Deform(a, made);
+    Deform(b, Make<XWrapDeformer>("wrap"));
+    Deform(b, made);
+    Deform(a, refused);
+    Deform(c, refused);
+    host::FailCall("nonLinear", 2, 1);  // the command that makes "refused"
+    ASSERT_TRUE(ImportModel());
+
+    const std::string refusedSine = "Failed to create non-linear-sine deformer: ";
+    EXPECT_THAT(shown.warnings, ElementsAre(StartsWith(refusedSine), "Failed to create shape node aShape",
+                                            StartsWith("Failed to create wrap deformer: "),
+                                            "Failed to create shape node cShape"));
+    EXPECT_THAT(MelStrings("ls -type nonLinear"), ElementsAre("made"));
 }
 
 TEST_F(ImportSkins, OrdersGeometryAfterWhatItsDeformersRead) {
