@@ -104,16 +104,21 @@ TEST_F(ImportConstraints, RenamedNodesAndHostileNamesReachTheRightNodes) {
 TEST_F(ImportConstraints, WhatMayaLacksIsLeftOutOrCostsAWarning) {
     XBase* const unbuilt = &Make<XIkChain>("unbuilt");
     Constrain<XPointConstraint>("partial", {unbuilt, &first, &second});
-    Constrain<XPointConstraint>("noTargets", {});
+    XBone& orphan = MakeBone("orphan", &Constrain<XPointConstraint>("noTargets", {}));
     Constrain<XPointConstraint>("noObject", {&first, &second}).SetConstrained(nullptr);
+    // The bone below the failed constraint is never built, and the Maya node of its name is another.
+    Constrain<XPointConstraint>("onOrphan", {&first}).SetConstrained(&orphan);
     Constrain<XTangentConstraint>("refused", {&first});
+    Mel("createNode transform -n orphan");
     ASSERT_TRUE(ImportModel());
 
     EXPECT_EQ(MelFloat("getAttr partial.firstW0"), 0);
     EXPECT_EQ(MelFloat("getAttr partial.secondW1"), -0.25);
     EXPECT_THAT(MelStrings("ls -type constraint"), ElementsAre("partial"));
     const std::string failed = "Failed to create constraint node ";
-    EXPECT_THAT(shown.warnings, ElementsAre(failed + "noObject", failed + "noTargets", failed + "refused"));
+    EXPECT_THAT(shown.warnings, ElementsAre(failed + "noObject", failed + "noTargets", failed + "onOrphan",
+                                            failed + "refused"));
+    EXPECT_FALSE(GetPlug("orphan.tx").isConnected());
 }
 
 TEST_F(ImportConstraints, OtherKindsBecomeOneTransformEach) {
