@@ -125,6 +125,16 @@ TEST_F(AllClasses, CloneAllThatTheyWrite) {
             ASSERT_NE(clone, nullptr) << node->GetName();
             EXPECT_EQ(clone->GetApiType(), node->GetApiType());
             EXPECT_EQ(BodyOf(*clone), BodyOf(*node)) << node->GetName();
+            // The matrices of both poses are no text of their own.
+            if (const auto* const copy = NodeCast<XBone>(clone)) {
+                for (const bool bind : {false, true}) {
+                    EXPECT_EQ(copy->GetLocalMatrix(bind), bone->GetLocalMatrix(bind)) << node->GetName();
+                    EXPECT_EQ(copy->GetWorldMatrix(bind), bone->GetWorldMatrix(bind)) << node->GetName();
+                    EXPECT_EQ(copy->GetInverseMatrix(bind), bone->GetInverseMatrix(bind)) << node->GetName();
+                    EXPECT_EQ(copy->GetInverseTransposeMatrix(bind), bone->GetInverseTransposeMatrix(bind))
+                        << node->GetName();
+                }
+            }
         }
     });
 }

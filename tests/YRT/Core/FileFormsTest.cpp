@@ -92,7 +92,16 @@ TEST_F(FileForms, BinaryChunksBetweenGoodOnes) {
 }
 
 TEST_F(FileForms, BinaryFileCutInsideAChunkFails) {
-    const std::string whole = Bytes::File().Chunk(87, BoneRecord("a", 1).U8(1)).Get();
+    // A joint with one instance of two material groups, so that the cuts fall in every kind of run.
+    const std::string bone = BoneRecord("a", 1).Get();
+    const Bytes instance = Bytes().U32(1).Str("i").U32(5).U8(1).U32(2).U32(3, 2, 0, 1).U32(4, 1, 2);
+    const Bytes joint = Bytes().Raw(bone.substr(0, bone.size() - 4)).Raw(instance.Get()).U8(1);
+    const std::string whole = Bytes::File().Chunk(87, joint).Get();
+    ASSERT_EQ(LoadBytes(Bytes().Raw(whole)), kSuccess) << log;
+    XInstanceList instances;
+    model.GetInstances(instances);
+    ASSERT_EQ(instances.size(), 1);
+    EXPECT_EQ(instances[0]->GetNumMaterialGroups(), 2);
     for (std::size_t size = 9; size < whole.size(); ++size) {
         const int expected = size == Bytes::File().Get().size() ? kSuccess : kReadWriteError;
         EXPECT_EQ(LoadBytes(Bytes().Raw(whole.substr(0, size))), expected) << size;
