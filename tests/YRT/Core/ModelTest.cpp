@@ -63,6 +63,18 @@ TEST_F(Model, KeepsLoadedNodesWhoseNameOrIdIsHeld) {
     EXPECT_EQ(model.CreateNode(XFn::kBone)->GetID(), 8);
 }
 
+TEST_F(Model, ServesTheNodeItselfWhenAnotherHoldsItsId) {
+    const std::string body =
+        " { id 5 points 0 deformer_queue 0 intermediate_object 0 curve_type 0 degree 3 knots 1 ";
+    ASSERT_EQ(LoadText("NURBS_CURVE a" + body + "1 }\nNURBS_CURVE b" + body + "2 }\n"), kSuccess) << log;
+    XFloatArray knots;
+    EXPECT_TRUE(Get("b").GetProperty(6, knots));
+    EXPECT_EQ(knots, XFloatArray{2});
+    const XNurbsCurve outside(&model);
+    EXPECT_TRUE(outside.GetProperty(6, knots));
+    EXPECT_TRUE(knots.empty());
+}
+
 TEST_F(Model, SavesGroupByGroupAsTheFlagsSay) {
     Make<XObjectSet>("a");
     Make<XSkinCluster>("b");
