@@ -23,9 +23,12 @@ MString MFnDependencyNode::name(MStatus* status) const {
     return Answer(HOST_CALL, status, [&] { return ToMString(NodeOf(*this).Name()); });
 }
 
-MString MFnDependencyNode::setName(const MString& name, MStatus* status) {
+MString MFnDependencyNode::setName(const MString& name, bool createNamespace, MStatus* status) {
     return Answer(HOST_CALL, status, [&] {
         Node& node = NodeOf(*this);
+        if (createNamespace && View(name).find(':') != std::string_view::npos) {
+            throw Error("Namespaces are not supported: " + std::string(View(name)), MS::kNotImplemented);
+        }
         Rename(node, View(name));
         return ToMString(node.Name());
     });

@@ -34,7 +34,7 @@ MStatus RecordNode(XBase& node, MFnDependencyNode& fn, const MObject& created, c
 
 MStatus Rename(MFnDependencyNode& fn, const MString& name) {
     MStatus status;
-    fn.setName(name, &status);
+    fn.setName(name, false, &status);
     return Shown(status);
 }
 

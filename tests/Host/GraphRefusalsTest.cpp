@@ -78,6 +78,9 @@ TEST_F(GraphRefusals, AreFailuresThatChangeNothing) {
         {"attribute name taken", [&] { status = addNumber(top, "extra", "tx"); }},
         {"illegal attribute name", [&] { status = addNumber(top, "a b", ""); }},
         {"attribute on a locked node", [&] { status = addNumber(adder, "extra", ""); }},
+        {"renaming a locked node",
+         [&] { MFnDependencyNode(ToObject(adder)).setName("other", false, &status); }},
+        {"renaming into a namespace", [&] { topFn.setName("space:top", true, &status); }},
         {"deleting a locked node", [&] { status = remove(adder); }},
         {"deleting the world", [&] { status = remove(World()); }},
         {"cycle in the DAG", [&] { status = MFnDagNode(ToObject(below)).addChild(ToObject(top)); }},
@@ -100,6 +103,9 @@ TEST_F(GraphRefusals, AreFailuresThatChangeNothing) {
     EXPECT_EQ(DagPath{&cube}.FullName(), "|top|below|cube");
     EXPECT_EQ(Links(top).size(), 1u);
     EXPECT_FALSE(FindPlug(top, "extra"));
+    EXPECT_EQ(adder.Name(), "testAdder1");
+    EXPECT_TRUE(ToPlug(adder["input"]).setValue(2.0)) << "a locked node still takes values";
+    EXPECT_EQ(Read<double>(adder["output"]), 3);
 }
 
 TEST_F(GraphRefusals, SpareEveryConcreteNodeType) {

@@ -17,8 +17,9 @@ class MFnDependencyNode : public MFnBase {
 
     MString typeName(MStatus* status = nullptr) const;
     MString name(MStatus* status = nullptr) const;
-    /// Gives the name that the node got, which is legal and unique.
-    MString setName(const MString& name, MStatus* status = nullptr);
+    /// Gives the name that the node got, which is legal and unique. There are no namespaces: asking for one
+    /// to be made fails.
+    MString setName(const MString& name, bool createNamespace = false, MStatus* status = nullptr);
     bool isLocked(MStatus* status = nullptr) const;
     MStatus setLocked(bool locked);
 
