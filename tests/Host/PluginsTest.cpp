@@ -7,6 +7,7 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 class Plugins : public HostTest {
 protected:
@@ -83,7 +84,8 @@ TEST(HostProgram, RunsItsArgumentsInOrderUpToTheFirstError) {
     const struct {
         std::string arguments;
         int exitCode;
-        std::string out, err;
+        testing::Matcher<std::string> out;
+        std::string err;
     } cases[] = {
         {"-command '$x = 1' -script " + script + " -command 'loadPlugin probe; print `probe`'", 0, "11\n0\n",
          "Warning: careful\n"},
@@ -92,12 +94,15 @@ TEST(HostProgram, RunsItsArgumentsInOrderUpToTheFirstError) {
         {"-script " + folder.Root(), 1, "", "Cannot read the script"},
         {"-command 'print 1' >/dev/full", 1, "", "Cannot write to standard output"},
         {"-command 'print 1' -script", 1, "", "-script needs a value"},
+        {"-command 'print 1' -help", 0, StartsWith("Usage: yrt-host"), ""},
+        {"-command 'print 1' -verbose", 1, "", "Unknown option -verbose"},
+        {"", 1, "", "There is nothing to run"},
     };
     for (const auto& [arguments, exitCode, out, err] : cases) {
         const std::string redirections = " >" + folder.Path("out") + " 2>" + folder.Path("err");
         const int status = std::system(("'" YRT_HOST_PATH "'" + redirections + " " + arguments).c_str());
         EXPECT_EQ(WEXITSTATUS(status), exitCode) << arguments;
-        EXPECT_EQ(folder.Read("out"), out) << arguments;
+        EXPECT_THAT(folder.Read("out"), out) << arguments;
         EXPECT_THAT(folder.Read("err"), HasSubstr(err)) << arguments;
     }
 }
