@@ -20,6 +20,8 @@ class MFnDependencyNode : public MFnBase {
     /// Gives the name that the node got, which is legal and unique. There are no namespaces: asking for one
     /// to be made fails.
     MString setName(const MString& name, bool createNamespace = false, MStatus* status = nullptr);
+    /// Maya would take the status for the namespace flag, and leave it unset.
+    MString setName(const MString& name, MStatus* status) = delete;
     bool isLocked(MStatus* status = nullptr) const;
     MStatus setLocked(bool locked);
 
