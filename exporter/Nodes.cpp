@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+#include "exporter/Kinds.h"
+
 namespace YRTExport {
 
 bool NodeSequence::Add(const MObject& node) {
@@ -42,8 +44,8 @@ std::vector<MObject> SceneNodes(MFn::Type kind, MStatus* status) {
 }
 
 bool IsViewportTransform(const MObject& node) {
-    // As the Maya 2009 API numbers them.
-    constexpr MFn::Type kKinds[] = {MFn::kManipulator3D, MFn::Type(148), MFn::Type(205), MFn::Type(230)};
+    constexpr MFn::Type kKinds[] = {MFn::kManipulator3D, Kinds::kViewportTransform148,
+                                    Kinds::kViewportTransform205, Kinds::kViewportTransform230};
     return std::any_of(std::begin(kKinds), std::end(kKinds),
                        [&](MFn::Type kind) { return node.hasFn(kind); });
 }

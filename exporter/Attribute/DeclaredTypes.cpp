@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "exporter/Check.h"
+#include "exporter/Kinds.h"
 #include "exporter/Nodes.h"
 #include "exporter/Plugs.h"
 #include "exporter/XFStream.h"
@@ -150,9 +151,8 @@ const ExtendedNodeInfo* FindExtendedNodeInfo(const MObject& node) {
 }
 
 const NewNodeTypeInfo* FindNewNodeTypeInfo(const MObject& node) {
-    constexpr MFn::Type kNeverCustom = MFn::Type(192);  // As the Maya 2009 API numbers it.
     const NewNodeTypeInfo* type = FindDeclaration(gDeclaredTypes.newNodeTypes, node, NamesType);
-    return type && !IsViewportTransform(node) && !node.hasFn(kNeverCustom) ? type : nullptr;
+    return type && !IsViewportTransform(node) && !node.hasFn(Kinds::kNeverCustom192) ? type : nullptr;
 }
 
 const NewNodeTypeInfo* FindNewNodeTypeInfo(const MObject& node, BaseKind base) {

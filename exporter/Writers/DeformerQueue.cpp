@@ -4,15 +4,16 @@
 
 #include <algorithm>
 
+#include "exporter/Kinds.h"
 #include "exporter/Writers/Deformer.h"
 
 namespace YRTExport {
 namespace {
 
 bool HasHistoryOfItsOwn(const MObject& node) {
-    // The last two as the Maya 2009 API numbers them.
-    constexpr MFn::Type kShapes[] = {MFn::kMesh,     MFn::kNurbsSurface, MFn::kLattice,  MFn::kNurbsCurve,
-                                     MFn::kParticle, MFn::kSubdiv,       MFn::Type(893), MFn::Type(900)};
+    constexpr MFn::Type kShapes[] = {
+        MFn::kMesh,     MFn::kNurbsSurface, MFn::kLattice,           MFn::kNurbsCurve,
+        MFn::kParticle, MFn::kSubdiv,       Kinds::kHistoryShape893, Kinds::kHistoryShape900};
     return std::any_of(std::begin(kShapes), std::end(kShapes),
                        [&](MFn::Type kind) { return node.hasFn(kind); });
 }

@@ -3,6 +3,7 @@
 #include <YRT/Dynamics/Field.h>
 #include <maya/MFnDagNode.h>
 
+#include "exporter/Kinds.h"
 #include "exporter/Writers/AttrLines.h"
 #include "exporter/Writers/Chunk.h"
 #include "exporter/Writers/DeformerQueue.h"
@@ -12,9 +13,6 @@
 
 namespace YRTExport {
 namespace {
-
-/// The node between an emitter and the geometry that it emits from, as the Maya 2009 API numbers it.
-constexpr auto kGeoConnectorKind = MFn::Type(901);
 
 // The words are in the order of Maya's numbers.
 constexpr const char* kEmitterTypeWords[] = {"DIRECTIONAL", "OMNI", "GEOMETRY", "GEOMETRY", "VOLUME"};
@@ -90,7 +88,7 @@ bool FindEmitterLinks(const MObject& emitter, EmitterLinks& links) {
     for (const MPlug& plug : plugs) {
         for (const MObject& node : ConnectedNodes(plug, kBothWays)) {
             if (node.apiType() == MFn::kParticle) links.particles = node;
-            if (node.apiType() == kGeoConnectorKind) YRT_TRY(FindEmitterGeometry(node, links));
+            if (node.apiType() == Kinds::kGeoConnector901) YRT_TRY(FindEmitterGeometry(node, links));
         }
     }
     if (links.particles.isNull()) ShowError("Emitter not connected to a particle shape");
