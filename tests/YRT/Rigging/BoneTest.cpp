@@ -90,6 +90,24 @@ TEST_F(Bone, ClonesABoneWhoseParentIsAlsoItsDescendant) {
     EXPECT_EQ(model.GetNodes().size(), 6);
 }
 
+// Files hold only the bind pose, so what a copy keeps of the current one shows nowhere else.
+TEST_F(Bone, CopiesTheCurrentPoseWithItsMatrices) {
+    auto& source = Make<XBone>("source");
+    source.SetTranslate({1, 2, 4});
+    source.SetScale({2, 2, 2});
+    source.UpdateMatrices(XMat44{}, false);
+
+    XBone copy(&model);
+    copy.Copy(&source);
+    EXPECT_EQ(copy.GetTranslate(false), (XVec3{1, 2, 4}));
+    EXPECT_EQ(copy.GetWorldMatrix(false), (XMat44{{{2, 0, 0, 0}, {0, 2, 0, 0}, {0, 0, 2, 0}, {1, 2, 4, 1}}}));
+    EXPECT_EQ(copy.GetInverseMatrix(false),
+              (XMat44{{{0.5, 0, 0, 0}, {0, 0.5, 0, 0}, {0, 0, 0.5, 0}, {-0.5, -1, -2, 1}}}));
+    EXPECT_EQ(copy.GetInverseTransposeMatrix(false),
+              (XMat44{{{0.5, 0, 0, -0.5}, {0, 0.5, 0, -1}, {0, 0, 0.5, -2}, {0, 0, 0, 1}}}));
+    EXPECT_EQ(copy.GetWorldMatrix(true), XMat44{});
+}
+
 TEST_F(Bone, RefusesChildrenThatWouldMakeALoop) {
     auto &a = Make<XBone>("a"), &b = Make<XBone>("b"), &c = Make<XBone>("c");
     ASSERT_TRUE(a.AddChild(&b) && b.SetChildren({&c}));
