@@ -101,14 +101,18 @@ TEST_F(Dynamics, OlderFilesStopEarlyAndHaveOnePhase) {
 
 TEST_F(Dynamics, UnknownWordsWarnAndGiveTheFirst) {
     ASSERT_EQ(LoadSample("Dynamics"), kSuccess) << log;
-    const std::string text =
-        Replaced(Replaced(Replaced(SaveText(model), "RANDOM", "SOON"), "DISC", "BLOB"), "CYLINDER", "EGG");
+    std::string text = SaveText(model);
+    for (const auto& [from, to] :
+         {std::pair{"RANDOM", "SOON"}, {"DISC", "BLOB"}, {"CYLINDER", "EGG"}, {"type VOLUME", "type FOG"}})
+        text = Replaced(text, from, to);
     ASSERT_EQ(LoadText(text), kSuccess);
     EXPECT_EQ(
         log,
         "Warning : Unknown lifespan type when loading XParticleShape \"sparks\". Defaulting to kLiveForever\n"
         "Warning : Unknown volume type for XField - \"EGG\"\n"
+        "Warning : Unknown emitter type, \"FOG\" when reading chunk \"emitter\"\n"
         "Warning : Unknown volume type, \"BLOB\" when reading chunk \"emitter\"\n");
+    EXPECT_EQ(Get<XEmitter>("emitter").GetEmitterType(), XEmitter::kOmni);
     EXPECT_EQ(Get<XEmitter>("emitter").GetVolumeShape(), XEmitter::kCube);
 }
 
