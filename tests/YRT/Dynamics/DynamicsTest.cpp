@@ -1,4 +1,4 @@
-#include "Support/LibraryTest.h"
+#include "Support/SampleTest.h"
 
 namespace YRT {
 namespace {
@@ -62,6 +62,51 @@ TEST_F(Dynamics, PropertyIdsNameTheRightValues) {
     EXPECT_EQ(emitter.GetVolumeShape(), XEmitter::kGrid);
     EXPECT_TRUE(XFieldProperties().SetFloat(&Get("air"), 65, 10));
     EXPECT_EQ(Get<XField>("air").GetSweepAngle(), 6.2831855f);
+}
+
+class DynamicsSample : public SampleTest {
+protected:
+    DynamicsSample() : SampleTest("Dynamics.yrt") {}
+};
+
+// Takes store these ids, and the kinds order their fields differently in the file.
+TEST_F(DynamicsSample, GivesEachValueThroughItsProperty) {
+    const std::string field =
+        "magnitude/1=2 attenuation/1=3 max_distance/1=4 use_max_distance/1=true per_vertex/1=true shapes/4 "
+        "volume_exclusion/0=true volume_offset/0=(5 6 7) section_radius/0=0.25 sweep_angle/0=1.5 ";
+    const struct {
+        const char* node;
+        int first;
+        std::string properties;
+    } cases[] = {
+        {"sparks", 4,
+         "emitters/4 fields/4 depth_sort/0=true lifespan_type/0=2i lifespan/0=2.5 lifespan_random/0=0.5 "
+         "particle_type/0=5i"},
+        {"air", 56,
+         field + "volume_type/0=1i speed/1=11 spread/1=13 direction/1=(8 9 10) enable_spread/1=true "
+                 "component_only/1=false inherit_rotation/1=true inherit_velocity/1=12"},
+        {"drag", 66, "volume_type/0=2i direction/1=(8 9 10) use_direction/1=true"},
+        {"gravity", 66, "volume_type/0=3i direction/1=(8 9 10)"},
+        {"newton", 66, "volume_type/0=4i min_distance/1=8"},
+        {"radial", 66, "volume_type/0=5i radial_type/1=0.75"},
+        {"turbulence", 66, "volume_type/0=0i frequency/1=8 phase/1=(9 10 11)"},
+        {"uniform", 67, "direction/1=(8 9 10)"},
+        {"volumeAxis", 67,
+         "direction/1=(8 9 10) directional_speed/1=11 invert_attenuation/1=true speed_along_axis/1=12 "
+         "speed_around_axis/1=13 speed_away_from_axis/1=14 speed_away_from_center/1=15 "
+         "turbulence_frequency/1=(18 19 20) turbulence_offset/1=(21 22 23) turbulence/1=16 "
+         "turbulence_speed/1=17 detail_turbulence/1=24"},
+        {"vortex", 63,
+         "volume_offset/0=(5 6 7) section_radius/0=0.25 sweep_angle/0=1.5 volume_type/0=1i "
+         "axis/1=(8 9 10)"},
+        {"emitter", 56,
+         "rate/0=2 max_distance/1=3 min_distance/1=4 direction/1=(5 6 7) spread/1=8 particle_colour/1 "
+         "emitter_type/1=3i emitter_object/1>sparks emitter_transform/1>air volume_shape/1=5i "
+         "volume_offset/1=(12 13 14) volume_sweep/1=15 inner_radius/1=16 speed/1=17 speed_random/1=18 "
+         "size/1=19 size_random/1=20 mass/1=21 mass_random/1=22 alpha/1=23 alpha_random/1=24 "
+         "hue_offset/1=25 saturation_offset/1=26 luminance_offset/1=27"},
+    };
+    for (const auto& [node, first, properties] : cases) EXPECT_EQ(ListProperties(node, first), properties);
 }
 
 TEST_F(Dynamics, LinksAreRebuiltOnceHoweverOftenTheModelLoads) {
