@@ -139,6 +139,44 @@ TEST_F(AllClasses, CloneAllThatTheyWrite) {
     });
 }
 
+// Files store type numbers and chunk names, and the registry is filled in this order.
+TEST_F(AllClasses, AreRegisteredUnderTheirNumbersAndNames) {
+    struct Row {
+        XFn::Type type;
+        std::string className, typeName, chunkName;
+    };
+#define ROW_OF(Class, typeName, chunkName) {IXCreateBase_##Class().GetApiType(), #Class, typeName, chunkName},
+    const std::vector<Row> registered{YRT_NODE_CLASSES(ROW_OF)};
+#undef ROW_OF
+    std::ifstream table(YRT_SOURCE_DIR "/tests/YRT/Types.txt");
+    std::string heading;
+    ASSERT_TRUE(std::getline(table, heading));
+    std::vector<XFn::Type> types;
+    for (Row row; table >> row.type >> row.className >> row.typeName >> row.chunkName;) {
+        SCOPED_TRACE(row.className);
+        if (row.chunkName == "-") row.chunkName.clear();
+        ASSERT_LT(types.size(), registered.size());
+        const Row& actual = registered[types.size()];
+        EXPECT_EQ(std::tie(actual.type, actual.className), std::tie(row.type, row.className));
+        types.push_back(row.type);
+
+        const IXCreateBase* const factory = XTypeRegistry::FindCreator(row.type);
+        ASSERT_NE(factory, nullptr);
+        EXPECT_EQ(factory->GetTypeName(), row.typeName);
+        EXPECT_EQ(factory->GetChunkName(), row.chunkName);
+        EXPECT_EQ(XTypeRegistry::FindCreatorByTypeName(row.typeName), factory);
+        if (!row.chunkName.empty()) {
+            EXPECT_EQ(XTypeRegistry::FindCreatorByChunkName(row.chunkName), factory);
+        }
+    }
+    EXPECT_TRUE(table.eof());
+    EXPECT_EQ(types.size(), registered.size());
+    for (XFn::Type type = 0; type < XFn::kInvalid; ++type) {
+        const bool listed = std::find(types.begin(), types.end(), type) != types.end();
+        EXPECT_EQ(XTypeRegistry::FindCreator(type) != nullptr, listed) << type;
+    }
+}
+
 // Takes store these ids and names, so a change to one breaks the files that exist.
 TEST_F(AllClasses, KeepTheIdsAndNamesOfTheirProperties) {
 #define PROPERTIES_OF(Class, typeName, chunkName) {#Class, &Class::Properties()},
