@@ -161,6 +161,33 @@ TEST_F(Dynamics, UnknownWordsWarnAndGiveTheFirst) {
     EXPECT_EQ(Get<XEmitter>("emitter").GetVolumeShape(), XEmitter::kCube);
 }
 
+// The object and its transform are set as a pair: either alone leaves both unset.
+TEST_F(Dynamics, EmitterSetsItsObjectAndTransformTogether) {
+    auto& emitter = Make<XEmitter>("emitter");
+    auto &mesh = Make<XPolygonMesh>("mesh"), &other = Make<XPolygonMesh>("other");
+    auto& bone = Make<XBone>("bone");
+    const XBaseProperties& properties = *emitter.GetProperties();
+    const auto pair = [&emitter] {
+        return std::pair{emitter.GetEmitterObject(), emitter.GetEmitterTransform()};
+    };
+    using Pair = std::pair<XGeometry*, XBone*>;
+
+    EXPECT_TRUE(properties.SetNode(&emitter, 63, &mesh));
+    EXPECT_TRUE(properties.SetNode(&emitter, 64, &bone));
+    EXPECT_EQ(pair(), Pair());
+
+    ASSERT_TRUE(emitter.SetEmitterObject(&mesh, &bone));
+    EXPECT_EQ(pair(), Pair(&mesh, &bone));
+    EXPECT_TRUE(properties.SetNode(&emitter, 63, &other));
+    EXPECT_EQ(pair(), Pair(&other, &bone));
+
+    XModel elsewhere;
+    EXPECT_FALSE(emitter.SetEmitterObject(elsewhere.CreateNode<XPolygonMesh>(), &bone));
+    EXPECT_EQ(pair(), Pair(&other, &bone));
+    EXPECT_TRUE(emitter.SetEmitterObject(&mesh, nullptr));
+    EXPECT_EQ(pair(), Pair());
+}
+
 TEST_F(Dynamics, CloningAnEmitterUnderItsOwnFieldEnds) {
     auto& emitter = Make<XEmitter>("emitter");
     auto& particles = Make<XParticleShape>("particles");
