@@ -218,6 +218,24 @@ TEST_F(DeformerSample, AnswersForANodeOfTheWrongKind) {
     EXPECT_EQ(Header() + SaveText(model), sample);
 }
 
+TEST_F(DeformerSample, AffectsEachGeometryOnce) {
+    auto& twist = Get<XNonLinearTwist>("twist");
+    const auto affected = [this, &twist] {
+        XNodeList nodes{elbow};
+        EXPECT_TRUE(twist.GetProperties()->GetNodeList(&twist, 1, nodes));
+        return nodes;
+    };
+    EXPECT_FALSE(twist.AddAffected(shape));  // node 3
+    EXPECT_FALSE(twist.AddAffected(elbow) || twist.AddAffected(nullptr) || twist.RemoveAffected(1));
+    EXPECT_TRUE(twist.AddAffected(smile));
+    EXPECT_THAT(affected(), ElementsAre(shape, smile));
+
+    EXPECT_TRUE(twist.GetProperties()->SetNodeList(&twist, 1, {cage, elbow, cage, nullptr, smile}));
+    EXPECT_THAT(affected(), ElementsAre(cage, smile));
+    EXPECT_TRUE(twist.RemoveAffected(0));
+    EXPECT_THAT(affected(), ElementsAre(smile));
+}
+
 TEST_F(DeformerSample, SkinWeightsFollowTheirInfluence) {
     XNodeList bones{cage};
     skin.GetInfluences(bones);

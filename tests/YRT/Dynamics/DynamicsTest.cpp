@@ -4,6 +4,7 @@ namespace YRT {
 namespace {
 
 using Dynamics = LibraryTest;
+using testing::ElementsAre;
 using testing::HasSubstr;
 
 TEST_F(Dynamics, EmitterRecordHasItsOwnOrder) {
@@ -186,6 +187,28 @@ TEST_F(Dynamics, EmitterSetsItsObjectAndTransformTogether) {
     EXPECT_EQ(pair(), Pair(&other, &bone));
     EXPECT_TRUE(emitter.SetEmitterObject(&mesh, nullptr));
     EXPECT_EQ(pair(), Pair());
+}
+
+TEST_F(Dynamics, FieldActsOnGeometriesAndKeepsItsSweepInATurn) {
+    auto& field = Make<XVortex>("field");
+    auto& a = Make<XParticleShape>("a");
+    auto& b = Make<XPolygonMesh>("b");
+    const XBaseProperties& properties = *field.GetProperties();
+    const auto shapes = [&] {
+        XNodeList nodes{&field};
+        EXPECT_TRUE(properties.GetNodeList(&field, 61, nodes));
+        return nodes;
+    };
+    EXPECT_FALSE(field.AddShape(&Make<XBone>("bone")) || field.AddShape(nullptr) || field.RemoveShape(0));
+    EXPECT_TRUE(properties.SetNodeList(&field, 61, {&a, nullptr, &Get("bone"), &b, &a}));
+    EXPECT_THAT(shapes(), ElementsAre(&a, &b, &a));
+    EXPECT_TRUE(field.RemoveShape(1));
+    EXPECT_THAT(shapes(), ElementsAre(&a, &a));
+
+    for (const auto& [angle, kept] : {std::pair{7.f, 6.2831855f}, {-1.f, 0.f}, {3.f, 3.f}}) {
+        field.SetSweepAngle(angle);
+        EXPECT_EQ(field.GetSweepAngle(), kept) << angle;
+    }
 }
 
 TEST_F(Dynamics, CloningAnEmitterUnderItsOwnFieldEnds) {
