@@ -25,6 +25,10 @@ TEST_F(Defaults, EndTheTextOfANewNode) {
     const std::string aim = "aim_vector 1 0 0 up_vector 0 1 0";
     const std::string bounds = "affected 0 envelope_weight 1 handle 0 low_bound -1 high_bound 1 ";
     const std::string unitBox = "x_size 1 y_size 1 z_size 1";
+    const std::string deformer = "affected 0 envelope_weight 1 ";
+    const std::string field =
+        "magnitude 1 attenuation 0 max_distance 10 use_max_distance 0 per_vertex 0 volume_shape NONE "
+        "volume_exclusion 0 volume_offset 0 0 0 volume_sweep 6.28319 inner_radius 0.5 ";
     const std::pair<const char*, std::string> cases[] = {
         {"CAMERA", "aspect 1.5 near 0.1 far 1000 horiz_aspect 0.950022 vert_aspect 0.660595"},
         {"NURBS_CURVE", "curve_type 0 degree 0 knots 0"},
@@ -65,7 +69,17 @@ TEST_F(Defaults, EndTheTextOfANewNode) {
         {"SCALE_CONSTRAINT", targets + "offset 0 0 0"},
         {"POLE_VECTOR_CONSTRAINT", targets + "offset 0 0 0 pivot_space 1 0 0 0 0 1 0 0 0 0 1 0 0 0 0 1"},
 
+        {"AIM_CONSTRAINT", targets + aim + " offset 0 0 0"},
+        {"GEOMETRY_CONSTRAINT", "INSTANCE_LIST { } affected 0 num_targets 0"},
+        {"POINT_CONSTRAINT", targets + "offset 0 0 0"},
+
         {"LATTICE", "divisions_s 0 divisions_t 0 divisions_u 0"},
+        {"BASE_LATTICE", unitBox},
+        {"FFD", deformer + "base 0 deformed 0"},
+        {"BLEND_SHAPE", deformer + "num_shapes 0"},
+        {"SKIN", deformer + "num_influences 0 num_points 0 weights"},
+        {"CLUSTER", deformer + "joint_id 0 num_weights 0"},
+        {"JOINT_CLUSTER", deformer + "joint_id 0 num_weights 0"},
         {"JIGGLE_DEFORMER",
          "force_along_normal 1 force_on_tangent 1 motion_multiplier 1 stiffness 0.5 damping 0.5 "
          "jiggle_weight 1 direction_bias 0 point_indices 0"},
@@ -82,6 +96,29 @@ TEST_F(Defaults, EndTheTextOfANewNode) {
         {"WRAP_DEFORMER",
          "dropoff 4 smoothness 0 weight_threshold 0 max_distance 0 influence_type 2 nurbs_samples 10 "
          "driver_geometry 0"},
+
+        {"AIR_FIELD",
+         field + "direction 0 1 0 speed 1 inherit_velocity 0 inherit_rotation 0 component_only 0 spread 0 "
+                 "enable_spread 0"},
+        {"DRAG_FIELD", field + "direction 0 1 0 use_direction 0"},
+        {"GRAVITY_FIELD", field + "direction 0 -1 0"},
+        {"NEWTON_FIELD", field + "min_distance 0"},
+        {"TURBULENCE_FIELD", field + "frequency 1 phase 0 0 0"},
+        {"UNIFORM_FIELD", field + "direction 0 0 0"},
+        {"VOLUME_AXIS_FIELD",
+         "invert_attenuation 0 speed_along_axis 0 speed_around_axis 0 speed_away_from_axis 0 "
+         "speed_away_from_center 0 turbulence 0 turbulence_speed 0 turbulence_frequency 0 0 0 "
+         "turbulence_offset 0 0 0 detail_turbulence 0"},
+        {"VORTEX_FIELD", field + "axis 0 0 0"},
+        {"EMITTER",
+         "shape 0 rate 100 max_distance 0 min_distance 0 direction 0 1 0 spread 0 particle_colour 0.3 0.3 "
+         "0.6 "
+         "emitter_type OMNI emitter_object 0 emitter_transform 0 volume_shape CUBE volume_offset 0 0 0 "
+         "volume_sweep 6.28319 inner_radius 0.5 speed 1 speed_random 0 size 1 size_random 0 mass 1 "
+         "mass_random 0 alpha 1 alpha_random 0 hue_offset 0 saturation_offset 0 luminance_offset 0"},
+        {"PARTICLE",
+         "fields 0 depth_sort 0 lifespan_type LIVE_FOREVER lifespan 1 lifespan_random 0 particle_type POINT "
+         "material 0"},
 
         {"ANIM_CYCLE", "num_bones 0 start 0 end 0 num_frames 1 fps 24 }"},
         {"ANIMATION_TAKE",
