@@ -124,6 +124,30 @@ TEST_F(Dynamics, LinksAreRebuiltOnceHoweverOftenTheModelLoads) {
     EXPECT_FALSE(Get("emitter").NodeDeath(1));
 }
 
+// Only emitters and particle shapes name what they are linked to; the other side is found on loading, in
+// the model's order of names.
+TEST_F(Dynamics, LinksAreFoundFromTheOtherSideInNameOrder) {
+    auto &late = Make<XEmitter>("late"), &early = Make<XEmitter>("early");
+    auto &first = Make<XParticleShape>("first"), &second = Make<XParticleShape>("second");
+    auto& wind = Make<XAir>("wind");
+    first.SetFields({&wind});
+    second.SetFields({&wind});
+    ASSERT_TRUE(early.SetShape(&first) && late.SetShape(&first));
+    const std::string text = SaveText(model);
+    EXPECT_THAT(text, testing::Not(HasSubstr("emitters")));
+
+    ASSERT_EQ(LoadText(text), kSuccess) << log;
+    const auto& particles = Get<XParticleShape>("first");
+    ASSERT_EQ(particles.GetNumEmitters(), 2);
+    EXPECT_EQ(particles.GetEmitter(0), &Get("early"));
+    EXPECT_EQ(particles.GetEmitter(1), &Get("late"));
+    EXPECT_EQ(Get<XParticleShape>("second").GetNumEmitters(), 0);
+    const auto& field = Get<XField>("wind");
+    ASSERT_EQ(field.GetNumShapes(), 2);
+    EXPECT_EQ(field.GetShape(0), &Get("first"));
+    EXPECT_EQ(field.GetShape(1), &Get("second"));
+}
+
 TEST_F(Dynamics, OlderFilesStopEarlyAndHaveOnePhase) {
     ASSERT_EQ(LoadText("PARTICLE p { id 1 fields 1 2 }\nTURBULENCE_FIELD t { id 2" + BoneLines(3) +
                            "magnitude 2 attenuation 0 max_distance 4 use_max_distance 1 per_vertex 0 "
