@@ -164,9 +164,20 @@ TEST_F(Dynamics, OlderFilesStopEarlyAndHaveOnePhase) {
     EXPECT_EQ(Get<XEmitter>("e").GetParticleColour(), (XRgba{1, 0, 0, 1}));
     EXPECT_EQ(Get<XEmitter>("e").GetMass(), 1);
 
-    ASSERT_EQ(LoadBytes(Bytes::File(3).Chunk(110, BoneRecord("t", 2, 3).F32(2, 0, 4).U8(1, 0).F32(5, 6))),
-              kSuccess);
+    const Bytes particles = Bytes::Node("p", 1).U32(0, 0).U8(0).U32(2, 1, 2);
+    const Bytes emitter = BoneRecord("e", 3, 3).U32(1).F32(7, 0, 0, 0, 0, 1, 0, 1, 0, 0, 0.5);
+    ASSERT_EQ(LoadBytes(Bytes::File(3)
+                            .Chunk(40, particles)
+                            .Chunk(110, BoneRecord("t", 2, 3).F32(2, 0, 4).U8(1, 0).F32(5, 6))
+                            .Chunk(101, emitter)),
+              kSuccess)
+        << log;
     EXPECT_EQ(Get<XTurbulence>("t").GetPhase(), (XVec3{6, 6, 6}));
+    EXPECT_EQ(Get<XTurbulence>("t").GetShape(0), &Get("p"));
+    EXPECT_EQ(Get<XParticleShape>("p").GetLifespan(), 1);
+    EXPECT_EQ(Get<XEmitter>("e").GetRate(), 7);
+    EXPECT_EQ(Get<XEmitter>("e").GetParticleColour(), (XRgba{1, 0, 0, 0.5}));
+    EXPECT_EQ(Get<XEmitter>("e").GetMass(), 1);
 }
 
 TEST_F(Dynamics, UnknownWordsWarnAndGiveTheFirst) {
