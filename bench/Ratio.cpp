@@ -19,7 +19,8 @@
 namespace bench {
 namespace {
 
-constexpr int kRuns = 3;
+// Five, since a tenth of a growth is often a fraction of a second, and one slow run of it moves the ratio.
+constexpr int kRuns = 5;
 
 struct Result {
     std::string name;
