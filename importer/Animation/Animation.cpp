@@ -83,6 +83,18 @@ bool CheckFrameRate(float framesPerSecond, const XBase& source) {
     return false;
 }
 
+/// Warns of a range over which samples cannot be spread: a non-finite bound would give every key a time
+/// that no curve takes.
+bool CheckSampleRange(float start, float end, const XBase& source) {
+    if (std::isfinite(end - start)) return true;
+    MString text = "Expected a finite range of frames, found ";
+    text += start;
+    text += " to ";
+    text += end;
+    WarnAbout((text + ": no sampled keys are set for ").asChar(), source);
+    return false;
+}
+
 /// Keys keep their seconds. A rate that has no name here leaves the unit as it is.
 void SetSceneFrameRate(float framesPerSecond) {
     for (const auto& unit : kSceneTimeUnits) {
@@ -94,13 +106,15 @@ void SetSceneFrameRate(float framesPerSecond) {
 void ImportAnimCycle(const XAnimCycle& cycle, const XModel& model) {
     if (!CheckFrameRate(cycle.GetFramesPerSecond(), cycle)) return;
     ImportAnimCurves(cycle, model);
-    KeySamples(YRU::YRUKeyFrameSet(&cycle));
+    if (CheckSampleRange(cycle.GetStartFrame(), cycle.GetEndFrame(), cycle))
+        KeySamples(YRU::YRUKeyFrameSet(&cycle));
     SetSceneFrameRate(cycle.GetFramesPerSecond());
 }
 
 void ImportAnimationTake(const XAnimationTake& take) {
     if (!CheckFrameRate(take.GetFramesPerSecond(), take)) return;
-    KeySamples(YRU::YRUKeyFrameSet(&take));
+    if (CheckSampleRange(take.GetStartTime(), take.GetEndTime(), take))
+        KeySamples(YRU::YRUKeyFrameSet(&take));
     SetSceneFrameRate(take.GetFramesPerSecond());
 }
 

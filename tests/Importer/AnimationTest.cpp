@@ -135,6 +135,35 @@ TEST_F(ImportAnimations, TheFrameRateSetsTheTimeUnitAndKeysKeepTheirSeconds) {
     }
 }
 
+TEST_F(ImportAnimations, ARangeWithoutFiniteLengthSetsNoSampledKeysAndWarnsOnce) {
+    const struct {
+        float start, end;
+    } cases[] = {{NAN, 6}, {0, NAN}, {-INFINITY, 6}, {0, INFINITY}, {-3e38f, 3e38f}};
+    for (const auto& [start, end] : cases) {
+        SCOPED_TRACE(testing::Message() << start << " to " << end);
+        StartAgain();
+        Sample(MakeTake(start, end).AddAnimatedNode(&MakeBone("ball")), "translate", {0, 0, 0, 1, 2, 3});
+        ASSERT_TRUE(ImportModel());
+
+        EXPECT_THAT(MelStrings("ls -type animCurve"), IsEmpty());
+        EXPECT_THAT(Complaints(), ElementsAre(StartsWith("Expected a finite range of frames")));
+    }
+
+    // A cycle's curves keep their own frames, so only its samples are left out.
+    StartAgain();
+    const XBone& arm = MakeBone("arm");
+    XAnimCycle& cycle = MakeCycle(0, 2);
+    cycle.SetFrameRange(0, INFINITY, 2);
+    cycle.AddAnimCurveList({"armCurves", arm.GetID(), {{"a", "ty", {{3, 2}}}}});
+    for (std::uint32_t frame = 0; frame < 2; ++frame)
+        cycle.FindOrAddBoneAnimKeys(arm.GetID())
+            .SetKey(frame, {{}, {static_cast<float>(frame), 0, 0}, {1, 1, 1}});
+    ASSERT_TRUE(ImportModel());
+    ExpectKeys("arm.ty", {3, 2});
+    EXPECT_THAT(MelStrings("ls -type animCurve"), ElementsAre("arm_translateY"));
+    EXPECT_THAT(Complaints(), ElementsAre(StartsWith("Expected a finite range of frames")));
+}
+
 TEST_F(ImportAnimations, CurvesKeepTheirFramesAndTakeTheUnitsOfTheirAttributes) {
     const XBone& arm = MakeBone("arm");
     XAnimCycle& cycle = MakeCycle(10, 2, 12);
