@@ -118,10 +118,19 @@ MStatus SelectShapes(const std::vector<MObject>& shapes) {
     return Shown(MGlobal::setActiveSelectionList(selection, MGlobal::kReplaceList));
 }
 
+/// The geometry in the scene that a command-made deformer is to act on. Given none, such a command would take
+/// whatever is selected, so the deformer is not made.
+MStatus FindAffected(const XDeformer& deformer, std::vector<MObject>& shapes) {
+    shapes = AffectedHostObjects(deformer);
+    if (!shapes.empty()) return MS::kSuccess;
+    MGlobal::displayError(MString("Expected geometry in the scene for deformer ") + deformer.GetName());
+    return MS::kFailure;
+}
+
 /// `create` acts on the selection, and `edit` then names the same geometry.
 MStatus CreateOnAffected(const XDeformer& deformer, const MelCommand& create, MelCommand edit) {
-    const std::vector<MObject> shapes = AffectedHostObjects(deformer);
-    if (shapes.empty()) return MS::kFailure;
+    std::vector<MObject> shapes;
+    IMPORT_TRY(FindAffected(deformer, shapes));
     IMPORT_TRY(SelectShapes(shapes));
     MString made;
     IMPORT_CHECK(create.Run(made));
@@ -132,9 +141,8 @@ MStatus CreateOnAffected(const XDeformer& deformer, const MelCommand& create, Me
 }  // namespace
 
 MStatus CreateJiggle(ImportContext&, XJiggleDeformer& jiggle) {
-    // Given no geometry, the command would take whatever is selected.
-    const std::vector<MObject> shapes = AffectedHostObjects(jiggle);
-    if (shapes.empty()) return MS::kFailure;
+    std::vector<MObject> shapes;
+    IMPORT_TRY(FindAffected(jiggle, shapes));
     MelCommand command("deformer -type jiggle");
     command.Flag("-n", ShortNameFromPath(jiggle.GetName()));
     for (const MObject& shape : shapes) command.Add(CommandName(shape));

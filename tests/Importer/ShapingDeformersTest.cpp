@@ -17,6 +17,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::IsSupersetOf;
 using testing::StartsWith;
 
 class ImportShapingDeformers : public ImportTest {
@@ -131,6 +132,9 @@ TEST_F(ImportShapingDeformers, OneWithoutGeometryLeavesTheSelectionUndeformed) {
                                             StartsWith("Failed to create sculpt deformer: "),
                                             StartsWith("Failed to create wrap deformer: "),
                                             "Failed to create shape node bodyShape"));
+    EXPECT_THAT(shown.errors, IsSupersetOf({"Expected geometry in the scene for deformer j",
+                                            "Expected geometry in the scene for deformer n",
+                                            "Expected geometry in the scene for deformer s"}));
 }
 
 TEST_F(ImportShapingDeformers, ANameCannotRunCommands) {
