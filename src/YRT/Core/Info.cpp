@@ -8,6 +8,9 @@
 #include <YRT/IO/TextReader.h>
 #include <YRT/IO/TextWriter.h>
 
+#include <algorithm>
+#include <charconv>
+
 namespace YRT {
 namespace {
 
@@ -35,17 +38,27 @@ bool ReadFormatVersion(TextReader& in) {
     return version && *version <= kFileVersion;
 }
 
-/// A label that is not checked, then a token of numbers with one character between each two.
-void ReadDateOrTime(TextReader& in, std::initializer_list<std::int32_t*> numbers) {
+/// A label that is not checked, then a token of numbers with `separators` between each two. Fails when
+/// a number is missing or is no number.
+bool ReadDateOrTime(TextReader& in, std::string_view separators,
+                    std::initializer_list<std::int32_t*> numbers) {
     in.Token();
     const std::string_view token = in.Token();
     const char* next = token.data();
     const char* const end = next + token.size();
     for (std::int32_t* number : numbers) {
+        if (number != *numbers.begin()) {
+            const char* const separated = std::find_if_not(
+                next, end, [separators](char c) { return separators.find(c) != std::string_view::npos; });
+            if (separated == next) return false;
+            next = separated;
+        }
+        if (next != end && *next == '+') ++next;
         const auto [stop, error] = std::from_chars(next, end, *number);
-        if (error != std::errc{} || stop == end) return;
-        next = stop + 1;
+        if (error != std::errc{}) return false;
+        next = stop;
     }
+    return in.Good();
 }
 
 }  // namespace
@@ -75,10 +88,10 @@ bool XInfo::ReadChunk(TextReader& in) {
                       in.ReadField("send_bug_reports_to", supportAddress) &&
                       ReadInfoText(in, "application", application_) &&
                       ReadInfoText(in, "original_file", originalFile_);
-    if (!read) return false;
-    ReadDateOrTime(in, {&dateTime_.day, &dateTime_.month, &dateTime_.year});
-    ReadDateOrTime(in, {&dateTime_.hour, &dateTime_.minute, &dateTime_.second});
-    return in.Expect("}") && in.Good();
+    // The time's "." and ":" are both mere gaps.
+    return read && ReadDateOrTime(in, "/", {&dateTime_.day, &dateTime_.month, &dateTime_.year}) &&
+           ReadDateOrTime(in, ".:", {&dateTime_.hour, &dateTime_.minute, &dateTime_.second}) &&
+           in.Expect("}") && in.Good();
 }
 
 bool XInfo::DoRecord(XFileIO& io) {

@@ -138,6 +138,12 @@ TEST_F(FileForms, InfoIsReadLooselyAndWrittenExactly) {
 
     EXPECT_EQ(LoadText(Replaced(info, "003A", "005A")), kReadWriteError);
     EXPECT_EQ(LoadText(Replaced(info, "YRT_", "ABC_")), kReadWriteError);
+    for (const auto& [from, to] : {std::pair{"5/3/2010", "5/March/2010"},
+                                   {"5/3/2010", "5/3"},
+                                   {"5/3/2010", "5.3.2010"},
+                                   {"9.07:05", "9.07"},
+                                   {"9.07:05", "nine"}})
+        EXPECT_EQ(LoadText(Replaced(info, from, to)), kReadWriteError) << to;
     EXPECT_THAT(log, testing::AllOf(HasSubstr("is not supported by this version of the SDK"),
                                     HasSubstr("Incorrect format")));
     EXPECT_EQ(model.GetInfo(), nullptr);
