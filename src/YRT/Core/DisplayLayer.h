@@ -8,6 +8,9 @@ namespace YRT {
 class XDisplayLayer final : public NodeClass<XDisplayLayer, XNodeCollection, XFn::kDisplayLayer> {
 public:
     using NodeClass::NodeClass;
+
+    /// Takes the items of any collection.
+    void Copy(const XBase* source) override { XNodeCollection::Copy(source); }
 };
 
 }  // namespace YRT

@@ -13,6 +13,12 @@ public:
     const char* GetAnnotation() const { return annotation_.c_str(); }
     void SetAnnotation(std::string text) { annotation_ = std::move(text); }
 
+    /// Takes the items of any collection, and the annotation of a set.
+    void Copy(const XBase* source) override {
+        if (const auto* set = NodeCast<XObjectSet>(source)) annotation_ = set->annotation_;
+        XNodeCollection::Copy(source);
+    }
+
 private:
     friend NodeClass;
     static FieldList Fields();

@@ -8,6 +8,9 @@ namespace YRT {
 class XRenderLayer final : public NodeClass<XRenderLayer, XNodeCollection, XFn::kRenderLayer> {
 public:
     using NodeClass::NodeClass;
+
+    /// Takes the items of any collection.
+    void Copy(const XBase* source) override { XNodeCollection::Copy(source); }
 };
 
 }  // namespace YRT

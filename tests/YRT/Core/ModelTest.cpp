@@ -130,6 +130,30 @@ TEST_F(Model, CollectionsHoldEachNodeOfTheModelOnce) {
     EXPECT_EQ(layer.GetItem(1), nullptr);
 }
 
+TEST_F(Model, CollectionsCopyTheItemsOfAnyCollection) {
+    auto &a = Make<XBone>("a"), &b = Make<XBone>("b");
+    auto& set = Make<XObjectSet>("set");
+    set.SetItems({&a, &b});
+    set.SetAnnotation("note");
+    auto& layer = Make<XDisplayLayer>("layer");
+    auto& render = Make<XRenderLayer>("render");
+    auto& other = Make<XObjectSet>("other");
+    other.SetAnnotation("kept");
+    layer.Copy(&set);
+    render.Copy(&layer);
+    other.Copy(&render);
+    layer.Copy(&a);  // no collection: nothing to take
+    for (const XNodeCollection* copy :
+         std::initializer_list<const XNodeCollection*>{&layer, &render, &other}) {
+        XNodeList items;
+        copy->GetItems(items);
+        EXPECT_THAT(items, ElementsAre(&a, &b)) << copy->GetName();
+    }
+    EXPECT_STREQ(other.GetAnnotation(), "kept");
+    other.Copy(&set);
+    EXPECT_STREQ(other.GetAnnotation(), "note");
+}
+
 TEST_F(Model, ReleasesUserDataWithItsNode) {
     struct Record : XUserData {
         Record(XBase* owner, int& counter) : XUserData(owner, "note"), released(counter) {}
