@@ -142,7 +142,10 @@ private:
     Value value_;
 };
 
-/// Reads the line's text between double quotes, with its backslash escapes.
-std::string ReadQuotedString(TextReader& in);
+/// Reads the line's text between double quotes, with its backslash escapes. A string `onItsOwnLine`, such as
+/// an element of a string array, is on the next line that is not blank, and that whole line is taken even
+/// when it holds no quoted text. Any other string is looked for there only when that line begins with a
+/// quote, so that the next attribute is not taken for it.
+std::string ReadQuotedString(TextReader& in, bool onItsOwnLine = false);
 
 }  // namespace YRT

@@ -140,17 +140,24 @@ bool ReadItem(TextReader& in, qvtl::vector<T>& items) {
     std::uint32_t count = 0;
     if (!in.ReadCount(count, std::is_same_v<T, XRgba> ? 3 : kTokensOf<T>) || !in.Expect("{")) return false;
     items.resize(count);
-    return std::all_of(items.begin(), items.end(), [&in](T& item) { return ReadItem(in, item); }) &&
-           in.Expect("}");
+    const auto read = [&in](T& item) {
+        if constexpr (std::is_same_v<T, std::string>) {
+            item = ReadQuotedString(in, true);
+            return in.Good();
+        } else {
+            return ReadItem(in, item);
+        }
+    };
+    return std::all_of(items.begin(), items.end(), read) && in.Expect("}");
 }
 
 }  // namespace
 
-std::string ReadQuotedString(TextReader& in) {
+std::string ReadQuotedString(TextReader& in, bool onItsOwnLine) {
+    const auto blank = [](std::string_view text) { return std::all_of(text.begin(), text.end(), IsSpace); };
     std::string_view line = in.Line();
-    // The strings of an array start on the line after its brace.
-    if (std::all_of(line.begin(), line.end(), IsSpace))
-        line = in.PeekToken().starts_with('"') ? in.Line() : "";
+    if (blank(line) && !onItsOwnLine) line = in.PeekToken().starts_with('"') ? in.Line() : "";
+    while (blank(line) && onItsOwnLine && in.Good()) line = in.Line();
 
     std::string text;
     line.remove_prefix(std::min(line.find('"'), line.size()));

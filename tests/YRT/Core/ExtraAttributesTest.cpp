@@ -71,6 +71,21 @@ TEST_F(ExtraAttributes, AnUnknownKindSwallowsNothing) {
         kReadWriteError);
 }
 
+TEST_F(ExtraAttributes, EachStringOfAnArrayTakesOneLine) {
+    ASSERT_EQ(
+        LoadText("DISPLAY_LAYER a { id 1 num_items 0 EXTRA_ATTRIBUTES {\n"
+                 "\t\ts vector<string> 3\n\t\t{\n\n\t\t\tunquoted\n\t\t\t\"b\"\n\t\t\t\"c\\\"d\"\n\t\t}\n"
+                 "\t\tnext string\n\t\tlast int 4\n\t}\n}\n"),
+        kSuccess)
+        << log;
+    const XBase& node = Get("a");
+    const auto* const strings = node.GetExtraAttribute("s")->As<XNameArray>();
+    ASSERT_NE(strings, nullptr);
+    EXPECT_THAT(*strings, ElementsAre("", "b", "c\"d"));
+    EXPECT_EQ(*node.GetExtraAttribute("next")->As<std::string>(), "");
+    EXPECT_EQ(*node.GetExtraAttribute("last")->As<std::int32_t>(), 4);
+}
+
 TEST_F(ExtraAttributes, NamesThatTextCannotHoldStillReadBack) {
     XBase& node = Make<XDisplayLayer>("a");
     for (const char* name : {"}x", "two words", ""})
