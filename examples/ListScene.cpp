@@ -82,7 +82,8 @@ int main(int argc, char** argv) {
     YRT::RegisterTypes();
     YRT::XModel model;
     if (const int result = model.Load(argv[1]); result != YRT::kSuccess) {
-        std::cerr << "Could not load " << argv[1] << ": result " << result << '\n';
+        std::cerr << "Could not load " << argv[1] << ": " << YRT::DescribeResult(result) << " (result "
+                  << result << ")\n";
         return EXIT_FAILURE;
     }
     PrintHierarchy(model);

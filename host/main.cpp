@@ -18,7 +18,8 @@ constexpr const char* kUsage =
     "\n"
     "  -script FILE   run the file\n"
     "  -command TEXT  run the text\n"
-    "  -help          show this\n"
+    "  -help, -h, --help\n"
+    "                 show this\n"
     "\n"
     "loadPlugin looks in MAYA_PLUG_IN_PATH and in ../plug-ins beside this program.\n"
     "The first error that is not caught ends the program with exit code 1.\n";
@@ -60,7 +61,7 @@ int main(int argc, char** argv) {
     std::vector<Step> steps;
     for (int i = 1; i < argc; ++i) {
         const std::string option = argv[i];
-        if (option == "-help") {
+        if (option == "-help" || option == "-h" || option == "--help") {
             std::cout << kUsage;
             return EXIT_SUCCESS;
         }

@@ -95,6 +95,8 @@ TEST(HostProgram, RunsItsArgumentsInOrderUpToTheFirstError) {
         {"-command 'print 1' >/dev/full", 1, "", "Cannot write to standard output"},
         {"-command 'print 1' -script", 1, "", "-script needs a value"},
         {"-command 'print 1' -help", 0, StartsWith("Usage: yrt-host"), ""},
+        {"-h", 0, StartsWith("Usage: yrt-host"), ""},
+        {"--help", 0, StartsWith("Usage: yrt-host"), ""},
         {"-command 'print 1' -verbose", 1, "", "Unknown option -verbose"},
         {"", 1, "", "There is nothing to run"},
     };

@@ -29,6 +29,9 @@ enum ResultCode : int {
     kNotThisFormat = 5,
 };
 
+/// What a result code means, in a few words: "not a YRT file" for kNotThisFormat.
+const char* DescribeResult(int result);
+
 /// For each node id, the things that refer to it.
 template <class Referrer>
 using LinkIndex = std::unordered_map<XNodeId, std::vector<Referrer*>>;
