@@ -15,7 +15,11 @@ if(MSVC)
     add_compile_options(/W4 /permissive-)
 else()
     # Rows of a table leave out the trailing members that keep their defaults.
-    add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wno-missing-field-initializers -Werror)
+    add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wno-missing-field-initializers)
+    # A user's Maya headers may warn where ours do not; warnings fail only the project's own builds.
+    if(NOT MAYA_LOCATION)
+        add_compile_options(-Werror)
+    endif()
 endif()
 
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)

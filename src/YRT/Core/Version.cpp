@@ -3,7 +3,9 @@
 namespace YRT {
 namespace {
 
-constexpr int kMajor = 4, kMinor = 1, kPatch = 2, kBuild = 0;
+// The build gives the project's version, so that the plug-ins and their module report the same one.
+constexpr int kNumbers[] = {YRT_VERSION_NUMBERS};
+constexpr int kMajor = kNumbers[0], kMinor = kNumbers[1], kPatch = kNumbers[2], kBuild = kNumbers[3];
 
 std::string ReleaseText() {
     return std::to_string(kMajor) + '.' + std::to_string(kMinor) + '.' + std::to_string(kPatch);
