@@ -8,4 +8,4 @@ set(CMAKE_CXX_FLAGS_INIT -Wa,-mbig-obj) # A unity build has more sections than a
 # Lua's headers serve every platform, but Debian's include one that lies among this machine's own.
 file(GLOB lua_headers /usr/include/lua5.1/* /usr/include/*/lua5.1-deb-multiarch.h)
 file(COPY ${lua_headers} DESTINATION ${CMAKE_BINARY_DIR}/lua)
-set(YRT_LUA_INCLUDE_DIR ${CMAKE_BINARY_DIR}/lua CACHE PATH "")
+set(LUA_INCLUDE_DIR ${CMAKE_BINARY_DIR}/lua CACHE PATH "")
