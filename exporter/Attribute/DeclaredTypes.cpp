@@ -53,6 +53,8 @@ const char* FindHeaderFault(const DeclaredTypes& types, const std::string& heade
     if (header == YRT::XInfo::kKeyword || header == YRT::XNewNodeType::kKeyword ||
         header == YRT::XInheritedNode::kKeyword)
         return "is a keyword of the format";
+    // Readers take such a chunk for one of the library's own, whatever the declaration says.
+    if (IsLibraryChunkName(header)) return "is the name of a chunk of the format";
 
     constexpr const char* kTaken = "is taken by a declaration of another base";
     for (const NewNodeTypeInfo& other : types.newNodeTypes) {
@@ -127,10 +129,7 @@ void DeclaredTypes::Add(NewNodeTypeInfo type) {
 }
 
 void DeclaredTypes::Add(InheritedNodeInfo type) {
-    const char* fault = IsLibraryChunkName(type.header)
-                            ? "is a keyword of the format"
-                            : FindHeaderFault(*this, type.header, GetMayaTypeChunkName(type.type));
-    if (fault) {
+    if (const char* fault = FindHeaderFault(*this, type.header, GetMayaTypeChunkName(type.type))) {
         ShowWarning("InheritedNode for \"" + type.type + "\" renames nothing: its _header \"" + type.header +
                     "\" " + fault);
         type.header.clear();

@@ -87,8 +87,8 @@ struct NewNodeTypeInfo : DeclaredType {
 
 /// Each list is in declaration order, and does not change once the options file has run.
 struct DeclaredTypes {
-    /// A header that would make the file unreadable gives a warning. Such a new type is dropped, and such an
-    /// inherited type only adds its attributes.
+    /// A header that would make the file unreadable, or make its chunks pass for the library's own, gives a
+    /// warning. Such a new type is dropped, and such an inherited type only adds its attributes.
     void Add(NewNodeTypeInfo type);
     void Add(InheritedNodeInfo type);
     void Add(ExtendedNodeInfo type);

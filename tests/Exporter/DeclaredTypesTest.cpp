@@ -289,7 +289,8 @@ TEST_F(DeclaredTypesTest, TheBaseTypeIsTheChunkThatIsWritten) {
 
 TEST_F(DeclaredTypesTest, AHeaderThatCannotBeUsedGivesAWarningAndAFileThatLoads) {
     Mel("createNode joint -n hip; createNode studioNote -n note;");
-    for (const std::string header : {"", "_header = 'A B',", "_header = 'TAKEN',", "_header = 'INFO',"}) {
+    for (const std::string header :
+         {"", "_header = 'A B',", "_header = 'TAKEN',", "_header = 'INFO',", "_header = 'LOCATOR',"}) {
         shown.warnings.clear();
         SetOptionsFile("InheritedNode{_type = 'mesh', _header = 'TAKEN'} NewNode{" + header +
                        "_type = 'studioNote'}" + "InheritedNode{" + header +
@@ -300,12 +301,17 @@ TEST_F(DeclaredTypesTest, AHeaderThatCannotBeUsedGivesAWarningAndAFileThatLoads)
         EXPECT_EQ(shown.warnings.size(), 2u) << header;
     }
 
-    shown.warnings.clear();
+    Mel("createNode studioBlob -n blob");
     SetOptionsFile(
         "InheritedNode{_type = 'joint', _header = 'BONE'} NewNode{_type = 'studioBlob', _header = 'LOCATOR', "
         "_base = 'shape'}");
-    EXPECT_THAT(ExportAndLoad(), HasSubstr("\nJOINT hip\n"));
-    EXPECT_THAT(shown.warnings, ElementsAre(HasSubstr("InheritedNode")));
+    for (const char* options : {"", "-ascii=0;"}) {
+        shown.warnings.clear();
+        EXPECT_THAT(ExportAndLoad(options), Not(HasSubstr("LOCATOR")));
+        EXPECT_THAT(shown.warnings, ElementsAre(HasSubstr("InheritedNode"), HasSubstr("\"LOCATOR\"")));
+        YRT::XNodeList locators;
+        EXPECT_FALSE(model.List(locators, YRT::XFn::kLocator)) << options;
+    }
 }
 
 TEST_F(DeclaredTypesTest, ALuaErrorIsShownAndKeepsTheDeclarationsBeforeIt) {
