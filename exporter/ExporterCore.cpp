@@ -18,13 +18,14 @@ ExporterCore::ExporterCore(ExportOptions options)
 std::unique_ptr<ExporterCore> ExporterCore::Create(ExportOptions options) {
     if (options.status != ExportOptions::kOk) return nullptr;
     std::unique_ptr<ExporterCore> core(new ExporterCore(std::move(options)));
-    return core->LoadOptionsFile() ? std::move(core) : nullptr;
+    core->LoadOptionsFile();
+    return core;
 }
 
-bool ExporterCore::LoadOptionsFile() {
+void ExporterCore::LoadOptionsFile() {
     if (GetFrameRate() == 0) {
-        ShowError("Unable to export - using an un-supported framerate");
-        return false;
+        ShowWarning("The options file is not run: " + UnsupportedFrameRate());
+        return;
     }
     if (options_.luaext.empty()) {
         MString preferences;
@@ -33,7 +34,6 @@ bool ExporterCore::LoadOptionsFile() {
     } else {
         RunOptionsFile(options_.luaext, true);
     }
-    return true;
 }
 
 void ExporterCore::RunOptionsFile(const std::string& path, bool mustExist) {

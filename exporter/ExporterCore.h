@@ -21,8 +21,8 @@ class XFStream;
 /// time too. Cores may nest.
 class ExporterCore {
 public:
-    /// A core that has run its options file. Null, after an error is shown, when the options are malformed or
-    /// the frame rate is unsupported.
+    /// A core that has run its options file. Null when the options are malformed. With a time unit that has
+    /// no supported frame rate the file is not run, and only exports without takes succeed.
     static std::unique_ptr<ExporterCore> Create(ExportOptions options);
 
     void AddNodes(const MSelectionList& nodes);
@@ -38,9 +38,10 @@ public:
 private:
     explicit ExporterCore(ExportOptions options);
 
-    bool LoadOptionsFile();
+    void LoadOptionsFile();
     static void RunOptionsFile(const std::string& path, bool mustExist);
 
+    bool CheckFrameRate() const;
     void WriteInfo(XFStream& stream, const std::string& textureDataPath) const;
     void WriteDeclarations(XFStream& stream);
     bool WriteNodes(XFStream& stream, const std::string& textureDataPath);

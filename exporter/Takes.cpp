@@ -1,6 +1,7 @@
 #include "exporter/Takes.h"
 
 #include <maya/MAnimControl.h>
+#include <maya/MGlobal.h>
 
 #include <cmath>
 
@@ -26,6 +27,12 @@ int GetFrameRate() {
     const MTime::Unit unit = MTime::uiUnit();
     if (unit < MTime::kSeconds || unit > MTime::k6000FPS) return 0;
     return static_cast<int>(std::lround(MTime(1, MTime::kSeconds).as(unit)));
+}
+
+std::string UnsupportedFrameRate() {
+    MString unit;
+    MGlobal::executeCommand("currentUnit -q -time", unit);
+    return "the time unit \"" + std::string(unit.asChar()) + "\" has no supported frame rate";
 }
 
 }  // namespace YRTExport

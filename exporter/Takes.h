@@ -5,6 +5,7 @@
 #include <maya/MTime.h>
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace YRTExport {
@@ -30,5 +31,7 @@ extern std::vector<TakeInfo> gTakes;
 
 /// Frames per second of the UI time unit; 0 for a unit that the format cannot express.
 int GetFrameRate();
+/// Why `GetFrameRate` gives 0, naming the unit.
+std::string UnsupportedFrameRate();
 
 }  // namespace YRTExport

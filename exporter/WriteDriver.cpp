@@ -67,6 +67,7 @@ std::string TextureDataPath(const std::string& scenePath) {
 
 bool ExporterCore::Write(const std::string& path) {
     YRT_TRY(CheckFormatVersion(options_.version));
+    YRT_TRY(CheckFrameRate());
     XFStream stream(path);
     if (!stream.IsOpen()) {
         ShowError("Could not open output file " + path);
@@ -148,6 +149,13 @@ bool ExporterCore::WriteNodes(XFStream& stream, const std::string& textureDataPa
     if (options_.rlayers) YRT_TRY(WriteRenderLayers(stream));
     if (options_.sets) YRT_TRY(WriteObjectSets(stream));
     return true;
+}
+
+// Only takes count in frames.
+bool ExporterCore::CheckFrameRate() const {
+    if (!options_.anim || gTakes.empty() || GetFrameRate() != 0) return true;
+    ShowError("Unable to export - using an un-supported framerate: " + UnsupportedFrameRate());
+    return false;
 }
 
 bool ExporterCore::WriteTakes(XFStream& stream) {

@@ -137,14 +137,33 @@ TEST_F(CommandsTest, RefusalsLeaveAnEarlierFileAlone) {
     folder.Write("scene.yrt", "earlier");
     EXPECT_FALSE(TryExport("-yrt_version=10;"));
     EXPECT_FALSE(TryExport("-yrt_version=99999999999;"));
+    EXPECT_EQ(SceneText(), "earlier");
+}
+
+TEST_F(CommandsTest, ATimeUnitWithoutFramesRefusesOnlyTakesAndTheOptionsFile) {
+    folder.Write("scene.yrt", "earlier");
+    SetOptionsFile("[mel]print 1;[/mel]ExtendedNode{_type = 'transform', visibility = 'bool'}");
     Mel("currentUnit -time hour; autoKeyframe -state 1;");
-    shown.errors.clear();
     EXPECT_FALSE(TryExport());
-    EXPECT_NE(MelError("yrtInit"), "");
+    Init();
+    EXPECT_FALSE(Save());
+    Mel("yrtTerminate");
+    EXPECT_EQ(SceneText(), "earlier");
     EXPECT_THAT(shown.errors,
                 testing::AllOf(testing::SizeIs(2),
-                               testing::Each("Unable to export - using an un-supported framerate")));
-    EXPECT_EQ(SceneText(), "earlier");
+                               testing::Each("Unable to export - using an un-supported framerate: "
+                                             "the time unit \"hour\" has no supported frame rate")));
+
+    Init("-anim=0;");
+    EXPECT_TRUE(Save());
+    Mel("yrtTerminate");
+    EXPECT_TRUE(TryExport("-anim=0;"));
+    LoadScene();
+    EXPECT_FALSE(Get("a").GetExtraAttribute("visibility"));
+    EXPECT_EQ(shown.printed, "");
+    EXPECT_THAT(shown.warnings, testing::AllOf(testing::SizeIs(4),
+                                               testing::Each(StartsWith("The options file is not run: "))));
+    EXPECT_EQ(shown.errors.size(), 2u);
     EXPECT_EQ(MelInt("autoKeyframe -q -state"), 1);
 }
 
