@@ -115,10 +115,13 @@ int ParseOptionInt(const OptionPair& pair) {
 }
 
 float ParseOptionFloat(const OptionPair& pair, float fallback) {
-    std::string_view text = pair.second;
-    if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+    const std::string& text = pair.second;
+    if (!std::all_of(text.begin(), text.end(), [](char c) { return IsDigit(c) || c == '.'; }) ||
+        std::count(text.begin(), text.end(), '.') > 1)
+        return fallback;
     float value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    const auto [end, error] =
+        std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
     return error == std::errc{} && end == text.data() + text.size() && std::isfinite(value) ? value
                                                                                             : fallback;
 }

@@ -106,7 +106,8 @@ bool ParseBoolText(std::string_view text);
 bool ParseOptionBool(const OptionPair& pair);
 /// Digits only; anything else gives 0.
 int ParseOptionInt(const OptionPair& pair);
-/// `fallback` for what is no finite number.
+/// Digits with at most one point; `fallback` for anything else, so a value can be neither negative nor given
+/// with an exponent, and for a number too large for a float.
 float ParseOptionFloat(const OptionPair& pair, float fallback = 0);
 
 }  // namespace YRTExport

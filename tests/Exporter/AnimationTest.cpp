@@ -130,7 +130,7 @@ TEST_F(AnimationTest, RangesAreCutToWholeFrames) {
     } cases[] = {
         {"-min -2.5 -max 3.7", "", -2.5f, 3.7f, -2, 3},
         {"-min 0.5 -max 3.7", "", 0.5f, 3.7f, 0, 3},
-        {"-min 1 -max 3", "-timeline=0;-start=10;-end=-4;", -4, 10, -4, 10},
+        {"-min 1 -max 3", "-timeline=0;-start=10;-end=2.5;", 2.5f, 10, 2, 10},
     };
     for (const auto& [playback, options, start, end, first, last] : cases) {
         SCOPED_TRACE(playback);
@@ -148,7 +148,7 @@ TEST_F(AnimationTest, RangesAreCutToWholeFrames) {
         EXPECT_NEAR(SamplesOf(InTake("t", "translate")).at(3 * static_cast<std::size_t>(last - first)), last,
                     1e-5);
     }
-    EXPECT_FALSE(TryExport("-timeline=0;-end=1e12;"));
+    EXPECT_FALSE(TryExport("-timeline=0;-end=1000000000000;"));
 }
 
 TEST_F(AnimationTest, EachRequestedTakeHasItsOwnNameIdAndRange) {
