@@ -15,7 +15,8 @@ struct TypeChunkName {
 };
 
 constexpr TypeChunkName kTypeChunkNames[] = {
-    {"fileTexture", "kFileTexture", "TEXTURE"},
+    {"file", "kFileTexture", "TEXTURE_2D"},
+    {"fileTexture", "kFileTexture", "TEXTURE_2D"},
     {"blinn", "kBlinn", "BLINN"},
     {"lambert", "kLambert", "LAMBERT"},
     {"phong", "kPhong", "PHONG"},

@@ -193,7 +193,11 @@ void WriteExtraAttributesWith(const AttrList& attributes, const MObject& node, X
         WriteEntry(stream, attribute, *elements);
         for (const AttrElement& element : *elements) CollectConnections(attribute, element, connections);
     }
-    if (extras) extras(stream, node);
+    if (extras) {
+        stream.IncIndent();
+        extras(stream, node);
+        stream.DecIndent();
+    }
     stream << "\t}\n";
 
     if (connections.empty()) return;

@@ -106,15 +106,23 @@ bool WritePlacementLines(XFStream& stream, const MObject& placement) {
     return true;
 }
 
-bool WriteTextureExtras(XFStream& stream, const MObject& texture) {
-    stream.WriteLine("EXTRA_ATTRIBUTES");
-    stream.OpenBlock();
+bool WriteTextureExtraLines(XFStream& stream, const MObject& texture) {
     for (const TextureExtraLine& line : kTextureExtraLines) {
         stream.WriteIndent() << line.lead;
         YRT_TRY(line.writeValue(stream, texture, line.attribute));
         stream << '\n';
     }
-    return stream.CloseBlock();
+    return true;
+}
+
+/// The attributes of a declared type, and the filter settings when they are asked for.
+bool WriteTextureFooter(XFStream& stream, const MObject& texture) {
+    if (!gExportOptions->texture_filtering) return WriteNodeFooter(stream, texture);
+    bool isRead = true;
+    WriteNodeFooterWithExtras(stream, texture, [&](XFStream& out, const MObject& node) {
+        isRead = WriteTextureExtraLines(out, node);
+    });
+    return isRead;
 }
 
 /// The chunk has the texture's id and, unless an earlier chunk has taken it, the name of the placement.
@@ -125,8 +133,7 @@ bool WriteFileTexture(XFStream& stream, const MObject& texture, int imageIndex, 
     const ChunkIdentity identity{NodeName(takesPlacementName ? *placement : texture),
                                  GetSceneNodeTable()->GetOrAssignId(texture)};
 
-    // Declared types neither rename this chunk nor add to it.
-    YRT_TRY(WriteNodeHeader(stream, MObject::kNullObj, "TEXTURE_2D", identity));
+    YRT_TRY(WriteNodeHeader(stream, texture, "TEXTURE_2D", identity));
     stream.WriteInt("image", imageIndex);
     YRT_TRY(WritePlacementLines(stream, *placement));
     if (gExportOptions->version >= 4) {
@@ -134,8 +141,7 @@ bool WriteFileTexture(XFStream& stream, const MObject& texture, int imageIndex, 
         stream.WriteLine("file_texture_name ", YRT::Quoted{fileName.asChar()});
         YRT_TRY(WriteAttrLines(stream, texture, kFilterLines));
     }
-    if (gExportOptions->texture_filtering) YRT_TRY(WriteTextureExtras(stream, texture));
-    return stream.CloseBlock();
+    return WriteTextureFooter(stream, texture);
 }
 
 }  // namespace
