@@ -20,6 +20,10 @@ TEST_F(RoundTrip, TheExampleScenesComeBackInBothFormsFromCyclesAndTakes) {
     }
     EXPECT_THAT(shown.warnings, IsEmpty());
     EXPECT_THAT(shown.errors, IsEmpty());
+
+    // The scene is now the last import of the effects, from a take, in which the fountain sways.
+    EXPECT_NEAR(MelFloat("currentTime 0; getAttr fountain.dx"), -0.5, 1e-4);
+    EXPECT_NEAR(MelFloat("currentTime 12; getAttr fountain.dx"), 0.5, 1e-4);
 }
 
 TEST_F(RoundTrip, TheMainExampleShowsBothSidesAndFailsWhenTheyDiffer) {
