@@ -51,12 +51,15 @@ MelIds::~MelIds() {
     }
 }
 
+// Many entries go in one command, but never so many that the text of a command grows large: the paths of a
+// deep hierarchy are long.
 void MelIds::Publish() {
     constexpr std::size_t kEntriesPerCommand = 1000;
+    constexpr std::size_t kCommandSize = 1 << 16;
     while (published_ < entries_.size()) {
         std::string command;
         for (const std::size_t end = std::min(published_ + kEntriesPerCommand, entries_.size());
-             published_ < end; ++published_) {
+             published_ < end && command.size() < kCommandSize; ++published_) {
             const auto& [name, id] = entries_[published_];
             command += "$g_NNs[size($g_NNs)] = " + MelLiteral(name) + ";\n";
             command += "$g_NIDS[size($g_NIDS)] = " + std::to_string(id) + ";\n";

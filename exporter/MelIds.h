@@ -19,13 +19,14 @@ public:
     MelIds& operator=(const MelIds&) = delete;
     ~MelIds();
 
+    /// The name is not copied, and must outlive this.
     void Add(std::string_view name, int id) { entries_.emplace_back(name, id); }
     /// Appends to the arrays what has been added since the last call.
     void Publish();
 
 private:
     MelIds* outer_;
-    std::vector<std::pair<std::string, int>> entries_;
+    std::vector<std::pair<std::string_view, int>> entries_;
     std::size_t published_ = 0;
 };
 

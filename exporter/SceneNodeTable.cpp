@@ -12,17 +12,6 @@ namespace {
 
 SceneNodeTable* gSceneNodeTable = nullptr;
 
-/// No path holds a blank.
-std::string InstanceKey(const std::string& parentPath, const std::string& shapePath) {
-    return parentPath + ' ' + shapePath;
-}
-
-template <class Map>
-int FindIdIn(const Map& ids, const std::string& key) {
-    const auto found = ids.find(key);
-    return found == ids.end() ? 0 : found->second;
-}
-
 }  // namespace
 
 NodeSequence gAnimCurveNodes;
@@ -35,7 +24,7 @@ void SceneNodeTable::Reset() {
     usedNewNodeTypes.clear();
     families_.fill({});
     keys_.clear();
-    nameToId_.clear();
+    names_.ForgetIds();
     idCounter_ = 0;
     madeUpIdentities_.clear();
     keptMadeUpNames_.clear();
@@ -47,9 +36,8 @@ void SceneNodeTable::Reset() {
 bool SceneNodeTable::Insert(NodeFamily family, const MObject& node) {
     if (Contains(family, node)) return false;
     Family& nodes = families_[static_cast<std::size_t>(family)];
-    const std::string& key = keys_.emplace(node, KeyOf(node)).first->second;
     // Between two commands a node may be deleted, and another made under its name.
-    MObjectHandle& holder = nodes.byKey[key];
+    MObjectHandle& holder = nodes.byKey[HoldKeyOf(node).first];
     if (holder.isValid()) return false;
     holder = node;
     return nodes.asRegistered.Add(node);
@@ -77,42 +65,58 @@ void SceneNodeTable::CheckCustomAnimation(const MObject& node) {
     if (type && type->IsAnimated()) AddAnimCurveNode(node);
 }
 
-int SceneNodeTable::AddInstance(const std::string& parentPath, const std::string& shapePath) {
+// A held name has one address, so a pair of addresses stands for a pair of paths.
+int SceneNodeTable::AddInstance(std::string_view parentPath, std::string_view shapePath) {
     const int nextId = static_cast<int>(instanceIds_.size()) + 1;
-    return instanceIds_.try_emplace(InstanceKey(parentPath, shapePath), nextId).first->second;
+    const std::pair key{names_.Hold(parentPath).first.data(), names_.Hold(shapePath).first.data()};
+    return instanceIds_.try_emplace(key, nextId).first->second;
 }
 
-int SceneNodeTable::FindInstanceId(const std::string& parentPath, const std::string& shapePath) const {
-    return FindIdIn(instanceIds_, InstanceKey(parentPath, shapePath));
+int SceneNodeTable::FindInstanceId(std::string_view parentPath, std::string_view shapePath) const {
+    const HeldNames::Entry* parent = names_.Find(parentPath);
+    const HeldNames::Entry* shape = names_.Find(shapePath);
+    if (!parent || !shape) return 0;
+    const auto found = instanceIds_.find({parent->first.data(), shape->first.data()});
+    return found == instanceIds_.end() ? 0 : found->second;
 }
 
 std::string SceneNodeTable::KeyOf(const MObject& node) const {
-    if (const auto known = keys_.find(node); known != keys_.end()) return known->second;
+    if (const auto known = keys_.find(node); known != keys_.end()) return known->second->first;
     return node.hasFn(MFn::kTransform) ? FullPath(node) : PartialPath(node);
+}
+
+HeldNames::Entry& SceneNodeTable::HoldKeyOf(const MObject& node) {
+    auto known = keys_.find(node);
+    if (known == keys_.end()) known = keys_.emplace(node, &names_.Hold(KeyOf(node))).first;
+    return *known->second;
 }
 
 int SceneNodeTable::GetId(const MObject& node) const {
     if (node.isNull()) return 0;
-    if (const auto known = keys_.find(node); known != keys_.end()) return GetIdByName(known->second);
+    if (const auto known = keys_.find(node); known != keys_.end()) return known->second->second;
     const int id = GetIdByName(KeyOf(node));
     return id == 0 && node.hasFn(MFn::kDagNode) ? GetIdByName(NodeName(node)) : id;
 }
 
-int SceneNodeTable::GetOrAssignId(const MObject& node) {
-    auto known = keys_.find(node);
-    if (known == keys_.end()) known = keys_.emplace(node, KeyOf(node)).first;
-    return GetOrAssignId(known->second);
+int SceneNodeTable::GetOrAssignId(const MObject& node) { return AssignId(HoldKeyOf(node)); }
+
+int SceneNodeTable::GetIdByName(std::string_view name) const {
+    const HeldNames::Entry* entry = names_.Find(name);
+    return entry ? entry->second : 0;
 }
 
-int SceneNodeTable::GetIdByName(const std::string& name) const { return FindIdIn(nameToId_, name); }
+int SceneNodeTable::GetOrAssignId(std::string_view name) { return AssignId(names_.Hold(name)); }
 
-int SceneNodeTable::GetOrAssignId(const std::string& name) {
-    int& id = nameToId_[name];
-    if (id == 0) {
-        id = ++idCounter_;
-        melIds_.Add(name, id);
+void SceneNodeTable::RemoveName(std::string_view name) {
+    if (HeldNames::Entry* entry = names_.Find(name)) entry->second = 0;
+}
+
+int SceneNodeTable::AssignId(HeldNames::Entry& name) {
+    if (name.second == 0) {
+        name.second = ++idCounter_;
+        melIds_.Add(name.first, name.second);
     }
-    return id;
+    return name.second;
 }
 
 // The scene is asked, because a node of that name may be collected later.

@@ -11,6 +11,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "exporter/HeldNames.h"
 #include "exporter/MelIds.h"
 #include "exporter/Nodes.h"
 
@@ -66,7 +67,7 @@ public:
     void RecordPose(const MObject& transform);
     /// Lists the node for its curves, if an `InheritedNode` or else an `ExtendedNode` declares it animated.
     void CheckCustomAnimation(const MObject& node);
-    int AddInstance(const std::string& parentPath, const std::string& shapePath);
+    int AddInstance(std::string_view parentPath, std::string_view shapePath);
 
     /// The `NewNode` types that the file declares. They lie in one array, so this is declaration order.
     std::set<const NewNodeTypeInfo*> usedNewNodeTypes;
@@ -78,9 +79,9 @@ public:
     std::string KeyOf(const MObject& node) const;
     int GetId(const MObject& node) const;
     int GetOrAssignId(const MObject& node);
-    int GetIdByName(const std::string& name) const;
-    int GetOrAssignId(const std::string& name);
-    void RemoveName(const std::string& name) { nameToId_.erase(name); }
+    int GetIdByName(std::string_view name) const;
+    int GetOrAssignId(std::string_view name);
+    void RemoveName(std::string_view name);
     /// Brings the ids that MEL sees up to date. Due before any MEL runs that is not the exporter's own.
     void PublishIds() { melIds_.Publish(); }
 
@@ -109,7 +110,7 @@ public:
         return Of(family).asRegistered.Contains(node);
     }
 
-    int FindInstanceId(const std::string& parentPath, const std::string& shapePath) const;
+    int FindInstanceId(std::string_view parentPath, std::string_view shapePath) const;
     const JointOrientRecord* FindJointOrient(const MObject& transform) const;
 
     // What the file that is being written holds so far
@@ -126,7 +127,7 @@ public:
 
 private:
     struct Family {
-        std::map<std::string, MObjectHandle> byKey;
+        std::map<std::string_view, MObjectHandle> byKey;  // of held names
         NodeSequence asRegistered;
     };
     struct FileState {
@@ -139,14 +140,16 @@ private:
 
     const Family& Of(NodeFamily family) const { return families_[static_cast<std::size_t>(family)]; }
     bool IsNameTaken(const std::string& name) const;
+    HeldNames::Entry& HoldKeyOf(const MObject& node);
+    int AssignId(HeldNames::Entry& name);
 
+    HeldNames names_;  // first, as the members after it refer to its names
     std::array<Family, static_cast<std::size_t>(NodeFamily::kCount)> families_;
-    NodeMap<std::string> keys_;
-    std::unordered_map<std::string, int> nameToId_;
+    NodeMap<HeldNames::Entry*> keys_;
     int idCounter_ = 0;
     std::unordered_map<std::string, ChunkIdentity> madeUpIdentities_;  // by the name that was asked for
     std::unordered_set<std::string> keptMadeUpNames_;
-    std::unordered_map<std::string, int> instanceIds_;
+    std::map<std::pair<const char*, const char*>, int> instanceIds_;  // by the held parent and shape paths
     NodeMap<JointOrientRecord> jointRecords_;
     FileState file_;
     MelIds melIds_;

@@ -27,6 +27,26 @@ TEST_F(NodeTableTest, RegistersEachKindOfNodeUnderItsKey) {
     EXPECT_EQ(MelInt("getDataID \"b\""), 0);
 }
 
+TEST_F(NodeTableTest, AResetRestartsTheIdsAndLeavesMelTheNamesItHasSeen) {
+    EXPECT_EQ(table.GetOrAssignId("first"), 1);
+    table.Reset();
+    EXPECT_EQ(table.GetIdByName("first"), 0);
+    EXPECT_EQ(table.GetOrAssignId("second"), 1);
+    EXPECT_EQ(table.GetOrAssignId("first"), 2);
+    table.PublishIds();
+    EXPECT_EQ(MelInts("global int $g_NIDS[]; $g_NIDS"), (std::vector<int>{1, 1, 2}));
+}
+
+TEST_F(NodeTableTest, NumbersInstancesByTheirPairOfPaths) {
+    EXPECT_EQ(table.GetOrAssignId("|a"), 1);
+    EXPECT_EQ(table.AddInstance("|a", "a|shape"), 1);
+    EXPECT_EQ(table.AddInstance("|b", "a|shape"), 2);
+    EXPECT_EQ(table.AddInstance("|a", "a|shape"), 1);
+    EXPECT_EQ(table.FindInstanceId("|b", "a|shape"), 2);
+    for (const auto& [parent, shape] : {std::pair{"a|shape", "|a"}, {"|a", "|b"}, {"|c", "a|shape"}})
+        EXPECT_EQ(table.FindInstanceId(parent, shape), 0) << parent << ' ' << shape;
+}
+
 TEST_F(NodeTableTest, ListsNodesByKeyAndDropsDeletedOnes) {
     for (const std::string name : {"b", "gone", "B", "a"}) {
         Mel("createNode lambert -n " + name);
