@@ -75,7 +75,12 @@ XBase* XModel::Adopt(std::unique_ptr<XBase> owned) {
         if (names_.Find(node->name_)) node->name_ = names_.FreeNumberedName(node->name_);
         names_.Insert(node->name_, node);
     }
-    if (node->id_ != 0) ids_.try_emplace(node->id_, node);
+    if (node->id_ != 0) {
+        if (const auto [held, added] = ids_.try_emplace(node->id_, node); !added) {
+            LogWarning("Two nodes have the id %s: it finds \"%s\", never \"%s\"",
+                       std::to_string(node->id_).c_str(), held->second->name_.c_str(), node->name_.c_str());
+        }
+    }
     lastNodeId_ = std::max(lastNodeId_, node->id_);
     return node;
 }

@@ -56,6 +56,7 @@ TEST_F(Model, KeepsLoadedNodesWhoseNameOrIdIsHeld) {
                        "DISPLAY_LAYER zero { id 0 num_items 0 }\n"),
               kSuccess);
     EXPECT_EQ(model.FindNode(7), &Get<XDisplayLayer>("a"));
+    EXPECT_THAT(log, HasSubstr("Two nodes have the id 7: it finds \"a\", never \"a1\""));
     EXPECT_EQ(model.FindNode(XNodeId{0}), nullptr);
     model.SetNodeName(&Get<XRenderLayer>("a1"), "b");
     EXPECT_EQ(SaveText(model),
