@@ -45,7 +45,9 @@ bool WaitsForConstraintStep(const XBone& bone) {
     return bone.GetApiType() >= XFn::kAimConstraint && bone.GetApiType() <= XFn::kTangentConstraint;
 }
 
-bool IsToBeBuilt(const XBone& bone) { return !WaitsForConstraintStep(bone) && !MyMayaLookup::Find(&bone); }
+bool IsToBeBuilt(const ImportContext& context, const XBone& bone) {
+    return !WaitsForConstraintStep(bone) && !MyMayaLookup::Find(&bone) && !context.IsRefused(&bone);
+}
 
 MStatus CreateTransform(ImportContext& context, XBone& bone) {
     const BuilderRow* const row = FindBuilderByType(kTransformBuilders, bone);
@@ -53,7 +55,7 @@ MStatus CreateTransform(ImportContext& context, XBone& bone) {
 }
 
 MStatus CreateIfRoot(ImportContext& context, XBone& bone) {
-    if (bone.GetParent() || bone.HasFn(XFn::kConstraint) || !IsToBeBuilt(bone)) return MS::kSuccess;
+    if (bone.GetParent() || bone.HasFn(XFn::kConstraint) || !IsToBeBuilt(context, bone)) return MS::kSuccess;
     IMPORT_TRY(CreateTransform(context, bone));
     CreateChildren(context, bone);
     return MS::kSuccess;
@@ -71,6 +73,7 @@ void PushChildren(const XBone& bone, std::vector<XBone*>& stack) {
 }  // namespace
 
 MStatus CreateTransforms(ImportContext& context) {
+    RefuseParentCycles(context);
     return BuildEach<XBone>(context, CreateIfRoot, "Failed to create transform node ");
 }
 
@@ -79,7 +82,7 @@ void CreateChildren(ImportContext& context, const XBone& bone) {
     for (PushChildren(bone, stack); !stack.empty();) {
         XBone& child = *stack.back();
         stack.pop_back();
-        if (!IsToBeBuilt(child)) continue;
+        if (!IsToBeBuilt(context, child)) continue;
         if (CreateTransform(context, child)) {
             PushChildren(child, stack);
         } else {

@@ -96,16 +96,29 @@ TEST_F(ImportTransforms, APlacementIsATransformOfItsOwnType) {
     EXPECT_TRUE(MelInt("objExists \"|top|place|child\""));
 }
 
+std::string BoneChunk(const std::string& head, const char* links) {
+    return "BONE " + head + '\n' +
+           FileText::Replaced(FileText::BoneLines(), "parent 0\n\tchild_joints 0", links) + "}\n";
+}
+
 TEST_F(ImportTransforms, ABoneListedTwiceOrInALoopIsBuiltOnce) {
-    const auto bone = [](const std::string& head, const char* links) {
-        return "BONE " + head + '\n' +
-               FileText::Replaced(FileText::BoneLines(), "parent 0\n\tchild_joints 0", links) + "}\n";
-    };
+    const auto bone = BoneChunk;
     ASSERT_TRUE(ImportText(bone("a { id 1", "parent 0 child_joints 3 2 2 77") +
                            bone("b { id 2", "parent 1 child_joints 3 1 2 3") +
                            bone("c { id 3", "parent 0 child_joints 0")));
     EXPECT_THAT(Complaints(), IsEmpty());
     EXPECT_THAT(MelStrings("ls -type transform"), ElementsAre("a", "b", "c"));
+}
+
+TEST_F(ImportTransforms, BonesInACycleOfParentsAreRefusedWhereverTheyAreListed) {
+    ASSERT_TRUE(ImportText(BoneChunk("a { id 1", "parent 2 child_joints 1 2") +
+                           BoneChunk("b { id 2", "parent 1 child_joints 1 1") +
+                           BoneChunk("c { id 3", "parent 3 child_joints 1 3") +
+                           BoneChunk("root { id 4", "parent 0 child_joints 2 1 3")));
+    EXPECT_THAT(shown.warnings, ElementsAre("Bones in a cycle of parents are not built: a, b",
+                                            "Bones in a cycle of parents are not built: c"));
+    EXPECT_THAT(shown.errors, IsEmpty());
+    EXPECT_THAT(MelStrings("ls -type transform"), ElementsAre("root"));
 }
 
 TEST_F(ImportTransforms, AFailedBoneCostsOnlyItsOwnSubtree) {
