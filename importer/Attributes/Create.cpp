@@ -37,10 +37,8 @@ MStatus AddAttribute(const MObject& host, const MString& name, const AttributeKi
     return modifier.doIt();
 }
 
-MStatus FindOrAddPlug(const MObject& host, const XExtraAttribute& attribute, const AttributeKind& kind,
-                      MPlug& plug) {
-    const MStatus found = FindPlug(host, attribute.GetName(), plug);
-    if (found || host.isNull()) return found;
+MStatus AddPlug(const MObject& host, const XExtraAttribute& attribute, const AttributeKind& kind,
+                MPlug& plug) {
     IMPORT_TRY(AddAttribute(host, attribute.GetName(), kind, attribute.IsArray()));
     return FindPlug(host, attribute.GetName(), plug);
 }
@@ -85,11 +83,17 @@ MStatus AddFloatAttribute(const MObject& node, const MString& name) {
     return Shown(AddAttribute(node, name, *FindAttributeKind(XExtraAttribute::kFloat), false));
 }
 
-MStatus CreateExtraAttribute(const XBase& node, const XExtraAttribute& attribute) {
+MStatus CreateExtraAttribute(const XBase& node, const XExtraAttribute& attribute, MString& why) {
     const AttributeKind* const kind = FindAttributeKind(attribute.GetType());
     if (!kind) return MS::kSuccess;
+    const MObject host = GetHostObject(&node);
     MPlug plug;
-    IMPORT_CHECK(FindOrAddPlug(GetHostObject(&node), attribute, *kind, plug));
+    const MStatus found = FindPlug(host, attribute.GetName(), plug);
+    if (!found) {
+        why = host.isNull() ? "its node was not built" : "it cannot be added";
+        IMPORT_CHECK(host.isNull() ? found : AddPlug(host, attribute, *kind, plug));
+    }
+    why = found ? "the node's own attribute of that name refuses its value" : "its value is refused";
     if (attribute.IsArray()) return Shown(WriteArray(plug, attribute, *kind));
     TraceValue(attribute);
     return kind->write ? Shown(kind->write(plug, attribute, 0)) : MStatus();

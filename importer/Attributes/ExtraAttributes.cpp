@@ -21,10 +21,16 @@ std::vector<const XExtraAttribute*> DistinctAttributes(const XBase& node) {
     return distinct;
 }
 
-MStatus CreateExtraAttributes(ImportContext&, const XBase& node) {
-    for (const XExtraAttribute* attribute : DistinctAttributes(node))
-        IMPORT_TRY(CreateExtraAttribute(node, *attribute));
-    return MS::kSuccess;
+void CreateExtraAttributes(const XBase& node) {
+    for (const XExtraAttribute* attribute : DistinctAttributes(node)) {
+        MString why;
+        if (const MStatus status = CreateExtraAttribute(node, *attribute, why); status.error()) {
+            MGlobal::displayWarning(MString("Failed to create attributes on node ") + node.GetName() +
+                                    ": \"" + attribute->GetName() + "\": " + why + " " +
+                                    status.errorString());
+            return;
+        }
+    }
 }
 
 void ConnectExtraAttributes(const XBase& node) {
@@ -34,7 +40,7 @@ void ConnectExtraAttributes(const XBase& node) {
 }  // namespace
 
 MStatus ImportExtraAttributes(ImportContext& context) {
-    IMPORT_TRY(BuildEach<XBase>(context, CreateExtraAttributes, "Failed to create attributes on node "));
+    for (const XBase* node : context.GetModel().GetNodes()) CreateExtraAttributes(*node);
     for (const XBase* node : context.GetModel().GetNodes()) ConnectExtraAttributes(*node);
     return MS::kSuccess;
 }

@@ -114,8 +114,12 @@ TEST_F(ImportAttributes, TheFirstFailureEndsTheAttributesOfItsNodeOnly) {
     MakeBone("z").AddExtraAttribute("late", Extra::kInt);
 
     ASSERT_TRUE(ImportModel());
-    EXPECT_THAT(shown.warnings, ElementsAre("Failed to create attributes on node a",
-                                            "Failed to create attributes on node chain"));
+    EXPECT_THAT(
+        shown.warnings,
+        ElementsAre("Failed to create attributes on node a: \"visibility\": the node's own attribute of "
+                    "that name refuses its value (kFailure): The call failed",
+                    "Failed to create attributes on node chain: \"unbuilt\": its node was not built "
+                    "(kInvalidParameter): An argument is not valid"));
     EXPECT_THAT(shown.errors, SizeIs(2));
     EXPECT_EQ(MelInt("getAttr a.early"), 3);
     EXPECT_FALSE(Has("a", "late"));
@@ -250,7 +254,8 @@ TEST_F(ImportAttributes, BadConnectionsAndCountsLeaveTheOthers) {
     links.SetInput(a, 0xFFFFFFFE, "message");
 
     ASSERT_TRUE(ImportModel());
-    EXPECT_THAT(shown.warnings, ElementsAre("Failed to create attributes on node b"));
+    EXPECT_THAT(shown.warnings, ElementsAre("Failed to create attributes on node b: \"links\": its value is "
+                                            "refused (kFailure): The call failed"));
     EXPECT_THAT(MelInts("getAttr -multiIndices b.links"), ElementsAre(2'000'000'000));
     EXPECT_EQ(SourceName("b.links[2000000000]"), "a.message");
 }
