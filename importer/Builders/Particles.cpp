@@ -70,13 +70,27 @@ MStatus FindPlugToConnect(const MObject& node, const char* attribute, int index,
     return status;
 }
 
+MString PlugPath(const MObject& node, const char* attribute) {
+    return "\"" + MFnDependencyNode(node).name() + "." + attribute + "\"";
+}
+
+/// Shows nothing, but says in `failed` which plug it could not find, or which connection it could not make.
+MStatus TryConnectPair(const MObject& source, const MObject& destination, const PlugPair& pair,
+                       int sourceIndex, MString& failed) {
+    MPlug from, to;
+    failed = "no plug " + PlugPath(destination, pair.destination);
+    IMPORT_TRY(FindPlugToConnect(destination, pair.destination, kNextElement, to));
+    failed = "no plug " + PlugPath(source, pair.source);
+    IMPORT_TRY(FindPlugToConnect(source, pair.source, sourceIndex, from));
+    failed = "\"" + from.name() + "\" does not connect to \"" + to.name() + "\"";
+    return Connect(from, to);
+}
+
 /// Shows its failure.
 MStatus ConnectPair(const MObject& source, const MObject& destination, const PlugPair& pair,
                     int sourceIndex = kNextElement) {
-    MPlug from, to;
-    IMPORT_CHECK(FindPlugToConnect(destination, pair.destination, kNextElement, to));
-    IMPORT_CHECK(FindPlugToConnect(source, pair.source, sourceIndex, from));
-    return Shown(Connect(from, to));
+    MString failed;
+    return Shown(TryConnectPair(source, destination, pair, sourceIndex, failed));
 }
 
 /// Makes the connections one by one, each to and from a new element where a plug is an array.
@@ -96,8 +110,11 @@ const char* LocalGeometryOf(const MObject& shape) {
 /// Feeds a geometry connector with the instance of the shape that is emitted from.
 class YRTPostProcessGeoConnector final : public YRTImportPostProcess {
 public:
-    YRTPostProcessGeoConnector(const MObject& connector, const XGeometry& geometry, const XBone& transform)
-        : connector_(connector), geometry_(geometry), transform_(transform) {}
+    YRTPostProcessGeoConnector(const MObject& connector, const XEmitter& emitter)
+        : connector_(connector),
+          emitter_(emitter),
+          geometry_(*emitter.GetEmitterObject()),
+          transform_(*emitter.GetEmitterTransform()) {}
 
     MStatus Process() override {
         const MObject shape = GetHostObject(&geometry_);
@@ -105,9 +122,22 @@ public:
             WarnAbout("Could not connect emitter to geometry ", geometry_);
             return MS::kSuccess;
         }
-        IMPORT_TRY(ConnectPair(shape, connector_, {"message", "owner"}));
-        IMPORT_TRY(ConnectPair(shape, connector_, {LocalGeometryOf(shape), "localGeometry"}));
-        return ConnectPair(shape, connector_, {"worldMatrix", "worldMatrix"}, InstanceOf(shape));
+        const struct {
+            PlugPair pair;
+            int index;
+        } feeds[] = {{{"message", "owner"}, kNextElement},
+                     {{LocalGeometryOf(shape), "localGeometry"}, kNextElement},
+                     {{"worldMatrix", "worldMatrix"}, InstanceOf(shape)}};
+        for (const auto& [pair, index] : feeds) {
+            MString failed;
+            if (const MStatus status = TryConnectPair(shape, connector_, pair, index, failed);
+                status.error()) {
+                MGlobal::displayError(MString("Could not feed emitter ") + emitter_.GetName() + " from " +
+                                      geometry_.GetName() + ": " + failed + " " + status.errorString());
+                return status;
+            }
+        }
+        return MS::kSuccess;
     }
 
 private:
@@ -121,6 +151,7 @@ private:
     }
 
     MObject connector_;
+    const XEmitter& emitter_;
     const XGeometry& geometry_;
     const XBone& transform_;
 };
@@ -133,7 +164,7 @@ MStatus CreateGeoConnector(ImportContext& context, const XEmitter& emitter) {
     MStatus status;
     const MObject connector = MFnDependencyNode().create("geoConnector", &status);
     IMPORT_CHECK(status);
-    context.QueuePostProcess(std::make_unique<YRTPostProcessGeoConnector>(connector, *geometry, *transform));
+    context.QueuePostProcess(std::make_unique<YRTPostProcessGeoConnector>(connector, emitter));
     return ConnectArrayPlugs(connector, GetHostObject(&emitter), kConnectorToEmitter);
 }
 

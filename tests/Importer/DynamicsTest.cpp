@@ -141,6 +141,18 @@ TEST_F(ImportDynamics, AnEmitterOnGeometryThatIsNotBuiltStaysUnfed) {
     EXPECT_THAT(shown.warnings, testing::Contains("Could not connect emitter to geometry loose"));
 }
 
+TEST_F(ImportDynamics, AGeometryThatCannotFeedItsEmitterEndsTheImportNamingBoth) {
+    XBone& place = MakeBone("place");
+    MakeEmitterOn(MakeShape<XParticleShape>("sparks", place), place, "fountain");
+
+    EXPECT_EQ(ImportModel(), MS::kInvalidParameter);
+    ASSERT_THAT(shown.errors, testing::SizeIs(3));
+    EXPECT_EQ(shown.errors[0],
+              "Could not feed emitter fountain from sparks: no plug \"sparks.local\" "
+              "(kInvalidParameter): An argument is not valid");
+    EXPECT_EQ(SourceName("geoConnector1.owner"), "sparks.message");
+}
+
 TEST_F(ImportDynamics, AShapeWithoutALocalPlugFeedsItsEmitterFromItsOwnOutput) {
     XBone& place = MakeBone("place");
     MakeEmitterOn(MakeMesh("floor", place), place);
