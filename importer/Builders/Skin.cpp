@@ -18,8 +18,12 @@ namespace {
 
 constexpr std::uint16_t kMostInfluencesPerPoint = 4;
 
-/// For each of the pruner's influences, its position among those of the Maya skin cluster.
-using InfluenceSlots = std::vector<std::optional<unsigned>>;
+/// For each of the pruner's influences, its position among those of the Maya skin cluster, which has `count`
+/// positions. A bone that the file lists twice has one position.
+struct InfluenceSlots {
+    std::vector<std::optional<unsigned>> of;
+    unsigned count = 0;
+};
 
 /// The Maya node of each of the pruner's influences, or the null object.
 std::vector<MObject> InfluenceJoints(const YRU::XSkinPruner& pruner, const XModel& model) {
@@ -64,8 +68,9 @@ MStatus FindSlots(const MFnSkinCluster& skin, const std::vector<MObject>& joints
     for (unsigned i = 0; i < influences.length(); ++i) positions[influences[i].node()] = i;
     for (const MObject& joint : joints) {
         const auto found = positions.find(joint);
-        slots.push_back(found == positions.end() ? std::nullopt : std::optional(found->second));
+        slots.of.push_back(found == positions.end() ? std::nullopt : std::optional(found->second));
     }
+    slots.count = influences.length();
     return MS::kSuccess;
 }
 
@@ -89,7 +94,7 @@ MStatus ClearWeights(const MPlug& weights) {
 MStatus SetPointWeights(const MPlug& weights, const XSkinWeightArray& entries, const InfluenceSlots& slots) {
     std::map<unsigned, float> sums;
     for (const XSkinWeight& entry : entries) {
-        if (slots[entry.index]) sums[*slots[entry.index]] += entry.weight;
+        if (const std::optional<unsigned> slot = slots.of[entry.index]) sums[*slot] += entry.weight;
     }
     for (const auto& [slot, sum] : sums) {
         MStatus status;
@@ -113,7 +118,7 @@ MStatus SetSkinWeights(MFnSkinCluster& skin, const YRU::XSkinPruner& pruner, con
         if (!status) continue;
         const MPlug weights = FindChildPlug(row, "w", &status);
         IMPORT_CHECK(status);
-        IMPORT_TRY(SizeArray(weights, pruner.GetNumInfluences()));
+        IMPORT_TRY(SizeArray(weights, slots.count));
         pruner.GetVertexWeights(point, entries);
         if (entries.empty()) continue;
         IMPORT_TRY(ClearWeights(weights));

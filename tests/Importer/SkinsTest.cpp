@@ -142,6 +142,18 @@ TEST_F(ImportSkins, WeightsFindTheirJointWhateverMayaBinds) {
     EXPECT_THAT(WeightsOf(0), FloatsNear({0.125, 0, 0.25}));
 }
 
+TEST_F(ImportSkins, ABoneListedTwiceHasOneSlotAndOneWeight) {
+    const XNodeList joints = MakeJoints(2);
+    MakeSkin(MakeSquare("body"), {joints[0], joints[1], joints[0]},
+             {{{0.25f, 0}, {0.5f, 1}, {0.25f, 2}}, {{1, 2}}, {{0.25f, 1}, {0.75f, 0}}, {}});
+    ASSERT_TRUE(ImportModel());
+    EXPECT_THAT(Complaints(), IsEmpty());
+    EXPECT_THAT(MelStrings("skinCluster -q -inf skinCluster1"), ElementsAre("j0", "j1"));
+    const std::vector<std::vector<double>> weights = {{0.5, 0.5}, {1, 0}, {0.75, 0.25}, {0.5, 0.5}};
+    for (int point = 0; point < 4; ++point)
+        EXPECT_THAT(WeightsOf(point), FloatsNear(weights[point])) << point;
+}
+
 TEST_F(ImportSkins, BindsOnlyItsOwnShapeOnEveryImport) {
     XBone& body = MakeBone("body");
     MakeMesh("bareShape", body);
