@@ -1,4 +1,5 @@
-// Bones whose chain of parents comes back to them. No order of building can place them, so none is built.
+// Bones whose chain of parents comes back to them. No order of building can place them, nor what hangs below
+// them, so none of these is built.
 
 #include <YRT/Rigging/Bone.h>
 #include <maya/MGlobal.h>
@@ -11,14 +12,21 @@
 namespace YRT::Importer {
 namespace {
 
-enum class Walk { kOnPath, kDone };
+using Bones = std::vector<const XBone*>;
 
-/// Each cycle once, its bones in the order of their parents, from the first met in `bones`. Linear in the
-/// number of bones, however their chains join.
-std::vector<std::vector<const XBone*>> FindParentCycles(const std::vector<XBone*>& bones) {
-    std::vector<std::vector<const XBone*>> cycles;
+struct ParentCycles {
+    /// Each cycle once, its bones in the order of their parents.
+    std::vector<Bones> cycles;
+    /// The bones whose parents lead into a cycle, outside it.
+    Bones below;
+};
+
+/// Linear in the number of bones, however their chains of parents join.
+ParentCycles FindParentCycles(const std::vector<XBone*>& bones) {
+    enum class Walk { kOnPath, kPlaced, kUnplaced };
+    ParentCycles found;
     std::unordered_map<const XBone*, Walk> walked;
-    std::vector<const XBone*> path;
+    Bones path;
     for (const XBone* start : bones) {
         path.clear();
         const XBone* bone = start;
@@ -26,24 +34,33 @@ std::vector<std::vector<const XBone*>> FindParentCycles(const std::vector<XBone*
             walked.emplace(bone, Walk::kOnPath);
             path.push_back(bone);
         }
-        if (bone && walked.at(bone) == Walk::kOnPath)
-            cycles.emplace_back(std::find(path.begin(), path.end(), bone), path.end());
-        for (const XBone* passed : path) walked[passed] = Walk::kDone;
+        const Walk end = bone ? walked.at(bone) : Walk::kPlaced;
+        const auto cycle = end == Walk::kOnPath ? std::find(path.begin(), path.end(), bone) : path.end();
+        if (cycle != path.end()) found.cycles.emplace_back(cycle, path.end());
+        if (end != Walk::kPlaced) found.below.insert(found.below.end(), path.begin(), cycle);
+        for (const XBone* passed : path)
+            walked[passed] = end == Walk::kPlaced ? Walk::kPlaced : Walk::kUnplaced;
     }
-    return cycles;
+    return found;
+}
+
+MString NamesOf(const Bones& bones) {
+    MString names;
+    for (const XBone* bone : bones) names += MString(names.length() ? ", " : "") + bone->GetName();
+    return names;
 }
 
 }  // namespace
 
 void RefuseParentCycles(ImportContext& context) {
-    for (const std::vector<const XBone*>& cycle : FindParentCycles(context.List<XBone>())) {
-        MString names;
-        for (const XBone* bone : cycle) {
-            names += MString(names.length() ? ", " : "") + bone->GetName();
-            context.Refuse(bone);
-        }
-        MGlobal::displayWarning("Bones in a cycle of parents are not built: " + names);
+    const ParentCycles found = FindParentCycles(context.List<XBone>());
+    for (const Bones& cycle : found.cycles) {
+        MGlobal::displayWarning("Bones in a cycle of parents are not built: " + NamesOf(cycle));
+        for (const XBone* bone : cycle) context.Refuse(bone);
     }
+    if (found.below.empty()) return;
+    MGlobal::displayWarning("Bones below a cycle of parents are not built: " + NamesOf(found.below));
+    for (const XBone* bone : found.below) context.Refuse(bone);
 }
 
 }  // namespace YRT::Importer

@@ -114,9 +114,13 @@ TEST_F(ImportTransforms, BonesInACycleOfParentsAreRefusedWhereverTheyAreListed) 
     ASSERT_TRUE(ImportText(BoneChunk("a { id 1", "parent 2 child_joints 1 2") +
                            BoneChunk("b { id 2", "parent 1 child_joints 1 1") +
                            BoneChunk("c { id 3", "parent 3 child_joints 1 3") +
-                           BoneChunk("root { id 4", "parent 0 child_joints 2 1 3")));
-    EXPECT_THAT(shown.warnings, ElementsAre("Bones in a cycle of parents are not built: a, b",
-                                            "Bones in a cycle of parents are not built: c"));
+                           BoneChunk("root { id 4", "parent 0 child_joints 3 1 3 5") +
+                           BoneChunk("under { id 5", "parent 1 child_joints 1 6") +
+                           BoneChunk("underUnder { id 6", "parent 5 child_joints 0")));
+    EXPECT_THAT(shown.warnings,
+                ElementsAre("Bones in a cycle of parents are not built: a, b",
+                            "Bones in a cycle of parents are not built: c",
+                            "Bones below a cycle of parents are not built: under, underUnder"));
     EXPECT_THAT(shown.errors, IsEmpty());
     EXPECT_THAT(MelStrings("ls -type transform"), ElementsAre("root"));
 }
