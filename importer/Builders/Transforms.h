@@ -12,7 +12,7 @@ namespace YRT::Importer {
 /// The step that builds every root bone with all below it, short of the constraints and what they hold.
 MStatus CreateTransforms(ImportContext& context);
 
-/// Warns of the bones that are their own ancestors, and keeps them from being built.
+/// Warns of the bones that are their own ancestors and of those below them, and keeps them from being built.
 void RefuseParentCycles(ImportContext& context);
 
 /// Builds what is below a bone that has been built outside that step. Files can list a bone twice, and in a
