@@ -6,7 +6,8 @@
 namespace YRT {
 namespace {
 
-/// Text from an opening quote to the last quote on its line, so that it may hold quotes itself.
+/// Text from an opening quote to the last quote on its line, so that it may hold quotes itself. It is
+/// written on one line, a line break as a blank.
 struct Annotation : Plain {
     static bool Read(TextReader& in, std::string& text) {
         if (in.PeekToken().starts_with('"')) {
@@ -24,7 +25,11 @@ struct Annotation : Plain {
         return in.Good();
     }
 
-    static void Write(TextWriter& out, const std::string& text) { out << '"' << text << '"'; }
+    static void Write(TextWriter& out, const std::string& text) {
+        out << '"';
+        for (const char c : text) out << (c == '\n' ? ' ' : c);
+        out << '"';
+    }
 };
 
 }  // namespace

@@ -200,5 +200,15 @@ TEST_F(FileForms, AnnotationsRunToTheLastQuoteOfTheirLine) {
     EXPECT_THAT(SaveText(model), HasSubstr("\tannotation \"a\"\n"));
 }
 
+TEST_F(FileForms, AnAnnotationOfSeveralLinesIsSavedAsOne) {
+    Make<XObjectSet>("s").SetAnnotation("first line\n}\n\"rest\"\n");
+    Make<XDisplayLayer>("after");
+    const std::string text = SaveText(model);
+
+    ASSERT_EQ(LoadText(text), kSuccess) << log;
+    EXPECT_STREQ(Get<XObjectSet>("s").GetAnnotation(), "first line } \"rest\" ");
+    EXPECT_NE(model.FindNode("after"), nullptr);
+}
+
 }  // namespace
 }  // namespace YRT
