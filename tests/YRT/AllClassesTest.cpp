@@ -47,9 +47,25 @@ bool Serves(XBase& node, int id) {
     return true;
 }
 
-#define SERVES(Kind, Value) \
-    { kProp##Kind, Serves<Value, &XBaseProperties::Get##Kind, &XBaseProperties::Set##Kind> }
-const std::pair<PropertyType, bool (*)(XBase&, int)> kTypedOperations[] = {
+/// Whether `properties` gets or sets the property on `node` as a `Value`.
+template <class Value, auto Getter, auto Setter>
+bool Answers(const XBaseProperties& properties, XBase& node, int id) {
+    Value value{};
+    return (properties.*Getter)(&node, id, value) || (properties.*Setter)(&node, id, value);
+}
+
+struct TypedOperation {
+    PropertyType type;
+    bool (*serves)(XBase& node, int id);
+    bool (*answers)(const XBaseProperties& properties, XBase& node, int id);
+};
+
+#define SERVES(Kind, Value)                                                                   \
+    {                                                                                         \
+        kProp##Kind, Serves<Value, &XBaseProperties::Get##Kind, &XBaseProperties::Set##Kind>, \
+            Answers<Value, &XBaseProperties::Get##Kind, &XBaseProperties::Set##Kind>          \
+    }
+const TypedOperation kTypedOperations[] = {
     SERVES(Bool, bool),
     SERVES(Float, float),
     SERVES(Unsigned, std::uint32_t),
@@ -207,12 +223,43 @@ TEST_F(AllClasses, ListTheirPropertiesAndServeEachWithItsOwnType) {
                 EXPECT_EQ(node->GetPropertyId(name), node->HasFn(XFn::kSkinCluster) && id == 1 ? 4 : id);
 
                 const bool declaredOnly = name == "shearing" || (node->HasFn(XFn::kSkinCluster) && id >= 5);
-                for (const auto& [type, serves] : kTypedOperations) {
-                    EXPECT_EQ(serves(*node, id), type == node->GetPropertyType(id) && !declaredOnly) << type;
+                for (const auto& operation : kTypedOperations) {
+                    EXPECT_EQ(operation.serves(*node, id),
+                              operation.type == node->GetPropertyType(id) && !declaredOnly)
+                        << operation.type;
                 }
             }
         }
     });
+}
+
+TEST_F(AllClasses, RefuseANodeOfAnotherClassAlsoForTheIdsTheyInherit) {
+    const struct {
+        const XBaseProperties& properties;
+        XFn::Type node;
+        int id;
+    } cases[] = {
+        {XSurfaceShader::Properties(), XFn::kLambert, 1},  // the hardware shader of every material
+        {XSurfaceShader::Properties(), XFn::kLambert, 2},
+        {XBlinn::Properties(), XFn::kPhongE, 9},
+        {XJoint::Properties(), XFn::kBone, 1},
+        {XSpotLight::Properties(), XFn::kPointLight, 1},
+        {XObjectSet::Properties(), XFn::kDisplayLayer, 1},
+    };
+    for (const auto& [properties, type, id] : cases) {
+        XBase& node = *model.CreateNode(type);
+        SCOPED_TRACE(GetTypeName(type) + (" " + properties.GetPropertyName(id)));
+        const std::string body = BodyOf(node);
+        for (const auto& operation : kTypedOperations)
+            EXPECT_FALSE(operation.answers(properties, node, id)) << operation.type;
+        EXPECT_EQ(BodyOf(node), body);
+        // The node's own properties serve that id.
+        for (const auto& operation : kTypedOperations) {
+            EXPECT_EQ(operation.answers(*node.GetProperties(), node, id),
+                      operation.type == node.GetPropertyType(id))
+                << operation.type;
+        }
+    }
 }
 
 }  // namespace

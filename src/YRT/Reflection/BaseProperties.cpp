@@ -30,16 +30,16 @@ int XBaseProperties::GetNumProperties() const {
     return 0;
 }
 
-// A class tests the node for each kind of operation that it has a row for, whichever id is asked.
+// Each class tests the node before it looks at its rows, so that a node of another class is refused
+// whichever id is asked, also one that a parent class serves.
 template <class Operation>
 Operation XBaseProperties::Serve(Operation PropertyDescriptor::*operation, PropertyType type,
                                  const XBase* node, int id) const {
     if (!node) return nullptr;
     for (const XBaseProperties* level = this; level; level = level->parent_) {
+        if (!node->HasFn(level->nodeType_)) return nullptr;
         for (const PropertyDescriptor& row : level->rows_) {
-            if (row.type != type || !(row.*operation)) continue;
-            if (!node->HasFn(level->nodeType_)) return nullptr;
-            if (row.id == id) return row.*operation;
+            if (row.id == id && row.type == type && row.*operation) return row.*operation;
         }
     }
     return nullptr;
