@@ -222,11 +222,14 @@ TEST_F(AllClasses, ListTheirPropertiesAndServeEachWithItsOwnType) {
                 ASSERT_NE(node->GetPropertyType(id), kPropNone);
                 EXPECT_EQ(node->GetPropertyId(name), node->HasFn(XFn::kSkinCluster) && id == 1 ? 4 : id);
 
-                const bool declaredOnly = name == "shearing" || (node->HasFn(XFn::kSkinCluster) && id >= 5);
+                // A skin's arrays are only declared: either kind of array answers for 5 and 7, none for 6.
+                const bool skinArray = node->HasFn(XFn::kSkinCluster) && id >= 5;
                 for (const auto& operation : kTypedOperations) {
-                    EXPECT_EQ(operation.serves(*node, id),
-                              operation.type == node->GetPropertyType(id) && !declaredOnly)
-                        << operation.type;
+                    const bool served =
+                        skinArray ? id != 6 && (operation.type == kPropIndexList ||
+                                                operation.type == kPropFloatArray)
+                                  : operation.type == node->GetPropertyType(id) && name != "shearing";
+                    EXPECT_EQ(operation.serves(*node, id), served) << operation.type;
                 }
             }
         }

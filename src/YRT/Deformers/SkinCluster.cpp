@@ -16,6 +16,11 @@ static_assert(sizeof(XSkinWeight) == 8, "weights are moved as they lie in memory
 constexpr int kIndicesProperty = 5;
 constexpr int kJointIndicesProperty = 7;
 
+bool IsDeclaredOnly(PropertyType type, int id) {
+    const bool isArray = type == kPropIndexList || type == kPropFloatArray;
+    return isArray && (id == kIndicesProperty || id == kJointIndicesProperty);
+}
+
 /// A line for each point: a count, then pairs of index and weight.
 struct SkinWeightLines : Plain {
     static bool Read(TextReader& in, XPointWeights& points) {
@@ -73,10 +78,13 @@ const XBaseProperties& XSkinCluster::Properties() {
     return properties;
 }
 
+bool XSkinClusterProperties::Get(PropertyType type, const XBase* node, int id, void* value) const {
+    if (IsDeclaredOnly(type, id)) return NodeCast<XSkinCluster>(node) != nullptr;
+    return ClassProperties::Get(type, node, id, value);
+}
+
 bool XSkinClusterProperties::Set(PropertyType type, XBase* node, int id, const void* value) const {
-    const bool isArray = type == kPropIndexList || type == kPropFloatArray;
-    if (isArray && (id == kIndicesProperty || id == kJointIndicesProperty))
-        return NodeCast<XSkinCluster>(node) != nullptr;
+    if (IsDeclaredOnly(type, id)) return NodeCast<XSkinCluster>(node) != nullptr;
     return ClassProperties::Set(type, node, id, value);
 }
 

@@ -50,13 +50,14 @@ private:
     XPointWeights pointWeights_;
 };
 
-/// The three array properties are only declared. Setting "indices" or "joint_indices", to either kind of
-/// array, is accepted and changes nothing.
+/// The three array properties are only declared. Getting or setting "indices" or "joint_indices", as
+/// either kind of array, is accepted and neither reads nor changes anything.
 class XSkinClusterProperties final : public ClassProperties<XSkinCluster> {
 public:
     using ClassProperties::ClassProperties;
 
 private:
+    bool Get(PropertyType type, const XBase* node, int id, void* value) const override;
     bool Set(PropertyType type, XBase* node, int id, const void* value) const override;
 };
 

@@ -260,11 +260,21 @@ TEST_F(DeformerSample, SkinIsSizedByItsLatestGeometry) {
 
 TEST_F(DeformerSample, SkinOnlyDeclaresItsArrayProperties) {
     const XBaseProperties& properties = *skin.GetProperties();
+    const std::string text = SaveText(model);
     for (const int id : {5, 6, 7}) {
+        SCOPED_TRACE(id);
+        XIndexArray indices{9};
+        XFloatArray values{9};
+        EXPECT_EQ(properties.GetIndexList(&skin, id, indices), id != 6);
+        EXPECT_EQ(properties.GetFloatArray(&skin, id, values), id != 6);
+        EXPECT_EQ(indices, XIndexArray{9});
+        EXPECT_EQ(values, XFloatArray{9});
         EXPECT_EQ(properties.SetIndexList(&skin, id, {1}), id != 6);
         EXPECT_EQ(properties.SetFloatArray(&skin, id, {1}), id != 6);
         EXPECT_FALSE(properties.SetIndexList(cage, id, {1}));
+        EXPECT_FALSE(properties.GetIndexList(cage, id, indices));
     }
+    EXPECT_EQ(SaveText(model), text);
 }
 
 TEST_F(DeformerSample, ClusterTextHoldsOneWeightForEachIndex) {
