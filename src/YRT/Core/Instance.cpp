@@ -7,6 +7,7 @@
 #include <YRT/Rigging/Bone.h>
 #include <YRT/Shading/Material.h>
 
+#include <optional>
 #include <unordered_map>
 
 namespace YRT {
@@ -25,6 +26,23 @@ void RemoveClaimed(XIndexArray& faces, const FaceClaims& claims) {
     faces.erase(kept, faces.end());
 }
 
+/// Takes an instance's uses of materials out of its model's index while they change, and puts the new
+/// ones in after.
+class MaterialChange {
+public:
+    explicit MaterialChange(const XInstance& instance, MaterialUses& uses)
+        : instance_(instance), uses_(uses) {
+        uses_.Remove(instance_);
+    }
+    MaterialChange(const MaterialChange&) = delete;
+    MaterialChange& operator=(const MaterialChange&) = delete;
+    ~MaterialChange() { uses_.Add(instance_); }
+
+private:
+    const XInstance& instance_;
+    MaterialUses& uses_;
+};
+
 }  // namespace
 
 XInstance::XInstance(XModel* model, std::uint32_t id, const XShape* shape, const XBone* bone)
@@ -41,15 +59,15 @@ XMaterial* XInstance::GetMaterial(std::size_t index) const {
 }
 
 bool XInstance::SetMaterial(const XBase* material) {
+    const MaterialChange change(*this, model_->materialUses_);
     (material && HasMaterialGroups() ? groups_.front().material : material_) = IdOf(material);
-    model_->LinksChanged();
     return true;
 }
 
 bool XInstance::SetMaterial(const XBase* material, std::size_t index) {
+    const MaterialChange change(*this, model_->materialUses_);
     if (index >= groups_.size()) groups_.resize(index + 1);
     groups_[index].material = IdOf(material);
-    model_->LinksChanged();
     return true;
 }
 
@@ -72,6 +90,7 @@ bool XInstance::SetFaces(std::size_t index, const XIndexArray& faces) {
 
 void XInstance::AddMaterialGroups(std::vector<XMaterialGroup> groups) {
     if (groups.empty()) return;
+    const MaterialChange change(*this, model_->materialUses_);
     FaceClaims claims;
     for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
         const XIndexArray given = group->faces;
@@ -82,7 +101,6 @@ void XInstance::AddMaterialGroups(std::vector<XMaterialGroup> groups) {
     for (XMaterialGroup& group : groups_) RemoveClaimed(group.faces, claims);
     groups_.insert(groups_.end(), std::make_move_iterator(groups.begin()),
                    std::make_move_iterator(groups.end()));
-    model_->LinksChanged();
 }
 
 bool XInstance::SetUvSet(const XBase* node, const std::string& uvSet) {
@@ -116,6 +134,8 @@ bool XInstance::WriteChunk(TextWriter& out) const {
 }
 
 bool XInstance::DoData(XFileIO& io) {
+    std::optional<MaterialChange> change;
+    if (io.IsReading()) change.emplace(*this, model_->materialUses_);
     const bool withMaterials = io.IsReading() || model_->GetSaveFlags().IsSet(kSaveMaterials);
     bool hasGroups = withMaterials && HasMaterialGroups();
     if (!io.DoEach(name_, shape_, hasGroups)) return false;

@@ -2,6 +2,7 @@
 
 #include <YRT/Core/Base.h>
 #include <YRT/Core/FlagStack.h>
+#include <YRT/Core/MaterialUses.h>
 #include <YRT/Core/NameTable.h>
 #include <YRT/Core/Version.h>
 
@@ -151,10 +152,22 @@ public:
     }
     /// Drops those indexes, and with them the lists handed out. Whatever changes a link that one of them
     /// covers calls it. The model does when nodes or instances come, go or are renamed.
-    void LinksChanged() { linkIndexes_.clear(); }
+    void LinksChanged() {
+        linkIndexes_.clear();
+        materialUses_.Clear();
+    }
+
+    /// How many times instances use the material: once for each group that has it, or for the single
+    /// material of an instance without groups. The instances keep this up to date as their materials change.
+    std::size_t CountMaterialUses(XNodeId material) const { return materialUses_.Count(*this, material); }
+    /// Appends those instances in the model's order, each once for every use.
+    void ListMaterialUsers(XNodeId material, XInstanceList& instances) const {
+        materialUses_.List(*this, material, instances);
+    }
 
 private:
     friend class XBone;
+    friend class XInstance;
     class AsciiLoader;
     class BinaryLoader;
 
@@ -181,6 +194,7 @@ private:
     NameTable names_;
     std::unordered_map<XNodeId, XBase*> ids_;
     mutable std::map<void (*)(), std::shared_ptr<void>> linkIndexes_;
+    mutable MaterialUses materialUses_;
 
     std::unordered_set<XNodeId> childIds_;  // every id that a bone has listed as its child
     std::uint64_t hierarchyWalks_ = 0;

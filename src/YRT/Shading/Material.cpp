@@ -1,27 +1,11 @@
 #include <YRT/Shading/Material.h>
 
-#include <YRT/Core/Instance.h>
 #include <YRT/Core/Model.h>
 #include <YRT/Shading/HwShaderNode.h>
 #include <YRT/Shading/OldMaterial.h>
 #include <YRT/Shading/ShadingRows.h>
 
 namespace YRT {
-namespace {
-
-void IndexInstancesByMaterial(const XModel& model, LinkIndex<XInstance>& index) {
-    XInstanceList instances;
-    model.GetInstances(instances);
-    for (XInstance* instance : instances) {
-        for (std::size_t slot = 0; slot == 0 || slot < instance->GetNumMaterialGroups(); ++slot) {
-            if (const XMaterial* material = instance->GetMaterial(slot))
-                index[material->GetID()].push_back(instance);
-        }
-    }
-}
-
-}  // namespace
-
 FieldList XMaterial::Fields() {
     static constexpr Field kFields[] = {
         Member<&XMaterial::hardwareShader_>("hw_shader").Since(4),
@@ -50,14 +34,11 @@ bool XMaterial::SetHardwareShader(const XBase* shader) {
 }
 
 bool XMaterial::GetInstances(XInstanceList& instances) const {
-    for (XInstance* instance : GetModel()->FindReferrers(GetID(), IndexInstancesByMaterial))
-        Append(instances, instance);
+    GetModel()->ListMaterialUsers(GetID(), instances);
     return true;
 }
 
-std::size_t XMaterial::GetNumUses() const {
-    return GetModel()->FindReferrers(GetID(), IndexInstancesByMaterial).size();
-}
+std::size_t XMaterial::GetNumUses() const { return GetModel()->CountMaterialUses(GetID()); }
 
 bool XMaterial::ReadChunk(TextReader& in) {
     if (!NodeClass::ReadChunk(in)) return false;

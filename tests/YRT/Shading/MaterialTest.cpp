@@ -214,5 +214,43 @@ TEST_F(Material, ListsAnInstanceForEachGroupThatUsesIt) {
                 testing::ElementsAre(&single, &grouped, &grouped));
 }
 
+TEST_F(Material, CountsItsUsesAsTheLinksChange) {
+    const auto& phong = Get<XPhong>("phong");
+    const auto& blinn = Get<XBlinn>("blinn");
+    XInstance& a = model.AddInstance();
+    XInstance& b = model.AddInstance();
+    const auto uses = [&] { return std::pair{phong.GetNumUses(), blinn.GetNumUses()}; };
+    const auto usersOfPhong = [&] {
+        XInstanceList instances;
+        phong.GetInstances(instances);
+        return std::vector(instances.begin(), instances.end());
+    };
+    using Uses = std::pair<std::size_t, std::size_t>;
+
+    EXPECT_EQ(uses(), Uses(0, 0));
+    a.SetMaterial(&phong);
+    b.SetMaterial(&phong);
+    EXPECT_EQ(uses(), Uses(2, 0));
+    a.SetMaterial(&blinn);
+    EXPECT_EQ(uses(), Uses(1, 1));
+    // Groups take the place of the single material.
+    b.SetMaterial(&blinn, 1);
+    EXPECT_EQ(uses(), Uses(0, 2));
+    b.SetMaterial(&phong);
+    EXPECT_EQ(uses(), Uses(1, 2));
+    a.SetMaterial(nullptr);
+    EXPECT_EQ(uses(), Uses(1, 1));
+    b.AddMaterialGroups({{phong.GetID(), {5}}});
+    a.SetMaterial(&phong);
+    EXPECT_EQ(uses(), Uses(3, 1));
+    EXPECT_THAT(usersOfPhong(), testing::ElementsAre(&a, &b, &b));
+
+    ASSERT_TRUE(model.DeleteInstance(a.GetID()));
+    EXPECT_EQ(uses(), Uses(2, 1));
+    b.SetMaterial(&blinn, 0);
+    EXPECT_EQ(uses(), Uses(1, 2));
+    EXPECT_THAT(usersOfPhong(), testing::ElementsAre(&b));
+}
+
 }  // namespace
 }  // namespace YRT
