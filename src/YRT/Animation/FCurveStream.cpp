@@ -68,11 +68,17 @@ void XFCurveStream::EvaluateArray(const XBase& node, float time, float* output) 
     XFloatArray current;
     node.GetProperty(static_cast<int>(GetAttribute()->GetPropertyId()), current);
     for (std::size_t i = 0; i < current.size(); ++i) {
-        // The curve of an element has component 0, or none when it comes from the exporter.
+        // The curve of an element has component 0. The exporter gives it none, which counts where there is
+        // no such curve with keys.
         const auto index = static_cast<std::int32_t>(i);
-        const XFCurve* curve = FindCurve(XFCurve::kNone, index);
-        if (!curve || curve->GetNumKeys() == 0) curve = FindOrAddCurve(0, index);
+        const XFCurve* curve = FindOrAddCurve(0, index);
+        if (curve->GetNumKeys() == 0) {
+            const XFCurve* const unnamed = FindCurve(XFCurve::kNone, index);
+            if (unnamed) curve = unnamed;
+        }
 
+        // A curve gives the whole value, not an offset from the node's; an element without keys keeps the
+        // node's value, where a keyless curve would give 0.
         float value = 0;
         output[i] = curve->GetNumKeys() != 0 && curve->Evaluate(time, value) ? value : current[i];
     }

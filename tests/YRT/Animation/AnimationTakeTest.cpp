@@ -128,9 +128,18 @@ TEST_F(AnimationTake, EvaluatesRotationCurvesInTheBonesOrder) {
 }
 
 TEST_F(AnimationTake, EvaluatesArrayElementsByTheirCurveOrElseByTheNode) {
-    XAnimationStream& curves = *Attribute(0, 0).GetStream(1);
+    // The node's weights are 0.25, 0.5 and 0.75: a curve's value takes their place, and is not added.
+    auto& curves = static_cast<XFCurveStream&>(*Attribute(0, 0).GetStream(1));
     EXPECT_THAT(Evaluated(curves, 1.5, 3), IsNear({7, 0.5, 3}));
     EXPECT_THAT(Evaluated(curves, 4, 3), IsNear({7, 0.5, 2}));
+
+    // An element's curve has component 0. Exports give it none, which counts where component 0 has no keys.
+    XFCurve& unnamed = *curves.FindOrAddCurve(XFCurve::kNone, 0);
+    unnamed.SetInterpolation(XFCurve::kStep);
+    unnamed.SetKeyFloats({0, 9});
+    EXPECT_THAT(Evaluated(curves, 1.5, 3), IsNear({7, 0.5, 3}));
+    ASSERT_NE(curves.FindCurve(0, 2), nullptr);
+    EXPECT_EQ(curves.FindCurve(0, 2)->GetNumKeys(), 0);
 }
 
 TEST_F(AnimationTake, ReadsNoSampleThatIsStoredOnlyInPart) {
