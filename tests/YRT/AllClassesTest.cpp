@@ -137,8 +137,11 @@ TEST_F(AllClasses, CloneAllThatTheyWrite) {
             if (bone && (bone->GetParent() || bone->GetChildren(linked))) continue;
             if (geometry && geometry->GetDeformerQueue(linked)) continue;
 
-            const XBase* const clone = node->Clone();
+            XBase* const clone = node->Clone();
             ASSERT_NE(clone, nullptr) << node->GetName();
+            // A take's clone has the times alone, unless it is asked for its nodes.
+            if (auto* const take = NodeCast<XAnimationTake>(clone))
+                take->CopyWithNodes(*NodeCast<XAnimationTake>(node));
             EXPECT_EQ(clone->GetApiType(), node->GetApiType());
             EXPECT_EQ(BodyOf(*clone), BodyOf(*node)) << node->GetName();
             // The matrices of both poses are no text of their own.

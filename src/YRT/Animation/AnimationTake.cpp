@@ -83,12 +83,11 @@ bool XAnimationTake::DoData(XFileIO& io) {
     return true;
 }
 
-void XAnimationTake::Copy(const XBase* source) {
-    const auto* const take = NodeCast<XAnimationTake>(source);
-    if (!take || take == this) return;
-    NodeClass::Copy(source);
+void XAnimationTake::CopyWithNodes(const XAnimationTake& source) {
+    if (&source == this) return;
+    Copy(&source);
     nodes_.clear();
-    for (const auto& record : take->nodes_) nodes_.push_back(std::make_unique<XTakeNode>(*this, *record));
+    for (const auto& record : source.nodes_) nodes_.push_back(std::make_unique<XTakeNode>(*this, *record));
 }
 
 bool XAnimationTake::NodeDeath(XNodeId id) {

@@ -39,7 +39,9 @@ public:
     bool ReadChunk(TextReader& in) override;
     bool WriteChunk(TextWriter& out) const override;
     bool DoData(XFileIO& io) override;
-    void Copy(const XBase* source) override;
+    /// Copy takes the times of another take and nothing else, so that this take keeps its own nodes. This
+    /// takes the times and a copy of each take node of the source, in place of this take's own.
+    void CopyWithNodes(const XAnimationTake& source);
     bool NodeDeath(XNodeId id) override;
 
 private:

@@ -292,7 +292,7 @@ TEST_F(AnimationTake, LeavesOutTheNodesThatASaveDoesNotBringBack) {
     XModel other;
     auto* const stray = other.CreateNode<XAnimationTake>();
     other.SetNodeName(stray, "walk");
-    stray->Copy(&Take());
+    stray->CopyWithNodes(Take());
     EXPECT_EQ(NodesReadBack(Header() + SaveText(other)), 0);
 
     const std::string custom = "NEW_NODE { base_type none type_name fx header FX } FX spark { id 1 }\n";
@@ -314,14 +314,36 @@ TEST_F(AnimationTake, IsSavedAfterTheNodesThatItAnimates) {
     EXPECT_EQ(LoadText(text), kSuccess) << log;
 }
 
-TEST_F(AnimationTake, DropsADeadNodeWhichItsCloneKeeps) {
+TEST_F(AnimationTake, CopiesOnlyTheTimesOfAnother) {
+    auto& copy = Make<XAnimationTake>("copy");
+    copy.AddAnimatedNode(&Get("hip"))->AddAttribute("scale");
+    copy.Copy(&Take());
+    copy.Copy(&Get("hip"));
+    EXPECT_THAT(
+        (std::vector{copy.GetStartTime(), copy.GetEndTime(), copy.GetFramesPerSecond(), copy.GetSceneTime()}),
+        ElementsAre(1.5, 3.25, 30, 2));
+    ASSERT_EQ(copy.GetNumAnimatedNodes(), 1);
+    EXPECT_EQ(copy.GetAnimatedNode(0)->GetNodeId(), 1);
+    EXPECT_EQ(copy.GetAnimatedNode(0)->GetNumAttributes(), 1);
+
     const auto* const clone = NodeCast<XAnimationTake>(Take().Clone());
+    EXPECT_EQ(clone->GetEndTime(), 3.25);
+    EXPECT_EQ(clone->GetNumAnimatedNodes(), 0);
+}
+
+TEST_F(AnimationTake, DropsADeadNodeWhichAWholeCopyKeeps) {
+    auto& copy = Make<XAnimationTake>("copy");
+    copy.AddAnimatedNode(&Get("hip"));
+    copy.CopyWithNodes(Take());
+    copy.CopyWithNodes(copy);
+    EXPECT_EQ(copy.GetEndTime(), 3.25);
     EXPECT_TRUE(Take().NodeDeath(2));
     ASSERT_EQ(Take().GetNumAnimatedNodes(), 1);
     EXPECT_EQ(Take().GetAnimatedNode(0)->GetNodeId(), 1);
 
-    const XTakeAttribute& weights = *clone->GetAnimatedNode(0)->GetAttribute(0);
-    EXPECT_EQ(&weights.GetTakeNode()->GetTake(), clone);
+    ASSERT_EQ(copy.GetNumAnimatedNodes(), 2);
+    const XTakeAttribute& weights = *copy.GetAnimatedNode(0)->GetAttribute(0);
+    EXPECT_EQ(&weights.GetTakeNode()->GetTake(), &copy);
     EXPECT_THAT(Evaluated(*weights.GetStream(1), 4, 3), IsNear({7, 0.5, 2}));
 }
 
