@@ -8,24 +8,42 @@ namespace YRT {
 ReplacementFile::ReplacementFile(const char* path) : target_(Platform::ResolveLinks(path)) {
     using Platform::FileKind;
     const FileKind kind = Platform::KindOfFile(path);
-    if (target_.empty() || (kind == FileKind::kRegular && !Platform::CanWrite(path))) return;
+    if (target_.empty()) {
+        openError_ = ENOENT;
+        return;
+    }
+    if (kind == FileKind::kRegular && !Platform::CanWrite(path)) {
+        openError_ = errno;
+        return;
+    }
 
     // The kinds differ for a link to an open file that has no name any more.
     if (kind != FileKind::kOther && kind == Platform::KindOfFile(target_.c_str())) {
         // A full disk is no reason to write directly: that is just when the earlier file would be lost.
-        const int error = OpenTemporary();
-        if (error != EACCES && error != EPERM && error != EROFS) return;
+        openError_ = OpenTemporary();
+        if (openError_ != EACCES && openError_ != EPERM && openError_ != EROFS) {
+            sound_ = file_ != nullptr;
+            return;
+        }
     }
     file_ = Platform::OpenFile(path, "wb");
+    openError_ = file_ ? 0 : errno;
+    sound_ = file_ != nullptr;
+}
+
+bool ReplacementFile::Close() {
+    if (!file_) return sound_;
+    const bool written = std::ferror(file_.get()) == 0;
+    const bool closed = std::fclose(file_.release()) == 0;
+    sound_ = written && closed;
+    return sound_;
 }
 
 bool ReplacementFile::Commit() {
-    if (!file_) return false;
-    const bool written = std::ferror(file_.get()) == 0;
-    const bool closed = std::fclose(file_.release()) == 0;
     const bool done =
-        written && closed && (temporary_.empty() || Platform::MoveOver(temporary_.c_str(), target_.c_str()));
+        Close() && (temporary_.empty() || Platform::MoveOver(temporary_.c_str(), target_.c_str()));
     if (done) temporary_.clear();
+    sound_ = false;
     Discard();
     return done;
 }

@@ -17,13 +17,20 @@ public:
     explicit ReplacementFile(const char* path);
     ReplacementFile(const ReplacementFile&) = delete;
     ReplacementFile& operator=(const ReplacementFile&) = delete;
-    /// Discards what was not committed.
+    /// Removes what was written and not committed.
     ~ReplacementFile() { Discard(); }
 
-    /// The stream to write to, in binary mode. Null when the target cannot be written, and after `Commit`.
+    /// The stream to write to, in binary mode. Null when the target cannot be written, and after `Close`.
     std::FILE* Get() const { return file_.get(); }
+    /// Why the target cannot be written, as an `errno` value; 0 when it can.
+    int GetOpenError() const { return openError_; }
+    /// Where the bytes go until `Commit`: a file beside the target, or the target itself.
+    const std::string& GetWrittenPath() const { return temporary_.empty() ? target_ : temporary_; }
 
-    /// Flushes, closes and replaces the target. False when one of these, or any earlier write, failed.
+    /// Flushes and closes the stream, leaving the file where it is, to be read before `Commit`. False when
+    /// one of these, or any earlier write, failed.
+    [[nodiscard]] bool Close();
+    /// Closes and replaces the target. False when that, or any earlier step, failed.
     [[nodiscard]] bool Commit();
 
 private:
@@ -31,6 +38,8 @@ private:
     void Discard();
 
     FilePtr file_;
+    bool sound_ = false;  ///< Whether all went well so far.
+    int openError_ = 0;
     std::string target_;
     std::string temporary_;  ///< Empty when there is none.
 };

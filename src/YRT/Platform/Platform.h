@@ -69,6 +69,8 @@ unsigned long ProcessId();
 FilePtr CreateReplacement(const char* path, const char* target);
 /// Gives a closed file the name `target`, replacing what has that name now.
 bool MoveOver(const char* path, const char* target);
+/// Makes a stream that was opened for binary writing end its lines as this system's text files do.
+void UseTextLineEnds(std::FILE* file);
 
 }  // namespace Platform
 }  // namespace YRT

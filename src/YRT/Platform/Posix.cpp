@@ -140,6 +140,8 @@ FilePtr CreateReplacement(const char* path, const char* target) {
 
 bool MoveOver(const char* path, const char* target) { return std::rename(path, target) == 0; }
 
+void UseTextLineEnds(std::FILE* /*file*/) {}
+
 }  // namespace YRT::Platform
 
 #endif

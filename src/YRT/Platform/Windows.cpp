@@ -36,6 +36,16 @@ XDateTime ToDateTime(const SYSTEMTIME& time) {
     return {time.wDay, time.wMonth, time.wYear, time.wHour, time.wMinute, time.wSecond};
 }
 
+/// The UTF-16 form that the system's wide calls take. Empty for what is no UTF-8.
+std::wstring WidePath(const char* path) {
+    const int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, nullptr, 0);
+    if (length <= 1) return {};
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, wide.data(), length);
+    wide.pop_back();  // the terminator, which the string keeps anyway
+    return wide;
+}
+
 std::string AskForName(decltype(&GetUserNameA) ask) {
     char name[kMaxNameLength + 1] = "";
     DWORD size = sizeof name;
@@ -109,7 +119,7 @@ std::string FolderOf(const std::string& path) { return path.substr(0, path.find_
 
 unsigned long ProcessId() { return GetCurrentProcessId(); }
 
-// The target's permissions pass to the file later, in MoveOver.
+// The file gets the access list that the folder gives new files, which is the target's in most cases.
 FilePtr CreateReplacement(const char* path, const char* /*target*/) {
     const int descriptor =
         _open(path, _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
@@ -124,10 +134,12 @@ FilePtr CreateReplacement(const char* path, const char* /*target*/) {
 }
 
 bool MoveOver(const char* path, const char* target) {
-    // The first keeps the target's access list and attributes, but needs a target to exist.
-    return ReplaceFileA(target, path, nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr) ||
-           MoveFileExA(path, target, MOVEFILE_REPLACE_EXISTING);
+    const std::wstring from = WidePath(path);
+    const std::wstring to = WidePath(target);
+    return !from.empty() && !to.empty() && MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING);
 }
+
+void UseTextLineEnds(std::FILE* file) { _setmode(_fileno(file), _O_TEXT); }
 
 }  // namespace YRT::Platform
 
