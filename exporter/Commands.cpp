@@ -150,8 +150,12 @@ MStatus YRTExportCommand::Run(const MArgList& arguments) {
         if (parsed.isFlagSet("-save")) {
             MString path;
             parsed.getFlagArgument("-save", 0, path);
+            // A failed save adds no take to those of the next one.
+            const std::vector<TakeInfo> takes = gTakes;
             gExporterCore->AddDefaultTake();
-            setResult(gExporterCore->Write(path.asChar()));
+            const bool written = gExporterCore->Write(path.asChar());
+            if (!written) gTakes = takes;
+            setResult(written);
         } else {
             MSelectionList objects;
             parsed.getObjects(objects);
