@@ -14,6 +14,7 @@ class MSelectionList;
 
 namespace YRTExport {
 
+class TextureDataFile;
 class XFStream;
 
 /// Lives for one call of the translator, or from `yrtInit` to `yrtTerminate`. Its options, declared types and
@@ -32,7 +33,7 @@ public:
     /// Writes the whole scene, with only the default take.
     bool ExportAll(const std::string& path);
     /// Writes the nodes that have been added, and the takes. After a failure, which has been shown, the file
-    /// keeps the text that was written.
+    /// and its texture-data file are as they were.
     bool Write(const std::string& path);
 
 private:
@@ -42,10 +43,12 @@ private:
     static void RunOptionsFile(const std::string& path, bool mustExist);
 
     bool CheckFrameRate() const;
-    void WriteInfo(XFStream& stream, const std::string& textureDataPath) const;
+    /// Null when no texture-data file is written.
+    std::unique_ptr<TextureDataFile> OpenTextureData(const std::string& scenePath) const;
+    void WriteInfo(XFStream& stream, const std::string& textureFile) const;
     void WriteDeclarations(XFStream& stream);
-    bool WriteNodes(XFStream& stream, const std::string& textureDataPath);
-    bool WriteTextures(XFStream& stream, const std::string& textureDataPath);
+    bool WriteNodes(XFStream& stream, TextureDataFile* textureData);
+    bool WriteTextures(XFStream& stream, TextureDataFile* textureData);
     bool WriteShapes(XFStream& stream);
     bool WriteDeformers(XFStream& stream);
     bool WriteCustomNodes(XFStream& stream);

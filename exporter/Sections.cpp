@@ -112,11 +112,8 @@ bool WriteSection(XFStream& stream, const std::vector<MObject>& nodes, SectionRo
 
 }  // namespace
 
-bool ExporterCore::WriteTextures(XFStream& stream, const std::string& textureDataPath) {
-    if (!WriteTextureDataFile(textureDataPath)) {
-        ShowError("Unable to write texture file " + textureDataPath);
-        return false;
-    }
+bool ExporterCore::WriteTextures(XFStream& stream, TextureDataFile* textureData) {
+    if (textureData) YRT_TRY(textureData->Write());
     if (!WriteFileTextures(stream)) {
         ShowError("Unable to write texture placements");
         return false;

@@ -8,6 +8,8 @@
 #include <maya/MFileIO.h>
 #include <maya/MGlobal.h>
 
+#include <cstring>
+
 #include "exporter/Animation/AnimationWriters.h"
 #include "exporter/ExporterCore.h"
 #include "exporter/Takes.h"
@@ -16,6 +18,7 @@
 #include "exporter/Writers/Groups.h"
 #include "exporter/Writers/IkChains.h"
 #include "exporter/Writers/Materials.h"
+#include "exporter/Writers/TextureData.h"
 #include "exporter/Writers/Transforms.h"
 
 namespace YRTExport {
@@ -43,16 +46,19 @@ struct RegisteredTypes {
     ~RegisteredTypes() { YRT::UnregisterTypes(); }
 };
 
-bool ResaveAsBinary(const std::string& path) {
+/// Loads the text at `textPath` and saves it in binary form, which then takes the place of `path`.
+bool ResaveAsBinary(const std::string& textPath, const std::string& path) {
     const auto succeeded = [&](const char* step, int result) {
         if (result == YRT::kSuccess) return true;
         ShowError("Could not convert " + path + " to binary: " + step + " it gave the result " +
-                  std::to_string(result) + ". The file is left as text");
+                  std::to_string(result));
         return false;
     };
     const RegisteredTypes types;
     YRT::XModel model;
-    YRT_TRY(succeeded("loading", model.Load(path, true)));
+    // The text has a name of its own, which is not a scene file's.
+    YRT_TRY(succeeded("loading", model.LoadAsciiFile(textPath, true)));
+    model.UpdateBoneMatrices();
     model.GetSaveFlags().Unset(YRT::kSaveAscii);
     return succeeded("saving", model.Save(path));
 }
@@ -70,37 +76,56 @@ bool ExporterCore::Write(const std::string& path) {
     YRT_TRY(CheckFrameRate());
     XFStream stream(path);
     if (!stream.IsOpen()) {
-        ShowError("Could not open output file " + path);
+        ShowError("Could not open output file " + path + ": " + std::strerror(stream.GetOpenError()));
         return false;
     }
     nodeTable_.BeginFile();
     if (options_.fbxskinfix) MAnimControl::setCurrentTime(MAnimControl::minTime());
 
-    const std::string textureDataPath = TextureDataPath(path);
+    const std::unique_ptr<TextureDataFile> textureData = OpenTextureData(path);
+    // A text that is only read back for the binary form names the images where they are now.
+    const std::string textureFile = !textureData     ? YRT::XInfo::kNoTextureFile
+                                    : options_.ascii ? textureData->GetPath()
+                                                     : textureData->GetWrittenPath();
     stream << "|YRT_00" << options_.version << "A#MAYA#" << YRT::GetVersionField8() << "|\n";
-    WriteInfo(stream, textureDataPath);
+    WriteInfo(stream, textureFile);
     WriteDeclarations(stream);
-    const bool isComplete = WriteNodes(stream, textureDataPath) && WriteTakes(stream);
+    const bool isComplete = WriteNodes(stream, textureData.get()) && WriteTakes(stream);
     if (isComplete) stream << '\n';
     if (!stream.Close()) {
         ShowError("Could not write output file " + path);
         return false;
     }
-    if (!isComplete || options_.ascii) return isComplete;
+    if (!isComplete) return false;
 
-    YRT_TRY(ResaveAsBinary(path));
-    WarnOfTextOnlyNodes();
+    if (options_.ascii) {
+        if (!stream.Replace()) {
+            ShowError("Could not replace output file " + path);
+            return false;
+        }
+    } else {
+        YRT_TRY(ResaveAsBinary(stream.GetWrittenPath(), path));
+        WarnOfTextOnlyNodes();
+    }
+    if (textureData && !textureData->Replace()) {
+        ShowError("Could not replace texture file " + textureData->GetPath());
+        return false;
+    }
     return true;
 }
 
-void ExporterCore::WriteInfo(XFStream& stream, const std::string& textureDataPath) const {
+std::unique_ptr<TextureDataFile> ExporterCore::OpenTextureData(const std::string& scenePath) const {
+    if (!options_.textures || nodeTable_.GetFileTextures().empty()) return nullptr;
+    return std::make_unique<TextureDataFile>(TextureDataPath(scenePath));
+}
+
+void ExporterCore::WriteInfo(XFStream& stream, const std::string& textureFile) const {
     const auto writeText = [&](const char* keyword, std::string_view text) {
         stream.WriteLine(keyword, ' ', YRT::Quoted{text});
     };
     const auto orUnknown = [](const std::string& name) { return name.empty() ? "unknown" : name; };
     const auto twoDigits = [](int number) { return (number < 10 ? "0" : "") + std::to_string(number); };
 
-    const bool hasTextureData = options_.textures && !nodeTable_.GetFileTextures().empty();
     MString mayaVersion;
     MGlobal::executeCommand("about -v", mayaVersion);
     const YRT::XDateTime now = YRT::Platform::LocalTime();
@@ -109,7 +134,7 @@ void ExporterCore::WriteInfo(XFStream& stream, const std::string& textureDataPat
     stream.OpenBlock();
     writeText("user", orUnknown(YRT::Platform::UserName()));
     writeText("host", orUnknown(YRT::Platform::ComputerName()));
-    writeText("texture_file", hasTextureData ? textureDataPath : YRT::XInfo::kNoTextureFile);
+    writeText("texture_file", textureFile);
     stream.WriteLine("format_version YRT_00", options_.version, 'A');
     stream.WriteLine("send_bug_reports_to ", YRT::Word{YRT::GetSupportAddress()});
     writeText("application", ("maya" + mayaVersion).asChar());
@@ -133,8 +158,8 @@ void ExporterCore::WriteDeclarations(XFStream& stream) {
     WriteCustomNodeTypes(stream, nodeTable_.usedNewNodeTypes);
 }
 
-bool ExporterCore::WriteNodes(XFStream& stream, const std::string& textureDataPath) {
-    if (options_.textures) YRT_TRY(WriteTextures(stream, textureDataPath));
+bool ExporterCore::WriteNodes(XFStream& stream, TextureDataFile* textureData) {
+    if (options_.textures) YRT_TRY(WriteTextures(stream, textureData));
     if (options_.shaders) YRT_TRY(WriteCustomShaderNodes(stream));
     if (options_.material) YRT_TRY(WriteMaterials(stream));
     {

@@ -11,13 +11,14 @@
 
 namespace YRTExport {
 
-XFStream::XFStream(const std::string& path)
-    : file_(YRT::Platform::OpenFile(path.c_str(), "w")), out_(file_.get()) {}
+XFStream::XFStream(const std::string& path) : file_(path.c_str()), out_(file_.Get()) {
+    if (IsOpen()) YRT::Platform::UseTextLineEnds(file_.Get());
+}
 
 bool XFStream::Close() {
     if (!IsOpen()) return false;
     const bool flushed = out_.Flush();
-    return std::fclose(file_.release()) == 0 && flushed;
+    return file_.Close() && flushed;
 }
 
 XFStream& XFStream::operator<<(double value) {

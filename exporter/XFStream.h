@@ -1,7 +1,7 @@
 #pragma once
 
+#include <YRT/IO/ReplacementFile.h>
 #include <YRT/IO/TextWriter.h>
-#include <YRT/Platform/Platform.h>
 
 #include <span>
 #include <string>
@@ -22,15 +22,22 @@ namespace YRTExport {
 /// digits; NaN is written as 0 and what is beyond the floats as the largest one.
 ///
 /// A failed write is remembered until `Close`, so the results of single lines need not be tested.
+///
+/// The text goes to a file beside the target, which keeps what it holds until `Replace`.
 class XFStream {
 public:
-    /// Empties a file that exists.
     explicit XFStream(const std::string& path);
 
-    bool IsOpen() const { return file_ != nullptr; }
+    bool IsOpen() const { return file_.Get() != nullptr; }
+    /// Why the target cannot be written, as an `errno` value.
+    int GetOpenError() const { return file_.GetOpenError(); }
     bool Good() const { return IsOpen() && out_.Good(); }
     /// Whether all the text has reached the file. Nothing may be written afterwards.
     bool Close();
+    /// Where the text is until `Replace`.
+    const std::string& GetWrittenPath() const { return file_.GetWrittenPath(); }
+    /// Puts the closed file in the target's place. Without it the file is removed.
+    bool Replace() { return file_.Commit(); }
 
     void IncIndent() { ++depth_; }
     void DecIndent() { --depth_; }
@@ -107,7 +114,7 @@ public:
                          const MFloatVector* scale = nullptr);
 
 private:
-    YRT::FilePtr file_;
+    YRT::ReplacementFile file_;
     YRT::TextWriter out_;
     int depth_ = 0;
 };

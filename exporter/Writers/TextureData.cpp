@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <iostream>
 #include <limits>
 
@@ -78,9 +79,12 @@ unsigned RoundDownToPowerOfTwo(unsigned size) {
     return std::bit_floor(std::clamp(size, kSmallestImageSide, kLargestImageSide));
 }
 
-bool WriteTextureDataFile(const std::string& path) {
+bool TextureDataFile::Write() {
+    if (!file_.Get()) {
+        ShowError("Unable to write texture file " + path_ + ": " + std::strerror(file_.GetOpenError()));
+        return false;
+    }
     std::vector<MObject> textures = GetSceneNodeTable()->GetFileTextures();
-    if (textures.empty()) return true;
     std::erase_if(textures, [](const MObject& node) { return !node.hasFn(MFn::kFileTexture); });
     if (textures.size() > kLargestRecordField) {
         ShowError("Expected at most " + std::to_string(kLargestRecordField) + " file textures, found " +
@@ -88,11 +92,14 @@ bool WriteTextureDataFile(const std::string& path) {
         return false;
     }
 
-    YRT::XFileIO file(path.c_str(), false);
+    YRT::XFileIO io(file_.Get(), false);
     auto count = static_cast<std::uint16_t>(textures.size());
-    YRT_TRY(file.IsValid() && file.DoEach(count));
-    for (const MObject& texture : textures) YRT_TRY(WriteTextureImage(file, texture));
-    return file.Close();
+    const bool written = io.DoEach(count) &&
+                         std::all_of(textures.begin(), textures.end(),
+                                     [&](const MObject& texture) { return WriteTextureImage(io, texture); });
+    if (written && file_.Close()) return true;
+    ShowError("Unable to write texture file " + path_);
+    return false;
 }
 
 }  // namespace YRTExport

@@ -167,32 +167,44 @@ TEST_F(CommandsTest, ATimeUnitWithoutFramesRefusesOnlyTakesAndTheOptionsFile) {
     EXPECT_EQ(MelInt("autoKeyframe -q -state"), 1);
 }
 
-TEST_F(CommandsTest, AFailedWriteIsReported) {
+TEST_F(CommandsTest, AFailedSaveSaysWhyAndAddsNoTake) {
     Init();
+    Mel("yrtExport b");
     EXPECT_EQ(MelInt("yrtExport -save " + Quoted(folder.Path("missing/scene.yrt"))), 0);
     EXPECT_EQ(MelInt("yrtExport -save \"/dev/full\""), 0);
-    EXPECT_THAT(shown.errors, ElementsAre("Could not open output file " + folder.Path("missing/scene.yrt"),
+    EXPECT_THAT(shown.errors, ElementsAre("Could not open output file " + folder.Path("missing/scene.yrt") +
+                                              ": No such file or directory",
                                           "Could not write output file /dev/full"));
+    ASSERT_TRUE(Save());
+    LoadScene();
+    EXPECT_EQ(model.GetNumAnimCycles(), 1u);
 }
 
-TEST_F(CommandsTest, AFailedResaveKeepsTheText) {
+TEST_F(CommandsTest, AFailedResaveLeavesTheEarlierFile) {
+    folder.Write("scene.yrt", "earlier");
+    const auto names = folder.Names();
     EXPECT_FALSE(TryExport("-ascii=0;-yrt_version=5;"));
-    EXPECT_THAT(SceneText(), testing::AllOf(StartsWith("|YRT_005A"), HasSubstr("BONE a\n")));
+    EXPECT_EQ(SceneText(), "earlier");
+    EXPECT_EQ(folder.Names(), names);
     EXPECT_THAT(shown.warnings, ElementsAre(HasSubstr("cannot be read")));
     EXPECT_THAT(shown.errors, ElementsAre(HasSubstr("Could not convert")));
 }
 
-TEST_F(CommandsTest, ADiskThatFillsDuringTheResaveKeepsTheText) {
+TEST_F(CommandsTest, ADiskThatFillsDuringTheResaveLeavesTheEarlierFile) {
     // Keys of zeros and ones take more room in the binary form.
     Mel("playbackOptions -min 1 -max 2000");
     const std::size_t textSize = Export().size();
+    Export("-ascii=0;");
+    const std::string earlier = SceneText();
+    const auto names = folder.Names();
+    ASSERT_GT(earlier.size(), textSize + 16);
     {
         const FileSizeLimit limit(textSize + 16);
         EXPECT_FALSE(TryExport("-ascii=0;"));
     }
     EXPECT_THAT(shown.errors, ElementsAre(HasSubstr("saving it gave")));
-    LoadScene();
-    EXPECT_THAT(SceneText(), StartsWith("|YRT_004A"));
+    EXPECT_EQ(SceneText(), earlier);
+    EXPECT_EQ(folder.Names(), names);
 }
 
 TEST_F(CommandsTest, WarnsThatVersion3HasNoTakes) {

@@ -12,7 +12,7 @@ namespace {
 class StreamTest : public HostTest {
 protected:
     std::string Written() {
-        EXPECT_TRUE(stream.Close());
+        EXPECT_TRUE(stream.Close() && stream.Replace());
         return folder.Read("out.yrt");
     }
 

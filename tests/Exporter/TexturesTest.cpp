@@ -179,6 +179,7 @@ TEST_F(ExportTextures, PixelsReachTheBinaryFormPastAMissingImage) {
         "c", "paint.incandescence",
         WritePng(folder.Path("c.png"), 2, 2, {1, 2, 3, 255, 4, 5, 6, 254, 7, 8, 9, 255, 10, 11, 12, 255}));
     AddFile("d", "paint.transparency", GreyPng(11, 1));
+    folder.Write("scene.ytt", "\0\0"s);  // an earlier one, without images
     Export("-ascii=0;");
     const std::string textureData = folder.Read("scene.ytt");
     std::filesystem::remove(folder.Path("scene.ytt"));
@@ -215,19 +216,26 @@ TEST_F(ExportTextures, ThereIsTextureDataOnlyForTextures) {
     Mel("createNode layeredTexture -n stack; connectAttr stack.outColor paint.color");
     ExportAndLoad("-textures=0;");
     EXPECT_FALSE(folder.Names().contains("scene.ytt"));
-    ExportAndLoad();
+    EXPECT_THAT(ExportAndLoad(), HasSubstr("\ttexture_file \"" + folder.Path("scene.ytt") + "\"\n"));
     EXPECT_EQ(folder.Read("scene.ytt"), "\0\0"s);
 }
 
 TEST_F(ExportTextures, TextureDataThatCannotBeWrittenFailsTheExport) {
     AddFile("a", "paint.color");
     const std::string path = folder.Path("scene.ytt");
-    for (const char* target : {"/dev/full", "no/such/folder"}) {
+    const struct {
+        const char* target;
+        std::string error;
+    } cases[] = {
+        {"/dev/full", "Unable to write texture file " + path},
+        {"no/such/folder", "Unable to write texture file " + path + ": No such file or directory"},
+    };
+    for (const auto& [target, error] : cases) {
         std::filesystem::remove(path);
         std::filesystem::create_symlink(target, path);
         shown.errors.clear();
         EXPECT_FALSE(TryExport()) << target;
-        EXPECT_THAT(shown.errors, Contains("Unable to write texture file " + path));
+        EXPECT_THAT(shown.errors, Contains(error));
     }
 }
 

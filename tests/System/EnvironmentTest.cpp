@@ -69,7 +69,7 @@ TEST_F(Environment, OutputIsTheSameWithADecimalComma) {
     EXPECT_THAT(shown.errors, IsEmpty());
 }
 
-TEST_F(Environment, AnExportThatCannotBeWrittenFailsAndSaysSo) {
+TEST_F(Environment, AnExportThatCannotBeWrittenFailsAndLeavesTheEarlierFiles) {
     RunExample("character");
     const auto expectFailure = [&](const std::string& path, const std::string& options) {
         shown.errors.clear();
@@ -82,12 +82,21 @@ TEST_F(Environment, AnExportThatCannotBeWrittenFailsAndSaysSo) {
         expectFailure("no/such/folder.yrt", options);
 
         // The disk fills up in the texture-data file, amid the text, and at the very last byte of the text.
-        Export("scene.yrt");
+        Export("scene.yrt", options);
+        const std::string earlier = folder.Read("scene.yrt");
+        const std::string earlierImages = folder.Read("scene.ytt");
+        ASSERT_THAT(earlierImages, Not(IsEmpty()));
+        const auto names = folder.Names();
         const std::size_t size = folder.Read("scene.yrt").size();
         for (const std::size_t room : {std::size_t{100}, size / 2, size - 1}) {
             SCOPED_TRACE(room);
-            const FileSizeLimit limit(room);
-            expectFailure("scene.yrt", options);
+            {
+                const FileSizeLimit limit(room);
+                expectFailure("scene.yrt", options);
+            }
+            EXPECT_EQ(folder.Read("scene.yrt"), earlier);
+            EXPECT_EQ(folder.Read("scene.ytt"), earlierImages);
+            EXPECT_EQ(folder.Names(), names);
         }
     }
 }
