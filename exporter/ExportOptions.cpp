@@ -179,6 +179,8 @@ bool ExportOptions::Apply() {
                 scaling_factor = ParseOptionFloat(pair, earlierFactor);
         });
         if (!isKnown) {
+            ShowWarning("Unknown export option " + pair.first +
+                        ": every switch and number is reset, and the options after it are ignored");
             status = kUnknownFlag;
             return false;
         }
