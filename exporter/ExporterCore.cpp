@@ -37,10 +37,11 @@ void ExporterCore::LoadOptionsFile() {
 }
 
 void ExporterCore::RunOptionsFile(const std::string& path, bool mustExist) {
-    const std::optional<OptionsFileParts> parts = ReadOptionsFile(path);
+    std::string problem;
+    const std::optional<OptionsFileParts> parts = ReadOptionsFile(path, problem);
     if (!parts) {
         if (mustExist || YRT::Platform::KindOfFile(path.c_str()) != YRT::Platform::FileKind::kMissing)
-            ShowWarning("Could not read the options file " + path);
+            ShowWarning("Could not read the options file " + path + ": " + problem);
         return;
     }
     for (const std::string& block : parts->melBlocks) MGlobal::executeCommand(block.c_str());

@@ -3,6 +3,8 @@
 #include <YRT/Platform/Platform.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace YRTExport {
 
@@ -26,12 +28,23 @@ OptionsFileParts SplitOptionsFile(std::string_view text) {
     return parts;
 }
 
-std::optional<OptionsFileParts> ReadOptionsFile(const std::string& path) {
+std::optional<OptionsFileParts> ReadOptionsFile(const std::string& path, std::string& problem) {
+    using YRT::Platform::FileKind;
+    if (const FileKind kind = YRT::Platform::KindOfFile(path.c_str()); kind != FileKind::kRegular) {
+        problem = kind == FileKind::kMissing ? std::strerror(ENOENT) : "it is no regular file";
+        return std::nullopt;
+    }
     const YRT::FilePtr file = YRT::Platform::OpenFile(path.c_str(), "rb");
-    if (!file) return std::nullopt;
+    if (!file) {
+        problem = std::strerror(errno);
+        return std::nullopt;
+    }
     std::string text;
     for (int c = 0; (c = std::getc(file.get())) != EOF && c != '\0';) text += static_cast<char>(c);
-    if (std::ferror(file.get())) return std::nullopt;
+    if (std::ferror(file.get())) {
+        problem = std::strerror(errno);
+        return std::nullopt;
+    }
     return SplitOptionsFile(text);
 }
 

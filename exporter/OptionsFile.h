@@ -15,7 +15,8 @@ struct OptionsFileParts {
 
 /// A block that is not closed runs to the end.
 OptionsFileParts SplitOptionsFile(std::string_view text);
-/// Reads up to the first zero byte. Nothing when the file cannot be read.
-std::optional<OptionsFileParts> ReadOptionsFile(const std::string& path);
+/// Reads up to the first zero byte. Nothing, and why in `problem`, when the file cannot be read. What is no
+/// regular file is not opened: a pipe would keep the export waiting.
+std::optional<OptionsFileParts> ReadOptionsFile(const std::string& path, std::string& problem);
 
 }  // namespace YRTExport

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include "Support/ExportTest.h"
 #include "exporter/ExportOptions.h"
 #include "exporter/ExporterCore.h"
@@ -70,6 +72,13 @@ TEST_F(OptionsTest, ParsesValues) {
     }
 }
 
+TEST_F(OptionsTest, AnUnknownOptionIsNamed) {
+    EXPECT_TRUE(TryExport("-anim=0;-Ascii=0;-sets=0;"));
+    EXPECT_THAT(shown.warnings,
+                ElementsAre("Unknown export option -Ascii: every switch and number is reset, and the options "
+                            "after it are ignored"));
+}
+
 TEST_F(OptionsTest, AnOpenQuoteFailsEveryCaller) {
     EXPECT_NE(MelError("mexOptionHack(" + Quoted("-luaext\"a\\") + ")"), "");
     EXPECT_THAT(shown.errors, ElementsAre("Unmatched \"", "Unable to parse argument string\n"));
@@ -110,7 +119,20 @@ TEST_F(OptionsTest, LuaextReplacesTheFileOfThePreferences) {
     Export("-luaext=" + folder.Path("other.lua"));
     Export("-luaext=" + folder.Path("missing.lua"));
     EXPECT_EQ(shown.printed, "2");
-    EXPECT_THAT(shown.warnings, ElementsAre(testing::HasSubstr("missing.lua")));
+    EXPECT_THAT(shown.warnings, ElementsAre("Could not read the options file " + folder.Path("missing.lua") +
+                                            ": No such file or directory"));
+}
+
+TEST_F(OptionsTest, AnOptionsFileThatIsNoRegularFileIsNotOpened) {
+    // Opening a pipe that nobody writes to would wait for ever.
+    const std::string pipe = folder.Path("pipe.lua");
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    for (const std::string& path : {pipe, folder.Root()}) {
+        shown.warnings.clear();
+        Export("-luaext=" + path);
+        EXPECT_THAT(shown.warnings,
+                    ElementsAre("Could not read the options file " + path + ": it is no regular file"));
+    }
 }
 
 TEST(TextureDataPath, ReplacesOnlyAnExtension) {
