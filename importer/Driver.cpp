@@ -15,6 +15,7 @@
 #include "importer/Builders/Textures.h"
 #include "importer/Builders/Transforms.h"
 #include "importer/Context.h"
+#include "importer/LoadReport.h"
 #include "importer/MelCommand.h"
 #include "importer/Status.h"
 
@@ -64,9 +65,12 @@ constexpr ImportStep kImportSteps[] = {
 
 MStatus ImportFile(const MString& path) {
     ImportContext context;
-    if (context.GetModel().Load(path.asChar(), true) != kSuccess) {
-        MGlobal::displayError("Could not load file");
-        return MS::kFailure;
+    {
+        LoadReport report;
+        if (const int result = context.GetModel().Load(path.asChar(), true); result != kSuccess) {
+            report.ShowFailure(result);
+            return MS::kFailure;
+        }
     }
     for (const ImportStep step : kImportSteps) IMPORT_CHECK(step(context));
     return MS::kSuccess;

@@ -13,8 +13,10 @@ namespace YRT::Importer {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
+using testing::StartsWith;
 
 using ImportShell = ImportTest;
 
@@ -48,12 +50,51 @@ TEST_F(ImportShell, OffersToReadYrtFilesAndWritesNone) {
     EXPECT_FALSE(std::filesystem::exists(folder.Path("out.yrt")));
 }
 
-TEST_F(ImportShell, BuildsNothingOfAFileThatDoesNotLoad) {
-    const std::string text =
-        FileText::Header() + "BONE whole { id 1\n" + FileText::BoneLines() + "}\nBONE cut { id";
-    EXPECT_EQ(ImportPath(folder.Write("cut.yrt", text)), MS::kFailure);
-    EXPECT_THAT(Complaints(), ElementsAre("Could not load file"));
-    EXPECT_FALSE(MelInt("objExists whole"));
+TEST_F(ImportShell, ARefusedFileSaysWhyOnTheConsoleAndBuildsNothing) {
+    const std::string whole = "BONE whole\n{\n\tid 1\n" + FileText::BoneLines() + "}\n";
+    const auto withScale = [&](const std::string& line) {
+        return FileText::Header() + whole + "BONE b\n{\n\tid 2\n" +
+               FileText::Replaced(FileText::BoneLines(), "\tscale\t1 1 1\n", line) + "}\n";
+    };
+    // The header, the first bone, three lines of the second, and five before its scale.
+    const std::string scaleLine =
+        std::to_string(1 + std::count(whole.begin(), whole.end(), '\n') + 3 + 5 + 1);
+    const struct {
+        std::string name, text;
+        std::vector<std::string> errors;
+    } cases[] = {
+        {"number.yrt",
+         withScale("\tscale\t1 eight 1\n"),
+         {"Could not read chunk BONE b at line " + scaleLine + " of \"" + folder.Path("number.yrt") +
+          "\": expected a number, found \"eight\""}},
+        {"keyword.yrt",
+         withScale("\tscales\t1 1 1\n"),
+         {"Expected scale got scales",
+          "Could not read chunk BONE b at line " + scaleLine + " of \"" + folder.Path("keyword.yrt") + "\""}},
+        {"scene.obj",
+         FileText::Header() + whole,
+         {"The file is no YRT file, or its name does not end in yrt or ylt"}},
+    };
+    for (const auto& [name, text, errors] : cases) {
+        SCOPED_TRACE(name);
+        shown = {};
+        EXPECT_EQ(ImportPath(folder.Write(name, text)), MS::kFailure);
+        EXPECT_EQ(shown.errors.at(0), "Could not load file");
+        ASSERT_EQ(shown.errors.size(), errors.size() + 1);
+        for (std::size_t i = 0; i < errors.size(); ++i)
+            EXPECT_THAT(shown.errors[i + 1], StartsWith(errors[i]));
+        EXPECT_THAT(shown.infos, ElementsAre("These messages are also in the log " + ImportLogPath()));
+        EXPECT_FALSE(MelInt("objExists whole"));
+    }
+}
+
+TEST_F(ImportShell, ASkippedChunkIsAWarning) {
+    ASSERT_TRUE(ImportText("POLYGON_MESHES crate\n{\n\tid 1\n}\nBONE whole\n{\n\tid 2\n" +
+                           FileText::BoneLines() + "}\n"));
+    EXPECT_THAT(Complaints(), ElementsAre("Dumping Unknown Chunk: header: POLYGON_MESHES name: crate"));
+    EXPECT_THAT(ImportLog(), HasSubstr("Dumping Unknown Chunk: header: POLYGON_MESHES name: crate"));
+    EXPECT_THAT(shown.infos, testing::Contains("These messages are also in the log " + ImportLogPath()));
+    EXPECT_TRUE(MelInt("objExists whole"));
 }
 
 TEST_F(ImportShell, LoadingLeavesALogInTheWorkingFolderAlone) {

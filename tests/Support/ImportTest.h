@@ -65,6 +65,7 @@ protected:
     }
     /// What the plug-in's library has logged.
     std::string ImportLog() const { return folder.Read("state/YRTImportLog.log"); }
+    std::string ImportLogPath() const { return folder.Path("state/YRTImportLog.log"); }
 
     /// The warnings shown, then the errors: empty after a clean import.
     std::vector<std::string> Complaints() const {

@@ -17,6 +17,7 @@ public:
 
     /// Sends later messages to this file. With `truncate`, creates or empties it now.
     void SetFile(const char* fileName, bool truncate);
+    const std::string& GetFile() const { return fileName_; }
 
     using XBasicLogger::Log;
     void Log(int level, const std::string& message) override;
