@@ -1,6 +1,8 @@
 #include "host/Mel/Interpreter.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 #include <utility>
 
@@ -292,9 +294,10 @@ Value Run(std::string_view text) {
 
 void RunFile(const std::string& path) {
     std::ifstream file(path, std::ios::binary);
+    if (!file) throw Error("Could not open the script " + path + ": " + std::strerror(errno));
     std::string text;
     for (std::string line; std::getline(file, line);) text += line + '\n';
-    if (!file.eof()) throw Error("Cannot read the script " + path);
+    if (!file.eof()) throw Error("Could not read the script " + path + ": " + std::strerror(errno));
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
     try {
