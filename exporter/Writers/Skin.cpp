@@ -7,19 +7,20 @@
 namespace YRTExport {
 namespace {
 
-constexpr float kNegligibleWeight = 0.001f;
+constexpr double kNegligibleWeight = 0.001;
 
 struct KeptWeight {
     unsigned position;
     float weight;
 };
 
-/// The first weight that is kept becomes what the others leave of 1.
-void GatherWeights(const MFloatArray& table, unsigned first, unsigned count, std::vector<KeptWeight>& kept) {
+/// The first weight that is kept becomes what the others leave of 1, summed in single precision as the
+/// file holds them.
+void GatherWeights(const MDoubleArray& table, unsigned first, unsigned count, std::vector<KeptWeight>& kept) {
     kept.clear();
     for (unsigned position = 0; position < count; ++position) {
-        const float weight = table[first + position];
-        if (!(weight > kNegligibleWeight)) continue;
+        if (!(table[first + position] > kNegligibleWeight)) continue;
+        const auto weight = static_cast<float>(table[first + position]);
         if (!kept.empty()) kept.front().weight -= weight;
         kept.push_back({position, kept.empty() ? 1.0f : weight});
     }
@@ -34,7 +35,7 @@ bool WriteSkinWeights(XFStream& stream, const MFnSkinCluster& skin, const MObjec
     YRT_TRY(status);
     const auto numPoints = static_cast<unsigned>(points.count(&status));
     YRT_TRY(status);
-    MFloatArray table;
+    MDoubleArray table;
     unsigned width = 0;
     YRT_TRY(skin.getWeights(path, MObject::kNullObj, table, width));
     const unsigned numRows = width == 0 ? 0 : table.length() / width;

@@ -63,7 +63,7 @@ unsigned int MFnSkinCluster::influenceObjects(MDagPathArray& paths, MStatus* sta
     });
 }
 
-MStatus MFnSkinCluster::getWeights(const MDagPath& path, const MObject& components, MFloatArray& weights,
+MStatus MFnSkinCluster::getWeights(const MDagPath& path, const MObject& components, MDoubleArray& weights,
                                    unsigned int& influenceCount) const {
     return Attempt(HOST_CALL, [&] {
         Items(weights) = SkinWeightsOf(NodeOf(*this), SoleDeformableShape(MemberOf(path, components)));

@@ -43,7 +43,7 @@ TEST_F(DeformersTest, ASkinBindsTheSkeletonInItsPoseByDistance) {
     EXPECT_EQ(MelStrings("skinCluster -q -inf skin"), (NodeNames{"hip", "knee"}));
     EXPECT_NEAR(MelFloat("getAttr knee.tx"), 1, 1e-9);
 
-    MFloatArray weights;
+    MDoubleArray weights;
     unsigned influences = 0;
     ASSERT_TRUE(MFnSkinCluster(GetNode("skin")).getWeights(GetPath("sheet"), {}, weights, influences));
     const float expected[] = {1, 0, 0, 1, 0.8f, 0.2f, 0.2f, 0.8f};

@@ -142,21 +142,21 @@ std::vector<Influence> InfluencesOf(Node& skin) {
     return influences;
 }
 
-std::vector<float> SkinWeightsOf(Node& skin, const SetMember& geometry) {
+std::vector<double> SkinWeightsOf(Node& skin, const SetMember& geometry) {
     const std::vector<Influence> influences = InfluencesOf(skin);
     const std::vector<int> points = PointIndicesOf(geometry);
     const int firstRow = FirstRowOf(skin, *geometry.path.node);
     const Plug rows = skin["weightList"];
     const auto isBefore = [](const Influence& influence, int index) { return influence.index < index; };
 
-    std::vector<float> table(points.size() * influences.size());
+    std::vector<double> table(points.size() * influences.size());
     for (size_t i = 0; i < points.size(); ++i) {
         const Plug weights = rows.Element(firstRow + points[i]).Child(size_t{0});
         for (const int index : weights.Elements()) {
             const auto column = std::lower_bound(influences.begin(), influences.end(), index, isBefore);
             if (column == influences.end() || column->index != index) continue;
             table[i * influences.size() + (column - influences.begin())] =
-                Read<float>(weights.Element(index));
+                Read<double>(weights.Element(index));
         }
     }
     return table;

@@ -21,6 +21,6 @@ void BindGeometry(Node& skin, const std::vector<SetMember>& geometry);
 /// In order of index.
 std::vector<Influence> InfluencesOf(Node& skin);
 /// For each of the points, a weight for each of `InfluencesOf`.
-std::vector<float> SkinWeightsOf(Node& skin, const SetMember& geometry);
+std::vector<double> SkinWeightsOf(Node& skin, const SetMember& geometry);
 
 }  // namespace host

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <maya/MDagPathArray.h>
-#include <maya/MFloatArray.h>
+#include <maya/MDoubleArray.h>
 #include <maya/MFnGeometryFilter.h>
 
 /// A smooth skin.
@@ -11,6 +11,6 @@ class MFnSkinCluster : public MFnGeometryFilter {
     /// Gives their number.
     unsigned int influenceObjects(MDagPathArray& paths, MStatus* status = nullptr) const;
     /// For each component in turn, a weight for each influence; the null object means every point.
-    MStatus getWeights(const MDagPath& path, const MObject& components, MFloatArray& weights,
+    MStatus getWeights(const MDagPath& path, const MObject& components, MDoubleArray& weights,
                        unsigned int& influenceCount) const;
 };
