@@ -45,10 +45,13 @@ MStatus initializePlugin(MObject object) {
         const MStatus status = plugin.registerCommand(command.name, command.create, command.newSyntax);
         if (!status) return Reported(status, command.name);
     }
-    return Reported(
-        plugin.registerFileTranslator(kTranslatorName, "none", MayaFileTranslator::creator,
-                                      "MayaFileExportScript", ExportOptions::DefaultString().c_str(), false),
-        "YRT::MayaFileTranslator::registerFileTranslator");
+    // Maya does not take these texts as constants.
+    char pixmap[] = "none";
+    char optionsScript[] = "MayaFileExportScript";
+    std::string defaultOptions = ExportOptions::DefaultString();
+    return Reported(plugin.registerFileTranslator(kTranslatorName, pixmap, MayaFileTranslator::creator,
+                                                  optionsScript, defaultOptions.data(), false),
+                    "YRT::MayaFileTranslator::registerFileTranslator");
 }
 
 MStatus uninitializePlugin(MObject object) {

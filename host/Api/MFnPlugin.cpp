@@ -42,8 +42,8 @@ MStatus MFnPlugin::deregisterCommand(const MString& name) {
     });
 }
 
-MStatus MFnPlugin::registerFileTranslator(const MString& name, const char*, MCreatorFunction creator,
-                                          const char*, const char* defaultOptions, bool) {
+MStatus MFnPlugin::registerFileTranslator(const MString& name, char*, MCreatorFunction creator, char*,
+                                          char* defaultOptions, bool) {
     return host::Attempt(HOST_CALL, [&] {
         host::Plugin& plugin = RequirePlugin(plugin_);
         RefuseUnless(creator && !host::FindTranslatorOwner(name.asChar()), name);

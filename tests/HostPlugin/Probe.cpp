@@ -90,7 +90,10 @@ public:
 MStatus initializePlugin(MObject object) {
     MFnPlugin plugin(object, "Tests", "1.0");
     const MStatus status = plugin.registerCommand("probe", ProbeCommand::creator, ProbeCommand::newSyntax);
-    return status ? plugin.registerFileTranslator("Names", "none", NamesTranslator::creator, nullptr, "plain")
+    char pixmap[] = "none";
+    char defaultOptions[] = "plain";
+    return status ? plugin.registerFileTranslator("Names", pixmap, NamesTranslator::creator, nullptr,
+                                                  defaultOptions)
                   : status;
 }
 

@@ -52,8 +52,9 @@ public:
     MStatus registerCommand(const MString& name, MCreatorFunction creator,
                             MCreateSyntaxFunction syntax = nullptr);
     MStatus deregisterCommand(const MString& name);
-    MStatus registerFileTranslator(const MString& name, const char* pixmap, MCreatorFunction creator,
-                                   const char* optionsScript = nullptr, const char* defaultOptions = nullptr,
+    /// The texts are not constant, so a caller passes writable buffers; the host only reads them.
+    MStatus registerFileTranslator(const MString& name, char* pixmap, MCreatorFunction creator,
+                                   char* optionsScript = nullptr, char* defaultOptions = nullptr,
                                    bool requiresFullMel = false);
     MStatus deregisterFileTranslator(const MString& name);
 
