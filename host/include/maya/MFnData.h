@@ -6,11 +6,16 @@
 class MFnData : public MFnBase {
     M_FUNCTION_SET(MFnData, MFn::kData);
 
+    /// In Maya's order. The array kinds of single floats and of matrices, which only later releases have,
+    /// are left out, so that a plug-in cannot come to depend on them.
     enum Type {
         kInvalid,
         kNumeric,
+        kPlugin,
+        kPluginGeometry,
         kString,
         kMatrix,
+        kStringArray,
         kDoubleArray,
         kIntArray,
         kPointArray,
@@ -20,6 +25,13 @@ class MFnData : public MFnBase {
         kLattice,
         kNurbsCurve,
         kNurbsSurface,
-        kAny
+        kSphere,
+        kDynArrayAttrs,
+        kDynSweptGeometry,
+        kSubdSurface,
+        kNObject,
+        kNId,
+        kAny,
+        kLast
     };
 };
