@@ -35,7 +35,7 @@ MObject MFnDagNode::child(unsigned int index, MStatus* status) const {
     return Answer(HOST_CALL, status, [&] { return ObjectAt(NodeOf(*this).Children(), index); });
 }
 
-MStatus MFnDagNode::addChild(const MObject& child, unsigned int index, bool keepExistingParents) {
+MStatus MFnDagNode::addChild(MObject& child, unsigned int index, bool keepExistingParents) {
     return Attempt(HOST_CALL, [&] {
         AddChild(NodeOf(*this), NodeOf(child), keepExistingParents, index == kNextPos ? kLastChild : index);
     });

@@ -80,7 +80,7 @@ private:
 
 using namespace host;
 
-MItDependencyGraph::MItDependencyGraph(const MObject& root, MFn::Type filter, Direction direction,
+MItDependencyGraph::MItDependencyGraph(MObject& root, MFn::Type filter, Direction direction,
                                        Traversal traversal, Level level, MStatus* status) {
     walk_ = Answer("MItDependencyGraph", status, [&] {
         if (level != kNodeLevel) throw Error("Only nodes can be walked", MS::kNotImplemented);

@@ -6,15 +6,21 @@
 
 using namespace host;
 
-MItGeometry::MItGeometry(const MObject& shape, MStatus* status) {
+MItGeometry::MItGeometry(MObject& shape, MStatus* status) {
     shape_ = Answer(HOST_CALL, status, [&] {
         GeometryKindOf(NodeOf(shape));
         return shape;
     });
 }
 
-MItGeometry::MItGeometry(const MDagPath& path, const MObject& component, MStatus* status) {
-    shape_ = Answer(HOST_CALL, status, [&] {
+MItGeometry::MItGeometry(const MDagPath& path, MStatus* status) { Start(path, MObject::kNullObj, status); }
+
+MItGeometry::MItGeometry(const MDagPath& path, MObject& component, MStatus* status) {
+    Start(path, component, status);
+}
+
+void MItGeometry::Start(const MDagPath& path, const MObject& component, MStatus* status) {
+    shape_ = Answer("MItGeometry::MItGeometry", status, [&] {
         const DagPath shape = ShapeOf(PathOf(path));
         if (!shape) throw Error("Expected the path of a shape");
         points_ = CheckedComponent(*shape.node, component, GeometryKindOf(*shape.node).pointComponent);

@@ -97,8 +97,10 @@ TEST_F(CollectTest, AncestorsAreWalkedOnceHoweverManyPathsLeadToThem) {
         "createNode mesh -n leaf -p l20;");
     for (int level = 20; level > 0; --level) {
         MFnDagNode parent(GetNode("r" + std::to_string(level - 1)));
-        for (const char* side : {"l", "r"})
-            ASSERT_TRUE(parent.addChild(GetNode(side + std::to_string(level)), MFnDagNode::kNextPos, true));
+        for (const char* side : {"l", "r"}) {
+            MObject child = GetNode(side + std::to_string(level));
+            ASSERT_TRUE(parent.addChild(child, MFnDagNode::kNextPos, true));
+        }
     }
     EXPECT_EQ(Collect().size(), 42u);
 }

@@ -28,6 +28,7 @@ TEST_F(GraphRefusals, AreFailuresThatChangeNothing) {
     MStatus status;
     double number = 0;
     MObject object;
+    MObject topObject = ToObject(top), belowObject = ToObject(below), cubeObject = ToObject(cube);
     const auto connect = [](const Plug& source, const Plug& destination) {
         MDGModifier modifier;
         const MStatus queued = modifier.connect(ToPlug(source), ToPlug(destination));
@@ -83,10 +84,10 @@ TEST_F(GraphRefusals, AreFailuresThatChangeNothing) {
         {"renaming into a namespace", [&] { topFn.setName("space:top", true, &status); }},
         {"deleting a locked node", [&] { status = remove(adder); }},
         {"deleting the world", [&] { status = remove(World()); }},
-        {"cycle in the DAG", [&] { status = MFnDagNode(ToObject(below)).addChild(ToObject(top)); }},
+        {"cycle in the DAG", [&] { status = MFnDagNode(ToObject(below)).addChild(topObject); }},
         {"child of a shape", [&] { MFnTransform().create(ToObject(cube), &status); }},
-        {"shape under the world", [&] { status = MFnDagNode(ToObject(World())).addChild(ToObject(cube)); }},
-        {"instance twice", [&] { status = topFn.addChild(ToObject(below), MFnDagNode::kNextPos, true); }},
+        {"shape under the world", [&] { status = MFnDagNode(ToObject(World())).addChild(cubeObject); }},
+        {"instance twice", [&] { status = topFn.addChild(belowObject, MFnDagNode::kNextPos, true); }},
         {"parent index", [&] { topFn.parent(1, &status); }},
         {"pushing no child", [&] { status = ToPath({&top}).push(ToObject(cube)); }},
         {"world space without a path", [&] { topFn.translation(MSpace::kWorld, &status); }},

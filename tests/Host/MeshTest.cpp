@@ -166,7 +166,8 @@ TEST_F(HostMesh, PointsTakeTheirOffsetsAndTheirPathsMatrix) {
     EXPECT_EQ(point.position(), MPoint(1, 1, 0));
 
     MStatus status;
-    MItGeometry(GetPath("sheetShape").node()).position(MSpace::kWorld, &status);
+    MObject shape = GetPath("sheetShape").node();
+    MItGeometry(shape).position(MSpace::kWorld, &status);
     EXPECT_FALSE(status);
 }
 

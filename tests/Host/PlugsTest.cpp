@@ -168,7 +168,7 @@ TEST_F(Plugs, WalksFollowConnections) {
     Connect(c["output"], a_["count"]);
     Connect(d["tx"], b["input"]);
     Connect(a_["output"], d["ty"]);
-    const MObject root = fn_.object();
+    MObject root = fn_.object();
 
     EXPECT_EQ(Visited(Walk(root, MFn::kInvalid, Walk::kUpstream, Walk::kBreadthFirst)), "abcd");
     EXPECT_EQ(Visited(Walk(root, MFn::kInvalid, Walk::kUpstream, Walk::kDepthFirst)), "abdc");

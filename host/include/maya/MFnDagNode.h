@@ -32,7 +32,7 @@ class MFnDagNode : public MFnDependencyNode {
     MObject parent(unsigned int index, MStatus* status = nullptr) const;
     unsigned int childCount(MStatus* status = nullptr) const;
     MObject child(unsigned int index, MStatus* status = nullptr) const;
-    MStatus addChild(const MObject& child, unsigned int index = kNextPos, bool keepExistingParents = false);
+    MStatus addChild(MObject& child, unsigned int index = kNextPos, bool keepExistingParents = false);
 
     /// The path that it is attached to, else the first path to the node.
     MStatus getPath(MDagPath& path) const;

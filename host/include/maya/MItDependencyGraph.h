@@ -20,9 +20,9 @@ public:
     /// The stand-in walks nodes only: `kPlugLevel` fails.
     enum Level { kNodeLevel, kPlugLevel };
 
-    MItDependencyGraph(const MObject& root, MFn::Type filter = MFn::kInvalid,
-                       Direction direction = kDownstream, Traversal traversal = kDepthFirst,
-                       Level level = kNodeLevel, MStatus* status = nullptr);
+    MItDependencyGraph(MObject& root, MFn::Type filter = MFn::kInvalid, Direction direction = kDownstream,
+                       Traversal traversal = kDepthFirst, Level level = kNodeLevel,
+                       MStatus* status = nullptr);
     ~MItDependencyGraph();
 
     bool isDone(MStatus* status = nullptr) const;

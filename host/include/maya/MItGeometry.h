@@ -7,10 +7,10 @@
 /// path.
 class MItGeometry {
 public:
-    MItGeometry(const MObject& shape, MStatus* status = nullptr);
-    MItGeometry(const MDagPath& path, MStatus* status = nullptr)
-        : MItGeometry(path, MObject::kNullObj, status) {}
-    MItGeometry(const MDagPath& path, const MObject& component, MStatus* status = nullptr);
+    // As in Maya, the object and the component are taken by non-constant reference.
+    MItGeometry(MObject& shape, MStatus* status = nullptr);
+    MItGeometry(const MDagPath& path, MStatus* status = nullptr);
+    MItGeometry(const MDagPath& path, MObject& component, MStatus* status = nullptr);
 
     bool isDone(MStatus* status = nullptr) const;
     MStatus next();
@@ -22,6 +22,7 @@ public:
     MStatus allPositions(MPointArray& points, MSpace::Space space = MSpace::kObject) const;
 
 private:
+    void Start(const MDagPath& path, const MObject& component, MStatus* status);
     int Count() const;
     int IndexAt(int position) const;
 
