@@ -96,7 +96,7 @@ GraphWalk& MItDependencyGraph::Walk() const {
     return *walk_;
 }
 
-bool MItDependencyGraph::isDone(MStatus* status) const {
+bool MItDependencyGraph::isDone(MStatus* status) {
     return !Answer(HOST_CALL, status, [&] { return walk_ && !walk_->IsDone(); });
 }
 
@@ -111,7 +111,7 @@ MStatus MItDependencyGraph::prune() {
     return Attempt(HOST_CALL, [&] { Walk().Prune(); });
 }
 
-MObject MItDependencyGraph::thisNode(MStatus* status) const {
+MObject MItDependencyGraph::thisNode(MStatus* status) {
     return Answer(HOST_CALL, status, [&] { return Walk().Current(); });
 }
 

@@ -29,7 +29,7 @@ MItMeshPolygon::MItMeshPolygon(const MObject& mesh, MStatus* status) {
     mesh_ = Answer(HOST_CALL, status, [&] { return ToObject(NodeOf(mesh, MFn::kMesh)); });
 }
 
-MItMeshPolygon::MItMeshPolygon(const MDagPath& path, const MObject& component, MStatus* status) {
+MItMeshPolygon::MItMeshPolygon(const MDagPath& path, MObject& component, MStatus* status) {
     mesh_ = Answer(HOST_CALL, status, [&] {
         Node& mesh = *MeshPathOf(PathOf(path)).node;
         faces_ = CheckedComponent(mesh, component, MFn::kMeshPolygonComponent);
@@ -53,7 +53,7 @@ MItMeshPolygon::Face MItMeshPolygon::Current() const {
     return {mesh, face};
 }
 
-bool MItMeshPolygon::isDone(MStatus* status) const {
+bool MItMeshPolygon::isDone(MStatus* status) {
     return !Answer(HOST_CALL, status, [&] { return position_ < Count(); });
 }
 
@@ -61,7 +61,7 @@ MStatus MItMeshPolygon::next() {
     return Attempt(HOST_CALL, [&] { position_ = std::min(position_ + 1, Count()); });
 }
 
-unsigned int MItMeshPolygon::index(MStatus* status) const {
+unsigned int MItMeshPolygon::index(MStatus* status) {
     return Answer(HOST_CALL, status, [&] { return Current().index; });
 }
 
@@ -78,21 +78,21 @@ MStatus MItMeshPolygon::setIndex(int index, int& previousIndex) {
     });
 }
 
-MObject MItMeshPolygon::polygon(MStatus* status) const {
+MObject MItMeshPolygon::polygon(MStatus* status) {
     return Answer(HOST_CALL, status, [&] {
         return ToObject(
             std::make_shared<Component>(MFn::kMeshPolygonComponent, std::vector{Current().index}));
     });
 }
 
-unsigned int MItMeshPolygon::polygonVertexCount(MStatus* status) const {
+unsigned int MItMeshPolygon::polygonVertexCount(MStatus* status) {
     return Answer(HOST_CALL, status, [&] {
         const Face face = Current();
         return face.mesh.FaceSize(face.index);
     });
 }
 
-unsigned int MItMeshPolygon::vertexIndex(int corner, MStatus* status) const {
+unsigned int MItMeshPolygon::vertexIndex(int corner, MStatus* status) {
     return Answer(HOST_CALL, status, [&] {
         const Face face = Current();
         return face.mesh.CornerVertices()[face.Corner(corner)];
@@ -106,7 +106,7 @@ unsigned int MItMeshPolygon::normalIndex(int corner, MStatus* status) const {
     });
 }
 
-MStatus MItMeshPolygon::getUVIndex(int corner, int& index, const MString* uvSet) const {
+MStatus MItMeshPolygon::getUVIndex(int corner, int& index, const MString* uvSet) {
     int id = kUnmapped;
     const MStatus status = Attempt(HOST_CALL, [&] {
         const Face face = Current();
@@ -118,14 +118,14 @@ MStatus MItMeshPolygon::getUVIndex(int corner, int& index, const MString* uvSet)
     return status;
 }
 
-MStatus MItMeshPolygon::getColorIndex(int corner, int& index, const MString* colorSet) const {
+MStatus MItMeshPolygon::getColorIndex(int corner, int& index, const MString* colorSet) {
     return Attempt(HOST_CALL, [&] {
         const Face face = Current();
         index = face.mesh.colorSets[ColorSetIndex(face.mesh, SetNameOf(colorSet))].IdAt(face.Corner(corner));
     });
 }
 
-MStatus MItMeshPolygon::getColorIndices(MIntArray& indices, const MString* colorSet) const {
+MStatus MItMeshPolygon::getColorIndices(MIntArray& indices, const MString* colorSet) {
     return Attempt(HOST_CALL, [&] {
         const Face face = Current();
         const ColorSet& set = face.mesh.colorSets[ColorSetIndex(face.mesh, SetNameOf(colorSet))];

@@ -25,12 +25,12 @@ public:
                        MStatus* status = nullptr);
     ~MItDependencyGraph();
 
-    bool isDone(MStatus* status = nullptr) const;
+    bool isDone(MStatus* status = nullptr);
     MStatus next();
     /// Keeps the walk from going on through the current node.
     MStatus prune();
     /// Fails, with the null object, when the walk is done.
-    MObject thisNode(MStatus* status = nullptr) const;
+    MObject thisNode(MStatus* status = nullptr);
     /// The way by which the walk came: the current node first and the root last.
     MStatus getNodePath(MObjectArray& path) const;
 
