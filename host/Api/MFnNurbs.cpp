@@ -65,7 +65,7 @@ MStatus MFnNurbsCurve::Attach(const MObject& object, MFn::Type kind, const char*
 }
 
 MObject MFnNurbsCurve::create(const MPointArray& cvs, const MDoubleArray& knots, unsigned int degree,
-                              Form form, bool create2D, bool, const MObject& parent, MStatus* status) {
+                              Form form, bool create2D, bool, MObject& parent, MStatus* status) {
     return Answer(HOST_CALL, status, [&] {
         Nurbs curve{{MakeDirection(degree, form, knots), std::nullopt}, Items(cvs)};
         if (create2D) {
@@ -101,7 +101,7 @@ MStatus MFnNurbsSurface::Attach(const MObject& object, MFn::Type kind, const cha
 
 MObject MFnNurbsSurface::create(const MPointArray& cvs, const MDoubleArray& knotsU,
                                 const MDoubleArray& knotsV, unsigned int degreeU, unsigned int degreeV,
-                                Form formU, Form formV, bool, const MObject& parent, MStatus* status) {
+                                Form formU, Form formV, bool, MObject& parent, MStatus* status) {
     return Answer(HOST_CALL, status, [&] {
         NurbsLayout layout{MakeDirection(degreeU, formU, knotsU), MakeDirection(degreeV, formV, knotsV)};
         return CreateNurbs(*this, "nurbsSurface", {std::move(layout), Items(cvs)}, parent);

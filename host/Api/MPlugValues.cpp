@@ -47,55 +47,55 @@ MStatus MDGContext::getTime(MTime& when) const {
     return MS::kSuccess;
 }
 
-MStatus MPlug::getValue(MObject& value, const MDGContext& context) const {
+MStatus MPlug::getValue(MObject& value, MDGContext& context) const {
     return GetPlug(HOST_CALL, *this, value, context);
 }
 
-MStatus MPlug::getValue(double& value, const MDGContext& context) const {
+MStatus MPlug::getValue(double& value, MDGContext& context) const {
     return GetPlug(HOST_CALL, *this, value, context);
 }
 
-MStatus MPlug::getValue(float& value, const MDGContext& context) const {
+MStatus MPlug::getValue(float& value, MDGContext& context) const {
     return GetPlug(HOST_CALL, *this, value, context);
 }
 
-MStatus MPlug::getValue(int& value, const MDGContext& context) const {
+MStatus MPlug::getValue(int& value, MDGContext& context) const {
     return GetPlug(HOST_CALL, *this, value, context);
 }
 
-MStatus MPlug::getValue(bool& value, const MDGContext& context) const {
+MStatus MPlug::getValue(bool& value, MDGContext& context) const {
     return GetPlug(HOST_CALL, *this, value, context);
 }
 
-MStatus MPlug::getValue(MString& value, const MDGContext& context) const {
+MStatus MPlug::getValue(MString& value, MDGContext& context) const {
     return GetPlug(HOST_CALL, *this, value, context);
 }
 
-MObject MPlug::asMObject(const MDGContext& context, MStatus* status) const {
+MObject MPlug::asMObject(MDGContext& context, MStatus* status) const {
     return PlugAs<MObject>(HOST_CALL, *this, context, status);
 }
 
-double MPlug::asDouble(const MDGContext& context, MStatus* status) const {
+double MPlug::asDouble(MDGContext& context, MStatus* status) const {
     return PlugAs<double>(HOST_CALL, *this, context, status);
 }
 
-float MPlug::asFloat(const MDGContext& context, MStatus* status) const {
+float MPlug::asFloat(MDGContext& context, MStatus* status) const {
     return PlugAs<float>(HOST_CALL, *this, context, status);
 }
 
-int MPlug::asInt(const MDGContext& context, MStatus* status) const {
+int MPlug::asInt(MDGContext& context, MStatus* status) const {
     return PlugAs<int>(HOST_CALL, *this, context, status);
 }
 
-bool MPlug::asBool(const MDGContext& context, MStatus* status) const {
+bool MPlug::asBool(MDGContext& context, MStatus* status) const {
     return PlugAs<bool>(HOST_CALL, *this, context, status);
 }
 
-MString MPlug::asString(const MDGContext& context, MStatus* status) const {
+MString MPlug::asString(MDGContext& context, MStatus* status) const {
     return PlugAs<MString>(HOST_CALL, *this, context, status);
 }
 
-MStatus MPlug::setValue(const MObject& value) {
+MStatus MPlug::setValue(MObject& value) {
     return Attempt(HOST_CALL, [&] { SetValue(PlugOf(*this), ObjectOf<Data>(value).Clone()); });
 }
 

@@ -6,11 +6,13 @@
 #include <maya/MFloatArray.h>
 #include <maya/MFnDagNode.h>
 #include <maya/MFnNumericData.h>
+#include <maya/MFnNurbsCurve.h>
 #include <maya/MFnPlugin.h>
 #include <maya/MFnSkinCluster.h>
 #include <maya/MItDependencyGraph.h>
 #include <maya/MItGeometry.h>
 #include <maya/MItMeshPolygon.h>
+#include <maya/MPlug.h>
 
 #include <type_traits>
 #include <utility>
@@ -64,6 +66,35 @@ constexpr bool kAddsChild = requires(MFnDagNode& parent) {
 static_assert(kAddsChild<MObject&>);
 static_assert(!kAddsChild<const MObject&>);
 static_assert(!kAddsChild<MObject>);
+
+template <class Data>
+constexpr bool kPlugTakesData = requires(MPlug& plug) {
+    plug.setValue(std::declval<Data>());
+};
+static_assert(kPlugTakesData<MObject&>);
+static_assert(!kPlugTakesData<const MObject&>);
+static_assert(!kPlugTakesData<MObject>);
+
+template <class Parent>
+constexpr bool kCurveTakesParent = requires(MFnNurbsCurve& curve) {
+    curve.create(MPointArray(), MDoubleArray(), 1, MFnNurbsCurve::kOpen, false, false,
+                 std::declval<Parent>());
+};
+static_assert(kCurveTakesParent<MObject&>);
+static_assert(!kCurveTakesParent<const MObject&>);
+
+// The oldest form takes the evaluation context by non-constant reference, so a temporary one is refused.
+template <class Context>
+constexpr bool kPlugReadsIn = requires(const MPlug& plug, double& value) {
+    plug.getValue(value, std::declval<Context>());
+    plug.asDouble(std::declval<Context>());
+};
+static_assert(kPlugReadsIn<MDGContext&>);
+static_assert(!kPlugReadsIn<MDGContext>);
+static_assert(requires(const MPlug& plug, double& value) {
+    plug.getValue(value);
+    plug.asDouble();
+});
 
 // Iterators whose questions change nothing in the host still move Maya's internal cursor, so a constant
 // iterator cannot ask them.

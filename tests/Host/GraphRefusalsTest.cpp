@@ -28,6 +28,7 @@ TEST_F(GraphRefusals, AreFailuresThatChangeNothing) {
     MStatus status;
     double number = 0;
     MObject object;
+    MObject matrix = MFnMatrixData().create();
     MObject topObject = ToObject(top), belowObject = ToObject(below), cubeObject = ToObject(cube);
     const auto connect = [](const Plug& source, const Plug& destination) {
         MDGModifier modifier;
@@ -70,7 +71,7 @@ TEST_F(GraphRefusals, AreFailuresThatChangeNothing) {
         {"data of a number", [&] { status = ToPlug(top["tx"]).getValue(object); }},
         {"value without its index", [&] { status = ToPlug(adder["tw"]).setValue(1); }},
         {"string into a number", [&] { status = ToPlug(top["tx"]).setValue("1"); }},
-        {"matrix into a string", [&] { status = ToPlug(adder["label"]).setValue(MFnMatrixData().create()); }},
+        {"matrix into a string", [&] { status = ToPlug(adder["label"]).setValue(matrix); }},
         {"setting an output", [&] { status = ToPlug(adder["output"]).setValue(1); }},
         {"second source", [&] { status = connect(top["ty"], below["tx"]); }},
         {"different types", [&] { status = connect(top["message"], below["ty"]); }},

@@ -95,7 +95,8 @@ TEST_F(Plugs, DynamicAttributesBelongToOneNode) {
     EXPECT_FALSE(FindPlug(Adder(), "size"));
 
     MFnStringData text;
-    ASSERT_TRUE(fn_.findPlug("note").setValue(text.create("first")));
+    MObject first = text.create("first");
+    ASSERT_TRUE(fn_.findPlug("note").setValue(first));
     EXPECT_EQ(Text(fn_.findPlug("note").asString()), "first");
 }
 
@@ -124,7 +125,8 @@ TEST_F(Plugs, ValuesFlowAtTheCurrentTimeOrInAContext) {
     Connect(b["color"], a_["color"]);
     SetCurrentTime(2);
     EXPECT_EQ(fn_.findPlug("colorG").asDouble(), 3);
-    EXPECT_EQ(fn_.findPlug("colorG").asDouble(MTime(120, MTime::kFilm)), 6);
+    MDGContext atFiveSeconds(MTime(120, MTime::kFilm));
+    EXPECT_EQ(fn_.findPlug("colorG").asDouble(atFiveSeconds), 6);
 }
 
 TEST_F(Plugs, AValueSetOnADrivenPlugStandsUntilTheTimeOrTheDriverChanges) {

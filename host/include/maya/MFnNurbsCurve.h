@@ -14,7 +14,7 @@ class MFnNurbsCurve : public MFnDagNode {
 
     /// Takes CVs + degree - 1 knots. A periodic curve ends with its first `degree` CVs. No weights are kept.
     MObject create(const MPointArray& cvs, const MDoubleArray& knots, unsigned int degree, Form form,
-                   bool create2D, bool createRational, const MObject& parent = MObject::kNullObj,
+                   bool create2D, bool createRational, MObject& parent = MObject::kNullObj,
                    MStatus* status = nullptr);
 
     int degree(MStatus* status = nullptr) const;

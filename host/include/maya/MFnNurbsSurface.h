@@ -17,7 +17,7 @@ class MFnNurbsSurface : public MFnDagNode {
     /// Each direction is as for a curve; v varies fastest among the CVs. No weights are kept.
     MObject create(const MPointArray& cvs, const MDoubleArray& knotsU, const MDoubleArray& knotsV,
                    unsigned int degreeU, unsigned int degreeV, Form formU, Form formV, bool createRational,
-                   const MObject& parent = MObject::kNullObj, MStatus* status = nullptr);
+                   MObject& parent = MObject::kNullObj, MStatus* status = nullptr);
 
     int degreeU(MStatus* status = nullptr) const;
     int degreeV(MStatus* status = nullptr) const;

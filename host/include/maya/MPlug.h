@@ -48,22 +48,22 @@ public:
     bool isConnected(MStatus* status = nullptr) const;
     bool connectedTo(MPlugArray& plugs, bool asDst, bool asSrc, MStatus* status = nullptr) const;
 
-    MStatus getValue(MObject& value, const MDGContext& context = MDGContext::fsNormal) const;
-    MStatus getValue(double& value, const MDGContext& context = MDGContext::fsNormal) const;
-    MStatus getValue(float& value, const MDGContext& context = MDGContext::fsNormal) const;
-    MStatus getValue(int& value, const MDGContext& context = MDGContext::fsNormal) const;
-    MStatus getValue(bool& value, const MDGContext& context = MDGContext::fsNormal) const;
-    MStatus getValue(MString& value, const MDGContext& context = MDGContext::fsNormal) const;
+    MStatus getValue(MObject& value, MDGContext& context = MDGContext::fsNormal) const;
+    MStatus getValue(double& value, MDGContext& context = MDGContext::fsNormal) const;
+    MStatus getValue(float& value, MDGContext& context = MDGContext::fsNormal) const;
+    MStatus getValue(int& value, MDGContext& context = MDGContext::fsNormal) const;
+    MStatus getValue(bool& value, MDGContext& context = MDGContext::fsNormal) const;
+    MStatus getValue(MString& value, MDGContext& context = MDGContext::fsNormal) const;
 
-    MObject asMObject(const MDGContext& context = MDGContext::fsNormal, MStatus* status = nullptr) const;
-    double asDouble(const MDGContext& context = MDGContext::fsNormal, MStatus* status = nullptr) const;
-    float asFloat(const MDGContext& context = MDGContext::fsNormal, MStatus* status = nullptr) const;
-    int asInt(const MDGContext& context = MDGContext::fsNormal, MStatus* status = nullptr) const;
-    bool asBool(const MDGContext& context = MDGContext::fsNormal, MStatus* status = nullptr) const;
-    MString asString(const MDGContext& context = MDGContext::fsNormal, MStatus* status = nullptr) const;
+    MObject asMObject(MDGContext& context = MDGContext::fsNormal, MStatus* status = nullptr) const;
+    double asDouble(MDGContext& context = MDGContext::fsNormal, MStatus* status = nullptr) const;
+    float asFloat(MDGContext& context = MDGContext::fsNormal, MStatus* status = nullptr) const;
+    int asInt(MDGContext& context = MDGContext::fsNormal, MStatus* status = nullptr) const;
+    bool asBool(MDGContext& context = MDGContext::fsNormal, MStatus* status = nullptr) const;
+    MString asString(MDGContext& context = MDGContext::fsNormal, MStatus* status = nullptr) const;
 
     /// On a driven plug the value stands until the time or the driver changes.
-    MStatus setValue(const MObject& value);
+    MStatus setValue(MObject& value);
     MStatus setValue(double value);
     MStatus setValue(float value);
     MStatus setValue(int value);
