@@ -67,6 +67,12 @@ std::vector<int> SpreadUvIds(const PolyMesh& mesh, const MIntArray& uvCounts, co
     return ids;
 }
 
+/// The host makes a set at once and for every instance; it does not pretend to queue or split it.
+void RefuseDeferredSet(const MDGModifier* modifier, const MIntArray* instances) {
+    if (modifier) throw Error("Sets are made at once, not through a modifier", MS::kNotImplemented);
+    if (instances) throw Error("Sets are shared by every instance", MS::kNotImplemented);
+}
+
 }  // namespace
 
 int MFnMesh::numUVSets(MStatus* status) const {
@@ -81,8 +87,12 @@ MStatus MFnMesh::createUVSet(MString& name) {
     return Attempt(HOST_CALL, [&] { name = ToMString(AddUvSet(NodeOf(*this), View(name))); });
 }
 
-MString MFnMesh::createUVSetWithName(const MString& name, MDGModifier*, MStatus* status) {
-    return Answer(HOST_CALL, status, [&] { return ToMString(AddUvSet(NodeOf(*this), View(name))); });
+MString MFnMesh::createUVSetWithName(const MString& name, MDGModifier* modifier, MIntArray* instances,
+                                     MStatus* status) {
+    return Answer(HOST_CALL, status, [&] {
+        RefuseDeferredSet(modifier, instances);
+        return ToMString(AddUvSet(NodeOf(*this), View(name)));
+    });
 }
 
 MStatus MFnMesh::renameUVSet(const MString& oldName, const MString& newName) {
@@ -171,11 +181,15 @@ MStatus MFnMesh::createColorSet(MString& name) {
     return Attempt(HOST_CALL, [&] { name = ToMString(AddColorSet(NodeOf(*this), View(name))); });
 }
 
-MString MFnMesh::createColorSetWithName(const MString& name, MDGModifier*, MStatus* status) {
-    return Answer(HOST_CALL, status, [&] { return ToMString(AddColorSet(NodeOf(*this), View(name))); });
+MString MFnMesh::createColorSetWithName(const MString& name, MDGModifier* modifier, MIntArray* instances,
+                                        MStatus* status) {
+    return Answer(HOST_CALL, status, [&] {
+        RefuseDeferredSet(modifier, instances);
+        return ToMString(AddColorSet(NodeOf(*this), View(name)));
+    });
 }
 
-MString MFnMesh::currentColorSetName(MStatus* status) const {
+MString MFnMesh::currentColorSetName(int, MStatus* status) const {
     return Answer(HOST_CALL, status, [&] { return ToMString(ColorSetOf(*this, nullptr).name); });
 }
 

@@ -1,4 +1,5 @@
 #include <gmock/gmock.h>
+#include <maya/MDGModifier.h>
 #include <maya/MFnMesh.h>
 #include <maya/MItGeometry.h>
 #include <maya/MItMeshPolygon.h>
@@ -114,6 +115,22 @@ TEST_F(HostMesh, TakesMinusOneForACornerWithoutColour) {
     MIntArray ids;
     MItMeshPolygon(mesh_.object()).getColorIndices(ids, &name);
     EXPECT_THAT(Items(ids), ElementsAre(1, -1, 0, 1));
+}
+
+TEST_F(HostMesh, RefusesToQueueASetOrToMakeItForSomeInstances) {
+    ASSERT_TRUE(MakeSquareAndTriangle());
+    MDGModifier modifier;
+    MIntArray instances = Ints({0});
+    for (const auto& [queue, only] :
+         {std::pair{&modifier, static_cast<MIntArray*>(nullptr)}, {nullptr, &instances}}) {
+        MStatus uvs, colours;
+        mesh_.createUVSetWithName("later", queue, only, &uvs);
+        mesh_.createColorSetWithName("later", queue, only, &colours);
+        EXPECT_EQ(uvs, MS::kNotImplemented);
+        EXPECT_EQ(colours, MS::kNotImplemented);
+    }
+    EXPECT_EQ(mesh_.numUVSets(), 1);
+    EXPECT_EQ(mesh_.numColorSets(), 0);
 }
 
 TEST_F(HostMesh, TangentsFollowTheUvsAlsoWhereTheyAreMirrored) {

@@ -48,8 +48,9 @@ class MFnMesh : public MFnDagNode {
     MStatus getUVSetNames(MStringArray& names) const;
     /// `name` becomes the name that the set got.
     MStatus createUVSet(MString& name);
+    /// A modifier or a list of instances is refused: the host makes the set at once, for every instance.
     MString createUVSetWithName(const MString& name, MDGModifier* modifier = nullptr,
-                                MStatus* status = nullptr);
+                                MIntArray* instances = nullptr, MStatus* status = nullptr);
     MStatus renameUVSet(const MString& oldName, const MString& newName);
     int numUVs(MStatus* status = nullptr) const;
     int numUVs(const MString& uvSet, MStatus* status = nullptr) const;
@@ -65,9 +66,11 @@ class MFnMesh : public MFnDagNode {
     MStatus getColorSetNames(MStringArray& names) const;
     /// `name` becomes the name that the set got. The first set is the current one.
     MStatus createColorSet(MString& name);
+    /// As `createUVSetWithName`.
     MString createColorSetWithName(const MString& name, MDGModifier* modifier = nullptr,
-                                   MStatus* status = nullptr);
-    MString currentColorSetName(MStatus* status = nullptr) const;
+                                   MIntArray* instances = nullptr, MStatus* status = nullptr);
+    /// Every instance shares the sets, so each has the same current one.
+    MString currentColorSetName(int instance = -1, MStatus* status = nullptr) const;
     MStatus setCurrentColorSetName(const MString& name);
     int numColors(const MString& colorSet, MStatus* status = nullptr) const;
     MStatus getColors(MColorArray& colors, const MString* colorSet = nullptr) const;
