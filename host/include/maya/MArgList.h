@@ -9,7 +9,11 @@ class MArgList {
 public:
     unsigned length(MStatus* status = nullptr) const;
     MString asString(unsigned index, MStatus* status = nullptr) const;
-    MStatus addArg(const MString& argument) { return arguments_.append(argument); }
+    /// Returns the list, as Maya's does, so that additions can be chained.
+    MArgList& addArg(const MString& argument) {
+        arguments_.append(argument);
+        return *this;
+    }
 
 private:
     MStringArray arguments_;
