@@ -5,6 +5,7 @@
 #include <numbers>
 
 #include "host/Api/Glm.h"
+#include "host/Graph/Connections.h"
 #include "host/Graph/Evaluate.h"
 #include "host/Nodes/Rows.h"
 
@@ -28,13 +29,6 @@ MMatrix JointMatrix(Node& node, double time) {
         for (int axis = 0; axis < 3; ++axis) matrix[axis] /= scale[axis] == 0 ? 1 : scale[axis];
     }
     return FromGlm(glm::scale(matrix * glm::mat4_cast(ToGlm(rotation)), triple("scale")));
-}
-
-/// Under another joint, "inverseScale" follows that joint's scale without a connection being made.
-Value ParentJointScale(const Plug& plug, double time) {
-    const std::vector<Node*>& parents = plug.node->Parents();
-    if (parents.empty() || !parents[0]->HasFn(MFn::kJoint)) return StoredValue(plug);
-    return Evaluate((*parents[0])["scale"].Child(plug.attribute->IndexInParent()), time);
 }
 
 /// "minTransLimit" with "minTransXLimit" and so on, for the start "minTrans" and the end "Limit".
@@ -90,7 +84,7 @@ const NodeTypes kTransformTypes{
      .base = "transform",
      .fn = MFn::kJoint,
      .attributes = {Xyz(Kind::kAngle, "jointOrient", "jo"), Bool("segmentScaleCompensate", "ssc", true),
-                    Xyz(Kind::kDouble, "inverseScale", "is", {1, 1, 1}).Computed(ParentJointScale),
+                    Xyz(Kind::kDouble, "inverseScale", "is", {1, 1, 1}),
                     Xyz(Kind::kAngle, "preferredAngle", "pa"), Xyz(Kind::kDouble, "stiffness", "st"),
                     Matrix("bindPose", "bps"), Double("radius", "radi", 1)},
      .localMatrix = JointMatrix},
@@ -128,6 +122,20 @@ MTransformationMatrix FactorsOf(Node& transform, double time) {
     factors.setRotatePivotTranslation(vector("rotatePivotTranslate"), kSpace);
     factors.setTranslation(vector("translate"), kSpace);
     return factors;
+}
+
+void FollowParentScale(Node& joint) {
+    if (!joint.HasFn(MFn::kJoint)) return;
+    const Plug inverseScale = joint["inverseScale"];
+    Node* const parent = joint.Parents().empty() ? nullptr : joint.Parents().front();
+    const bool underJoint = parent && parent->HasFn(MFn::kJoint);
+    if (const Plug source = Source(inverseScale)) {
+        const bool isJointScale = source.node->HasFn(MFn::kJoint) && source.attribute->Name() == "scale";
+        if (!isJointScale || (underJoint && source.node == parent)) return;
+        Disconnect(source, inverseScale);
+        Write(inverseScale, MVector::one);
+    }
+    if (underJoint) Connect((*parent)["scale"], inverseScale);
 }
 
 }  // namespace host

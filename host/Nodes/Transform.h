@@ -19,4 +19,9 @@ void WriteOrientation(const Plug& angles, const MQuaternion& orientation);
 /// The attributes of a transform as the factors of its matrix. What only joints have is left out.
 MTransformationMatrix FactorsOf(Node& transform, double time = CurrentTime());
 
+/// What the joint tools do for a joint that has just been made or moved: its "inverseScale" takes the scale
+/// of its parent joint through a connection, and lets go of the scale of a joint that is no longer its
+/// parent. Anything else is left as it is: a joint's "inverseScale" is a plain attribute.
+void FollowParentScale(Node& joint);
+
 }  // namespace host

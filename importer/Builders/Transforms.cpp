@@ -40,6 +40,17 @@ constexpr BuilderRow kTransformBuilders[] = {
 };
 // clang-format on
 
+/// A joint made through the API does not follow the scale of its parent joint by itself, as one made by
+/// Maya's joint tool does: without the connection, a chain that compensates for scale would come out skewed
+/// under a scaled joint.
+MStatus FollowParentScale(const MObject& parent, const MObject& joint) {
+    if (parent.isNull() || !parent.hasFn(MFn::kJoint) || !joint.hasFn(MFn::kJoint)) return MS::kSuccess;
+    MPlug scale, inverseScale;
+    IMPORT_CHECK(FindPlug(parent, "scale", scale));
+    IMPORT_CHECK(FindPlug(joint, "inverseScale", inverseScale));
+    return Shown(Connect(scale, inverseScale));
+}
+
 /// These need their targets, which may be shapes, so they and their children have a later step.
 bool WaitsForConstraintStep(const XBone& bone) {
     return bone.GetApiType() >= XFn::kAimConstraint && bone.GetApiType() <= XFn::kTangentConstraint;
@@ -100,6 +111,7 @@ MStatus CreateJointOrTransform(ImportContext& context, XBone& bone) {
     const MObject created = joint || context.IsInfluence(&bone) ? MFnIkJoint().create(parent, &status)
                                                                 : fn.create(parent, &status);
     IMPORT_TRY(RecordNode(bone, fn, created, status));
+    IMPORT_TRY(FollowParentScale(parent, created));
     if (joint) IMPORT_TRY(ApplyValues(fn, *joint, kJointValues));
     IMPORT_TRY(NameAfter(bone, fn));
     return ApplyTransformValues(created, bone);

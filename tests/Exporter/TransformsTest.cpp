@@ -66,6 +66,19 @@ TEST_F(ExportTransforms, LoadedWorldMatricesAreTheHosts) {
     for (const char* name : kRig) ExpectWorldMatrixOfHost(name);
 }
 
+TEST_F(ExportTransforms, AJointCompensatesOnlyForAScaleThatReachesItsInverseScale) {
+    MakeRig();
+    for (const bool connected : {false, true}) {
+        SCOPED_TRACE(connected);
+        if (connected) Mel("connectAttr hip.s knee.is");
+        ExportAndLoad("-remove_scale=0;");
+        EXPECT_FALSE(Get<YRT::XJoint>("hip").GetSegmentScaleCompensate()) << "root is no joint";
+        EXPECT_EQ(Get<YRT::XJoint>("knee").GetSegmentScaleCompensate(), connected);
+        EXPECT_FALSE(Get<YRT::XJoint>("foot").GetSegmentScaleCompensate());
+        for (const char* name : {"knee", "foot"}) ExpectWorldMatrixOfHost(name);
+    }
+}
+
 TEST_F(ExportTransforms, Version3HoldsATransformThatDoesNotInheritRelativeToItsParent) {
     MakeRig();
     Mel("setAttr root.rpt 0 0 0; setAttr root.spt 0 0 0;");

@@ -122,6 +122,29 @@ TEST_F(MelCommands, ParentKeepsThePlaceInTheWorldUnlessRelative) {
     EXPECT_THAT(MelFloats("parent -world -relative c; getAttr |c.wm"), FloatsNear(local));
 }
 
+TEST_F(MelCommands, OnlyTheJointToolsConnectAJointToTheScaleOfItsParent) {
+    EXPECT_EQ(MelInt("select -cl; joint -n ja; joint -n jb -p 1 0 0; isConnected ja.s jb.is"), 1);
+    Mel("createNode joint -n free -p ja; setAttr ja.s 2 2 2");
+    EXPECT_THAT(MelFloats("getAttr free.is"), ElementsAre(1, 1, 1));
+    EXPECT_THAT(MelFloats("getAttr jb.is"), ElementsAre(2, 2, 2));
+
+    // Kept in place at (4, 0, 0): the parent's scale still reaches the translation.
+    Mel("createNode joint -n loose; setAttr loose.tx 4; parent loose ja");
+    EXPECT_EQ(MelInt("isConnected ja.s loose.is"), 1);
+    EXPECT_THAT(MelFloats("getAttr loose.t"), FloatsNear({2, 0, 0}));
+    Mel("parent loose free");
+    EXPECT_EQ(MelInt("isConnected ja.s loose.is"), 0);
+    EXPECT_EQ(MelInt("isConnected free.s loose.is"), 1);
+    Mel("createNode transform -n group; parent loose group");
+    EXPECT_THAT(MelStrings("listConnections loose.is"), IsEmpty());
+    EXPECT_THAT(MelFloats("getAttr loose.is"), ElementsAre(1, 1, 1));
+
+    // A connection that the joint tools did not make is left alone.
+    Mel("createNode transform -n driver; setAttr driver.s 3 3 3; connectAttr driver.s free.is; parent free "
+        "jb");
+    EXPECT_EQ(MelInt("isConnected driver.s free.is"), 1);
+}
+
 TEST_F(MelCommands, GoToBindPoseMovesBoundJointsParentsFirst) {
     Mel("createNode joint -n hip; createNode joint -n knee -p hip; createNode joint -n free -p knee;"
         "setAttr hip.s 2 2 2; setAttr hip.rz 30; setAttr knee.jo 0 45 0; setAttr knee.t 3 0 0; setAttr "

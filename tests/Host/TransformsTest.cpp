@@ -68,11 +68,13 @@ TEST_F(Transforms, ApplyPivotsShearAndRotateAxis) {
     EXPECT_THAT(Placed({2, 3, 4}, {&node_}), IsAt(114, 234, 343));
 }
 
-TEST_F(Transforms, JointsAreOrientedAndUndoTheirParentsScale) {
+TEST_F(Transforms, JointsAreOrientedAndUndoTheScaleThatReachesInverseScale) {
     MFnIkJoint upper, lower;
     lower.create(upper.create());
     Node& joint = NodeOf(lower);
     Write(NodeOf(upper)["scale"], MVector(2, 4, 8));
+    EXPECT_THAT(Read<MVector>(joint["inverseScale"]), IsAt(1, 1, 1)) << "nothing connects it";
+    Connect(NodeOf(upper)["scale"], joint["inverseScale"]);
     Write(joint["scaleX"], 3);                               // (1, 1, 1) -> (3, 1, 1)
     Write(joint["rotateAxisY"], kQuarterTurn);               // (1, 1, -3)
     Write(joint["rotateX"], kQuarterTurn);                   // (1, 3, 1)
@@ -88,7 +90,10 @@ TEST_F(Transforms, JointsAreOrientedAndUndoTheirParentsScale) {
     Write(joint["segmentScaleCompensate"], true);
     Write(node_["scale"], MVector(2, 4, 8));
     AddChild(node_, joint);
-    EXPECT_THAT(Placed({1, 1, 1}, {&joint}), IsAt(4, 4, 8)) << "only a joint's scale is undone";
+    EXPECT_THAT(Placed({1, 1, 1}, {&joint}), IsAt(7, 1, 1)) << "the connection still undoes the scale";
+    Disconnect(NodeOf(upper)["scale"], joint["inverseScale"]);
+    Write(joint["inverseScale"], MVector::one);
+    EXPECT_THAT(Placed({1, 1, 1}, {&joint}), IsAt(4, 4, 8));
 }
 
 TEST_F(Transforms, WorldMatricesFollowEveryKindOfChange) {

@@ -89,6 +89,40 @@ TEST_F(ImportTransforms, JointsGetTheirOrientAndInfluencesBecomeJointsWithPivots
     EXPECT_THAT(MelFloats("getAttr bound.rotatePivot"), FloatsNear({1, 2, 3}));
 }
 
+TEST_F(ImportTransforms, AChainUnderAScaledJointTakesOutItsScale) {
+    const auto pose = [](float scale, XQuat rotation, XVec3 translation) {
+        XBoneTransform values;
+        values.scale = {scale, scale, scale};
+        values.rotation = rotation;
+        values.translate = translation;
+        return values;
+    };
+    const float half = std::sqrt(0.5f);
+    XBone& root = MakeBone<XJoint>("root");
+    XBone& shoulder = MakeBone<XJoint>("shoulder", &root);
+    XBone& elbow = MakeBone<XJoint>("elbow", &shoulder);
+    XBone& hand = MakeBone<XJoint>("hand", &elbow);
+    MakeBone<XJoint>("loose", &MakeBone("group", &root));
+    root.SetBindPose(pose(2, {0, 0, 0, 1}, {0, 0, 0}));
+    shoulder.SetBindPose(pose(1, {0, 0, half, half}, {1, 0, 0}));  // A quarter turn about z.
+    elbow.SetBindPose(pose(1, {0, 0, 0, 1}, {1, 0, 0}));
+    hand.SetBindPose(pose(1, {0, 0, 0, 1}, {0, 2, 0}));
+
+    ASSERT_TRUE(ImportModel());
+    EXPECT_THAT(Complaints(), IsEmpty());
+    EXPECT_EQ(MelInt("isConnected root.s shoulder.is"), 1);
+    EXPECT_EQ(MelInt("isConnected shoulder.s elbow.is"), 1);
+    EXPECT_THAT(MelStrings("listConnections loose.is"), IsEmpty());
+    // The shoulder's axes are turned but not scaled: (2, 0, 0) is the root's scale applied to its place. The
+    // elbow is one along the shoulder's x, now world y, and the hand two along its y, now world -x.
+    EXPECT_THAT(MelFloats("getAttr shoulder.worldMatrix"),
+                FloatsNear({0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 2, 0, 0, 1}, 1e-5));
+    EXPECT_THAT(MelFloats("getAttr elbow.worldMatrix"),
+                FloatsNear({0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 2, 1, 0, 1}, 1e-5));
+    EXPECT_THAT(MelFloats("getAttr hand.worldMatrix"),
+                FloatsNear({0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 1}, 1e-5));
+}
+
 TEST_F(ImportTransforms, APlacementIsATransformOfItsOwnType) {
     MakeBone("child", &MakeBone<XTexPlacement3D>("|top|place", &MakeBone("top")));
     ASSERT_TRUE(ImportModel());

@@ -6,6 +6,7 @@
 #include "host/Graph/Evaluate.h"
 #include "host/Mel/Scene.h"
 #include "host/Nodes/Placement.h"
+#include "host/Nodes/Transform.h"
 
 namespace host::mel {
 namespace {
@@ -79,6 +80,7 @@ Value ParentCommand(const Call& call) {
     for (size_t i = 0; i < children.size(); ++i) {
         Node& child = *children[i].node;
         AddChild(*parent.node, child, call.Has("addObject"));
+        if (!call.Has("addObject")) FollowParentScale(child);
         if (keepsPlace && child.HasFn(MFn::kTransform)) SetWorldMatrix(parent.Child(child), places[i]);
         names.push_back(parent.Child(child).PartialName());
     }

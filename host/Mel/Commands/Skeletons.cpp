@@ -6,6 +6,7 @@
 #include "host/Mel/Scene.h"
 #include "host/Mel/Units.h"
 #include "host/Mel/Words.h"
+#include "host/Nodes/Transform.h"
 
 namespace host::mel {
 namespace {
@@ -13,13 +14,15 @@ namespace {
 constexpr Word<MFn::Type> kSolverWords[] = {{"ikSCsolver", MFn::kSCsolver},
                                             {"ikRPsolver", MFn::kRPlaneSolver}};
 
-/// Under the named or selected transform. Its position is in world space unless it is -relative.
+/// Under the named or selected transform. Its position is in world space unless it is -relative. Under a
+/// joint it takes out that joint's scale.
 Value CreateJoint(const Call& call) {
     const std::vector<DagPath> objects = PathsOf(ObjectsOrSelection(call));
     const bool hasParent = !objects.empty() && objects.back().node->HasFn(MFn::kTransform);
     if (!hasParent && !call.Objects().empty()) throw Error("Expected a transform, found " + call.Object(0));
 
     Node& joint = CreateNode("joint", call.String("name"), hasParent ? objects.back().node : nullptr);
+    FollowParentScale(joint);
     WriteFromUi(joint["jointOrient"], call.Values("orientation"));
     WriteFromUi(joint["translate"], call.Values("position"));
     if (hasParent && call.Has("position") && !call.Has("relative"))
