@@ -93,6 +93,16 @@ TEST_F(MelCommands, ConnectionsAreListedByDirectionPlugAndType) {
     EXPECT_THAT(MelStrings("disconnectAttr a.tx b.ty; listConnections b.t"), IsEmpty());
 }
 
+TEST_F(MelCommands, ConnectingTwiceWarnsAndKeepsTheConnection) {
+    Mel("createNode transform -n a; createNode transform -n b; connectAttr a.tx b.tx; connectAttr a.tx b.tx;"
+        "connectAttr -f a.tx b.tx");
+    EXPECT_THAT(shown.warnings,
+                ElementsAre(HasSubstr("'a.translateX' is already connected to 'b.translateX'"),
+                            HasSubstr("already")));
+    EXPECT_THAT(MelStrings("listConnections -p 1 b.tx"), ElementsAre("a.translateX"));
+    EXPECT_THAT(MelError("connectAttr a.ty b.tx"), HasSubstr("already has an incoming connection"));
+}
+
 TEST_F(MelCommands, NodesAreFoundSelectedRenamedAndDeleted) {
     Mel("createNode transform -n top; createNode joint -n hip -p top; createNode joint -n knee -p hip");
     EXPECT_THAT(MelStrings("ls -long -type joint"), ElementsAre("|top|hip", "|top|hip|knee"));

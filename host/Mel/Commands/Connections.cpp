@@ -1,4 +1,5 @@
 #include "host/Graph/Connections.h"
+#include "host/App/Console.h"
 
 #include "host/Mel/Scene.h"
 
@@ -12,7 +13,14 @@ Value ConnectAttributes(const Call& call) {
         if (!destination.IsArray()) throw Error("The attribute " + destination.Name() + " is not an array.");
         destination = destination.NextElement();
     }
-    if (const Plug old = Source(destination); old && call.Has("force")) {
+    const Plug old = Source(destination);
+    if (old && old == source) {
+        // Not a refusal: the connection that was asked for is there.
+        Show(Severity::kWarning,
+             "'" + source.Name() + "' is already connected to '" + destination.Name() + "'.");
+        return {};
+    }
+    if (old && call.Has("force")) {
         CheckConnectable(source, destination);
         Disconnect(old, destination);
     }
