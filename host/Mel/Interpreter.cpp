@@ -20,9 +20,15 @@ namespace {
 constexpr int kDeepestEvaluation = 1500;
 constexpr int kLongestArray = 1 << 24;
 
+/// A procedure with the script file that defined it, if a file did.
+struct Defined {
+    std::shared_ptr<const syntax::Procedure> procedure;
+    std::shared_ptr<const std::string> file;
+};
+
 struct Environment {
     Globals globals;
-    std::unordered_map<std::string, std::shared_ptr<const syntax::Procedure>> procedures;
+    std::unordered_map<std::string, Defined> procedures;
     int depth = 0;
 };
 
@@ -55,10 +61,12 @@ void Store(Value& variable, const Value& value) {
 /// Runs one script or one call of a procedure.
 class Evaluator {
 public:
-    explicit Evaluator(bool topLevel) : variables_(environment_.globals, topLevel) {}
+    Evaluator(bool topLevel, std::shared_ptr<const std::string> file)
+        : variables_(environment_.globals, topLevel), file_(std::move(file)) {}
 
     Value RunScript(const syntax::Script& script) {
-        for (const auto& procedure : script.procedures) environment_.procedures[procedure->name] = procedure;
+        for (const auto& procedure : script.procedures)
+            environment_.procedures[procedure->name] = {procedure, file_};
         ExecuteAll(script.statements);
         return result_;
     }
@@ -91,7 +99,7 @@ private:
             return std::visit([&](const auto& node) { return Do(node); }, statement.node);
         } catch (const Error& error) {
             if (error.Line() != 0) throw;
-            throw Error(error.what(), statement.line);
+            throw Located(error.what(), statement.line);
         }
     }
 
@@ -246,7 +254,8 @@ private:
             Evaluate(*attempt.operand);
             return 0;
         } catch (const Error& error) {
-            if (!attempt.quiet) Show(Severity::kError, Error(error.what(), line_).Describe());
+            if (!attempt.quiet)
+                Show(Severity::kError, (error.Line() ? error : Located(error.what(), line_)).Describe());
             return 1;
         }
     }
@@ -265,8 +274,8 @@ private:
         if (found == environment_.procedures.end()) {
             throw Error("Cannot find procedure \"" + invocation.name + "\".");
         }
-        const std::shared_ptr<const syntax::Procedure> procedure = found->second;
-        return Evaluator(false).RunProcedure(*procedure, arguments);
+        const Defined defined = found->second;
+        return Evaluator(false, defined.file).RunProcedure(*defined.procedure, arguments);
     }
 
     static Value RunCommand(const std::string& name, const Handler& command, const Arguments& arguments) {
@@ -275,12 +284,17 @@ private:
             return command(arguments);
         } catch (const host::Error& error) {
             // The text of `error` is the script's own, and `eval` only passes on what happened inside it.
-            throw Error(name == "error" || name == "eval" ? error.what() : name + ": " + error.what());
+            const auto* located = dynamic_cast<const Error*>(&error);
+            const std::string text = located ? located->Describe() : error.what();
+            throw Error(name == "error" || name == "eval" ? text : name + ": " + text);
         }
     }
 
+    Error Located(const std::string& text, int line) const { return Error(text, line, file_ ? *file_ : ""); }
+
     Environment& environment_ = TheEnvironment();
     Variables variables_;
+    std::shared_ptr<const std::string> file_;
     Value result_;
     int line_ = 0;
 };
@@ -289,7 +303,17 @@ private:
 
 Value Run(std::string_view text) {
     const syntax::Script script = Parse(text);
-    return Evaluator(true).RunScript(script);
+    return Evaluator(true, nullptr).RunScript(script);
+}
+
+Value Run(std::string_view text, const std::string& file) {
+    syntax::Script script;
+    try {
+        script = Parse(text);
+    } catch (const Error& error) {
+        throw Error(error.what(), error.Line(), file);
+    }
+    return Evaluator(true, std::make_shared<const std::string>(file)).RunScript(script);
 }
 
 void RunFile(const std::string& path) {
@@ -300,11 +324,7 @@ void RunFile(const std::string& path) {
     if (!file.eof()) throw Error("Could not read the script " + path + ": " + std::strerror(errno));
     constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
-    try {
-        Run(text);
-    } catch (const Error& error) {
-        throw Error(path + ' ' + error.Describe());
-    }
+    Run(text, path);
 }
 
 void ResetInterpreter() { TheEnvironment() = {}; }

@@ -82,6 +82,30 @@ TEST_F(MelLanguage, ErrorsNameTheirLine) {
     for (const auto& [script, error] : cases) EXPECT_EQ(MelError(script), error) << script;
 }
 
+TEST_F(MelLanguage, AnErrorInAProcedureOfASourcedFileNamesThatFileAndLine) {
+    const std::string library = folder.Write("rig.mel",
+                                             "global proc rig(string $name) {\n"
+                                             "    print \"making \";\n"
+                                             "    select $name;\n"
+                                             "}\n");
+    const std::string caller =
+        folder.Write("caller.mel", "source " + Quoted(library) + ";\n\nrig \"arm\";\n");
+    const std::string expected = library + " line 3: select: No object matches name: arm";
+    try {
+        host::mel::RunFile(caller);
+        ADD_FAILURE() << "the script ran";
+    } catch (const host::mel::Error& error) {
+        EXPECT_EQ(error.Describe(), expected);
+    }
+    EXPECT_EQ(MelError("rig \"leg\""), library + " line 3: select: No object matches name: leg");
+    Mel("\ncatch(rig(\"hand\"))");
+    EXPECT_THAT(shown.errors, ElementsAre(library + " line 3: select: No object matches name: hand"));
+    EXPECT_EQ(MelError("\nselect nobody"), "line 2: select: No object matches name: nobody");
+    EXPECT_EQ(MelError("source " + Quoted(folder.Write("broken.mel", "\nprint (;"))),
+              "line 1: source: " + folder.Path("broken.mel") +
+                  " line 2: Syntax error: expected a value, found \";\".");
+}
+
 TEST_F(MelLanguage, CatchShowsTheErrorAndASyntaxErrorRunsNothing) {
     Mel("\nif (catch(error(\"oops\"))) print \"caught\";");
     EXPECT_NE(MelError("print \"ran\"; )"), "");
