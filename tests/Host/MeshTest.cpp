@@ -15,6 +15,7 @@ namespace {
 
 using host::Items;
 using testing::ElementsAre;
+using testing::ElementsAreArray;
 
 template <class Array, class T>
 Array ArrayOf(std::initializer_list<T> items) {
@@ -172,6 +173,43 @@ TEST_F(HostMesh, PrimitivesAreClosedAndFaceOutward) {
     MFloatVectorArray normals;
     MFnMesh(GetPath("pPlaneShape1")).getNormals(normals);
     EXPECT_EQ(Items(normals), std::vector(6, MFloatVector(0, 1, 0)));
+}
+
+TEST_F(HostMesh, APrimitiveIsMadeAgainWhenItsHistoryNodeChanges) {
+    const std::vector<std::string> cube = MelStrings("polyCube -w 2 -sz 3");
+    ASSERT_THAT(cube, ElementsAre("pCube1", "polyCube1"));
+    Mel("polyPlane");
+    const struct {
+        const char* plug;
+        std::vector<double> value;
+    } defaults[] = {
+        {"polyCube1.w", {2}},  {"polyCube1.h", {1}},    {"polyCube1.d", {1}},        {"polyCube1.sw", {1}},
+        {"polyCube1.sh", {1}}, {"polyCube1.sd", {3}},   {"polyCube1.ax", {0, 1, 0}}, {"polyCube1.cuv", {3}},
+        {"polyPlane1.w", {1}}, {"polyPlane1.sw", {10}}, {"polyPlane1.sh", {10}},     {"polyPlane1.cuv", {1}},
+    };
+    for (const auto& [plug, value] : defaults)
+        EXPECT_THAT(MelFloats(std::string("getAttr ") + plug), ElementsAreArray(value)) << plug;
+
+    // A grid of 2 by 2 by 4 points, all on the outside, then of 3 by 2 by 4.
+    MFnMesh box(GetPath("pCubeShape1")), sheet(GetPath("pPlaneShape1"));
+    EXPECT_EQ(box.numVertices(), 16);
+    Mel("setAttr polyCube1.sw 2; setAttr polyCube1.h 5");
+    EXPECT_EQ(box.numVertices(), 24);
+    EXPECT_EQ(box.boundingBox().max(), MPoint(1, 2.5, 0.5));
+
+    EXPECT_EQ(sheet.numVertices(), 121);
+    Mel("setAttr polyPlane1.sh 2; setAttr polyPlane1.ax 1 0 0");
+    EXPECT_EQ(sheet.numVertices(), 33);
+    MFloatVectorArray normals;
+    sheet.getNormals(normals);
+    EXPECT_TRUE(normals[0].isEquivalent(MFloatVector(1, 0, 0), 1e-6f));
+    EXPECT_NEAR(sheet.boundingBox().width(), 0, 1e-6);
+
+    // Without history the mesh is made the same way, its height turned onto z, and no node is left over.
+    Mel("polyCube -ch 0 -n bare -w 2 -h 3 -sz 3 -ax 0 0 1");
+    EXPECT_THAT(MelStrings("ls -type polyCube"), ElementsAre("polyCube1"));
+    EXPECT_EQ(MFnMesh(GetPath("bareShape")).numVertices(), 16);
+    EXPECT_TRUE(MFnMesh(GetPath("bareShape")).boundingBox().max().isEquivalent(MPoint(1, 0.5, 1.5), 1e-6));
 }
 
 TEST_F(HostMesh, PointsTakeTheirOffsetsAndTheirPathsMatrix) {

@@ -1,5 +1,6 @@
 #include "host/Nodes/Mesh/MeshNode.h"
 
+#include "host/Graph/Connections.h"
 #include "host/Graph/Error.h"
 #include "host/Graph/Evaluate.h"
 #include "host/Nodes/Component.h"
@@ -16,7 +17,25 @@ struct MeshState {
     mutable PolyMesh mesh;
     mutable std::map<int, MFloatVector> restPoints;                  ///< Of the vertices that have an offset.
     mutable std::optional<std::pair<uint64_t, double>> offsetsAsOf;  ///< The scene's changes and time.
+    /// The primitive node that the mesh was last made from, and the count of its changes then.
+    mutable std::pair<const Node*, uint64_t> madeFrom{nullptr, 0};
 };
+
+/// A mesh whose history starts with a primitive node is made anew when that node has changed. Edits made
+/// since then are lost, as they would be in Maya when they are no part of the history.
+void FollowPrimitive(Node& shape, const MeshState& state) {
+    const Plug source = Source(shape["inMesh"]);
+    if (!source || !source.node->Type().IsA("polyPrimitive")) return;
+    const std::pair madeFrom(static_cast<const Node*>(source.node), source.node->plugs.revision);
+    if (state.madeFrom == madeFrom) return;
+    const Value output = Evaluate(source);
+    if (const PolyMesh* made = output.As<MeshData>()) {
+        state.mesh = *made;
+        state.restPoints.clear();
+        state.offsetsAsOf.reset();
+    }
+    state.madeFrom = madeFrom;
+}
 
 MFloatVector OffsetOf(Node& shape, int vertex) { return Read<MFloatVector>(shape["pnts"].Element(vertex)); }
 
@@ -92,22 +111,23 @@ const NodeTypes kMeshTypes{
      .stem = "polySurfaceShape",
      .onCreate = MaterializeUvSets,
      .component = ParseMeshComponent},
-    {.name = "polyPrimitive", .abstract = true, .attributes = {Typed("output", "out", MFn::kMeshData)}},
-    {.name = "polyCube", .base = "polyPrimitive", .fn = MFn::kPolyCube},
-    {.name = "polyPlane", .base = "polyPrimitive", .fn = MFn::kPolyMesh},
 };
 
 }  // namespace
 
 const PolyMesh& MeshOf(Node& shape) {
     const MeshState& state = shape.Bulk<MeshState>();
+    FollowPrimitive(shape, state);
     const std::pair now(SceneChanges(), CurrentTime());
     if (state.offsetsAsOf != now) ApplyOffsets(shape, state);
     state.offsetsAsOf = now;
     return state.mesh;
 }
 
-PolyMesh& EditMesh(Node& shape) { return shape.EditBulk<MeshState>().mesh; }
+PolyMesh& EditMesh(Node& shape) {
+    MeshOf(shape);
+    return shape.EditBulk<MeshState>().mesh;
+}
 
 void SetMesh(Node& shape, PolyMesh mesh) {
     shape.EditBulk<MeshState>() = {std::move(mesh)};

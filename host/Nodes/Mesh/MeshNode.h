@@ -5,8 +5,12 @@
 
 namespace host {
 
-/// The mesh of a mesh node, with the offsets of its "pnts" at the current time. Nothing flows in through
-/// "inMesh": history is wired but not evaluated.
+/// What flows through "inMesh" and "outMesh".
+using MeshData = DataOf<PolyMesh, MFn::kMeshData>;
+
+/// The mesh of a mesh node, with the offsets of its "pnts" at the current time. Of its history only a
+/// primitive node at the start of it is evaluated, and only when that node has changed; a deformer moves
+/// nothing.
 const PolyMesh& MeshOf(Node& shape);
 /// The same, for one change of anything but its points.
 PolyMesh& EditMesh(Node& shape);

@@ -1,6 +1,11 @@
 #include "host/Nodes/Mesh/Primitives.h"
 
+#include <maya/MMatrix.h>
+#include <maya/MQuaternion.h>
+
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <map>
 
 namespace host {
@@ -112,6 +117,21 @@ PolyMesh MakeCube(Extent width, Extent height, Extent depth) {
     PolyMesh mesh = MakeQuadMesh(std::move(points), std::move(corners), std::move(uvs));
     mesh.SetHardEdges(true);
     return mesh;
+}
+
+void TurnUpTo(PolyMesh& mesh, const MVector& axis) {
+    const MVector up(0, 1, 0), to = axis.normal();
+    if (axis.length() == 0 || to.isEquivalent(up)) return;
+    // Opposite to up, any axis across it makes the half turn.
+    const MVector across = to.isEquivalent(-up) ? MVector(1, 0, 0) : (up ^ to).normal();
+    const double angle = std::acos(std::clamp(up * to, -1.0, 1.0));
+    const MMatrix turn = MQuaternion(angle, across).asMatrix();
+    for (int vertex = 0; vertex < static_cast<int>(mesh.Points().size()); ++vertex) {
+        const MFloatVector& point = mesh.Points()[vertex];
+        const MVector turned = MVector(point.x, point.y, point.z) * turn;
+        mesh.SetPoint(vertex, MFloatVector(static_cast<float>(turned.x), static_cast<float>(turned.y),
+                                           static_cast<float>(turned.z)));
+    }
 }
 
 }  // namespace host
