@@ -27,6 +27,14 @@ const host::NodeTypes kStudioTypes{
     {.name = "studioToon", .fn = MFn::kPluginDependNode, .attributes = {Color("outColor", "oc", {0, 0, 0})}},
     {.name = "studioGlsl", .fn = MFn::kPluginDependNode, .attributes = {Color("outColor", "oc", {0, 0, 0})}},
 };
+// Kinds that the exporter knows only by their numbers: three viewport aids derived from the transform, and a
+// kind that is never custom.
+const host::NodeTypes kNumberedTypes{
+    {.name = "studioAid148", .base = "transform", .fn = MFn::Type(148)},
+    {.name = "studioAid205", .base = "transform", .fn = MFn::Type(205)},
+    {.name = "studioAid230", .base = "transform", .fn = MFn::Type(230)},
+    {.name = "studioMark192", .fn = MFn::Type(192)},
+};
 const host::GeometryRegistration kCagePoints({.shape = MFn::kPluginLocatorNode,
                                               .count = [](host::Node&) { return 2; },
                                               .point = [](host::Node&, int i) { return MPoint(i, 2, 3); }});
@@ -263,6 +271,20 @@ TEST_F(DeclaredTypesTest, NodesThatWereAddedByHandAreDeclaredAndNumbered) {
               "BLOB blob\n{\n\tid 1\n\tpoints 0\n\tdeformer_queue 0\n\tintermediate_object 0\n}\n");
     EXPECT_EQ(IdOf("note"), "3");
     EXPECT_EQ(log, "");
+}
+
+TEST_F(DeclaredTypesTest, KindsKnownByTheirNumbersAreNeverDeclaredNodesAndViewportAidsNoBones) {
+    std::string declarations;
+    for (const std::string number : {"148", "205", "230", "192"}) {
+        const std::string type = number == "192" ? "studioMark192" : "studioAid" + number;
+        Mel("createNode " + type + " -n n" + number);
+        declarations += "NewNode{_type = '" + type + "', _header = 'KIND" + number + "'}";
+    }
+    Mel("createNode transform -n plain");
+    SetOptionsFile(declarations);
+    ExportAndLoad();
+    for (const char* name : {"n148", "n205", "n230", "n192"}) EXPECT_FALSE(model.FindNode(name)) << name;
+    EXPECT_TRUE(model.FindNode("plain"));
 }
 
 TEST_F(DeclaredTypesTest, ASecondChunkOfANodeHasItsOwnNameAndId) {

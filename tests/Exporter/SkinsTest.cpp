@@ -115,6 +115,33 @@ TEST_F(ExportSkins, DeformersBehindHistoryOfAnUnknownKindAreStillQueued) {
     EXPECT_THAT(QueueOf("bodyShape"), ElementsAre("a", "b", "c"));
 }
 
+TEST_F(ExportSkins, DeformersBehindAShapeWithAHistoryOfItsOwnAreLeftToThatShape) {
+    // Two kinds that the exporter knows only by their numbers.
+    using host::attr::Typed;
+    static const host::NodeTypes kHistoryShapes{
+        {.name = "historyShape893",
+         .base = "shape",
+         .fn = MFn::Type(893),
+         .attributes = {Typed("source", "s"), Typed("result", "r")}},
+        {.name = "historyShape900",
+         .base = "shape",
+         .fn = MFn::Type(900),
+         .attributes = {Typed("source", "s"), Typed("result", "r")}},
+    };
+    for (const std::string type : {"historyShape893", "historyShape900"}) {
+        SCOPED_TRACE(type);
+        BuildScene();
+        Mel("curve -n rope -d 1 -p 0 0 0 -p 1 0 0; wire -n a -w rope body; wire -n b -w rope body; cluster "
+            "-n c "
+            "body; createNode " +
+            type +
+            " -n between; connectAttr b.og[0] between.source; connectAttr -f "
+            "between.result c.ip[0].ig;");
+        ExportAndLoad();
+        EXPECT_THAT(QueueOf("bodyShape"), ElementsAre("c"));
+    }
+}
+
 TEST_F(ExportSkins, ShapesAreWrittenWhileTheEnvelopesAreZero) {
     // Nothing deforms in the host, so the envelope itself moves a point.
     Mel(R"(curve -d 1 -p 0 0 0 -p 1 0 0; cluster -n pull curve1; setAttr pull.en 0.5;
