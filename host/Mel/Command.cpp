@@ -78,12 +78,15 @@ bool RequireBool(const Value& value) {
 
 Call::Call(std::span<const Flag> flags, Count objects, const Arguments& arguments) {
     flagValues_.reserve(flags.size());
-    const bool query = std::any_of(arguments.begin(), arguments.end(), AsksQuery);
+    query_ = std::any_of(arguments.begin(), arguments.end(), AsksQuery);
     for (std::span<const Argument> rest = arguments; !rest.empty();) {
         const Argument& argument = rest.front();
         rest = rest.subspan(1);
         if (const Flag* flag = MatchFlag(flags, argument)) {
-            const size_t count = query && flag->use == Flag::kQueryable ? 0 : flag->values.size();
+            if (query_ && flag->longName != kQueryFlag.longName && !(flag->use & Flag::kQueryable) &&
+                !(flag->use & Flag::kNarrowsQuery))
+                throw Error("Flag -" + std::string(flag->longName) + " cannot be queried.");
+            const size_t count = query_ && (flag->use & Flag::kQueryable) ? 0 : flag->values.size();
             if (count > rest.size()) throw Error("Flag -" + std::string(flag->longName) + " lacks a value.");
             TakeFlag(*flag, rest.first(count));
             rest = rest.subspan(count);
@@ -98,7 +101,7 @@ Call::Call(std::span<const Flag> flags, Count objects, const Arguments& argument
 }
 
 void Call::TakeFlag(const Flag& flag, std::span<const Argument> values) {
-    if (flag.use != Flag::kRepeatable && Has(flag.longName)) {
+    if (!(flag.use & Flag::kRepeatable) && Has(flag.longName)) {
         throw Error("Flag -" + std::string(flag.longName) + " is given more than once.");
     }
     if (values.empty()) flagValues_.push_back({&flag, {}});
@@ -116,6 +119,19 @@ const Value* Call::Find(std::string_view flag) const {
 }
 
 bool Call::Has(std::string_view flag) const { return Find(flag) != nullptr; }
+
+std::string_view Call::Queried() const {
+    std::string_view queried;
+    for (const FlagValue& given : flagValues_) {
+        if (!(given.flag->use & Flag::kQueryable) || given.flag->longName == queried) continue;
+        if (!queried.empty())
+            throw Error("Expected one flag to query, found -" + std::string(queried) + " and -" +
+                        std::string(given.flag->longName) + ".");
+        queried = given.flag->longName;
+    }
+    if (queried.empty()) throw Error("Expected a flag to query.");
+    return queried;
+}
 
 std::vector<Value> Call::Values(std::string_view flag) const {
     std::vector<Value> values;

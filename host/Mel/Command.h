@@ -27,10 +27,12 @@ int RequireInt(const Value& value);
 bool RequireBool(const Value& value);
 
 struct Flag {
-    enum Use {
-        kOnce,
-        kRepeatable,
-        kQueryable,  ///< Takes no values when the command is given -query.
+    /// Bits. Under -query only a flag that answers or narrows the query may be given.
+    enum Use : unsigned {
+        kOnce = 0,
+        kRepeatable = 1,
+        kQueryable = 2,     ///< Answers -query, and then takes no values.
+        kNarrowsQuery = 4,  ///< Keeps its values under -query, and picks what is asked about.
     };
 
     std::string_view shortName, longName;  ///< Without the dash.
@@ -39,6 +41,8 @@ struct Flag {
     std::string_view values = "";
     Use use = kOnce;
 };
+constexpr Flag::Use operator|(Flag::Use a, Flag::Use b) { return Flag::Use(unsigned(a) | unsigned(b)); }
+
 inline constexpr Flag kQueryFlag{"q", "query"};
 inline constexpr Flag kEditFlag{"e", "edit"};
 
@@ -56,6 +60,10 @@ public:
     Call(std::span<const Flag> flags, Count objects, const Arguments& arguments);
 
     bool Has(std::string_view flag) const;
+    /// Whether -query was given.
+    bool IsQuery() const { return query_; }
+    /// The long name of the one flag that answers -query. Throws `Error` when there is none or more than one.
+    std::string_view Queried() const;
     /// The values of the flag, of all its uses one after another if it is repeatable.
     std::vector<Value> Values(std::string_view flag) const;
     /// The flag's first value. Throws `Error` if the flag was not given.
@@ -81,6 +89,7 @@ private:
 
     std::vector<FlagValue> flagValues_;
     std::vector<Value> objects_;
+    bool query_ = false;
 };
 
 /// A built-in command. `run` reports failure by throwing `Error`.

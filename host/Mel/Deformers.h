@@ -6,7 +6,7 @@
 // What the commands that make deformers have in common.
 namespace host::mel {
 
-inline constexpr Flag kGeometryFlag{"g", "geometry", "s", Flag::kRepeatable};
+inline constexpr Flag kGeometryFlag{"g", "geometry", "s", Flag::kRepeatable | Flag::kQueryable};
 inline constexpr Flag kFrontOfChainFlag{"foc", "frontOfChain"};
 
 /// The shapes or points that the command names, or else the selected ones. Throws if there are none.

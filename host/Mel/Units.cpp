@@ -47,6 +47,13 @@ double FromUi(const Plug& plug, double ui) {
     }
 }
 
+Value ReadForUi(const Plug& compound) {
+    std::vector<double> numbers;
+    for (size_t i = 0; i < compound.ChildCount(); ++i)
+        numbers.push_back(ToUi(compound.Child(i), Read<double>(compound.Child(i))));
+    return numbers;
+}
+
 void WriteFromUi(const Plug& compound, const std::vector<Value>& numbers) {
     for (size_t i = 0; i < numbers.size(); ++i)
         Write(compound.Child(i), FromUi(compound.Child(i), numbers[i].ToFloat()));

@@ -31,6 +31,8 @@ MTime UiTime(double seconds);
 /// A number of that plug, between the UI unit of its kind and the internal one.
 double ToUi(const Plug& plug, double internal);
 double FromUi(const Plug& plug, double ui);
+/// The children of a compound of numbers, in UI units, as the query of a flag gives them.
+Value ReadForUi(const Plug& compound);
 /// Sets as many children of the compound as there are numbers, which are in UI units.
 void WriteFromUi(const Plug& compound, const std::vector<Value>& numbers);
 

@@ -21,7 +21,7 @@ TEST_F(MelCommands, RefuseWhatMayaRefuses) {
         const char* script;
         const char* error;
     } cases[] = {
-        {"file -query -force -new", "only together"},
+        {"file -query -force -new", "Flag -force cannot be queried"},
         {"select -clear a", "not both"},
         {"select \"z*\"", "No object matches name: z*"},
         {"createNode teapot", "teapot"},
@@ -57,6 +57,56 @@ TEST_F(MelCommands, RefuseWhatMayaRefuses) {
     for (const auto& [script, error] : cases) EXPECT_THAT(MelError(script), HasSubstr(error)) << script;
     EXPECT_EQ(MelStrings("ls -long"), before);
     EXPECT_THAT(MelFloats("getAttr b.t"), ElementsAre(0, 0, 0));
+}
+
+TEST_F(MelCommands, QueriesAnswerWhereMayaDoesAndRefuseAFlagByName) {
+    Mel("select -cl; joint -n hip -p 1 2 3 -o 0 90 0; joint -n knee -p 4 2 3; polyCube -n box -w 2 -sz 3;"
+        "createNode transform -n target; pointConstraint -w 0.5 -o 1 2 3 target box;"
+        "ikHandle -n leg -sj hip -ee knee; skinCluster -n skin -mi 3 hip box; polyPlane; currentUnit -linear "
+        "mm");
+    const struct {
+        const char* query;
+        std::vector<double> answer;
+    } numbers[] = {
+        // The knee is 3 along world x from the hip, whose orient turns its z onto world x.
+        {"joint -q -p knee", {40, 20, 30}},
+        {"joint -q -r -p knee", {0, 0, 30}},
+        {"joint -q -o hip", {0, 90, 0}},
+        {"polyCube -q -w box", {20}},
+        {"polyCube -q -sz polyCube1", {3}},
+        {"polyCube -q -ax box", {0, 1, 0}},
+        {"polyCube -q -ch box", {1}},
+        {"pointConstraint -q -w target box", {0.5}},
+        {"pointConstraint -q -o box", {10, 20, 30}},  // Set in centimetres.
+        {"skinCluster -q -mi skin", {3}},
+    };
+    for (const auto& [query, answer] : numbers) EXPECT_THAT(MelFloats(query), FloatsNear(answer)) << query;
+    const struct {
+        const char* query;
+        std::vector<std::string> answer;
+    } names[] = {
+        {"ikHandle -q -sj leg", {"hip"}},
+        {"ikHandle -q -sol leg", {"ikSCsolver"}},
+        {"skinCluster -q -g skin", {"boxShape"}},
+        {"skinCluster -q -inf skin", {"hip", "knee"}},
+    };
+    for (const auto& [query, answer] : names) EXPECT_EQ(MelStrings(query), answer) << query;
+
+    const struct {
+        const char* query;
+        const char* error;
+    } refusals[] = {
+        {"joint -q -n hip", "Flag -name cannot be queried"},
+        {"polyCube -q -n box", "Flag -name cannot be queried"},
+        {"skinCluster -q -tsb skin", "Flag -toSelectedBones cannot be queried"},
+        {"pointConstraint -q -e box", "Flag -edit cannot be queried"},
+        {"joint -q hip", "Expected a flag to query"},
+        {"joint -q -p -o hip", "Expected one flag to query"},
+        {"polyCube -q -w target", "Expected a mesh"},
+        {"polyCube -q -w polyPlane1", "Expected a polyCube node or a mesh made by one"},
+        {"connectAttr -q box.tx target.tx", "Invalid flag: -q"},
+    };
+    for (const auto& [query, error] : refusals) EXPECT_THAT(MelError(query), HasSubstr(error)) << query;
 }
 
 TEST_F(MelCommands, AttributesAreSetAndReadInUiUnits) {

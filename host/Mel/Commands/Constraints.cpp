@@ -97,10 +97,13 @@ Plug AddConstraintTarget(Node& constraint, const DagPath& target) {
     return element;
 }
 
-void SetTargetWeight(const Plug& element, double weight) {
+/// The attribute of the constraint that drives the element's weight, else the weight itself.
+Plug WeightOf(const Plug& element) {
     const Plug plug = element.Child("targetWeight"), driver = Source(plug);
-    Write(driver && driver.node == plug.node ? driver : plug, weight);
+    return driver && driver.node == plug.node ? driver : plug;
 }
+
+void SetTargetWeight(const Plug& element, double weight) { Write(WeightOf(element), weight); }
 
 /// The object itself if it is a constraint of the kind, else the one that constrains it, else null.
 Node* FindConstraintOn(const ConstraintKind& kind, const DagPath& object) {
@@ -178,6 +181,28 @@ Node& EditConstraint(const ConstraintKind& kind, const DagPath& object, const st
     return *constraint;
 }
 
+/// The weights of the named targets, or of all when none is named; or one of the vectors of the constraint.
+Value QueryConstraint(const ConstraintKind& kind, const DagPath& object, const std::vector<DagPath>& targets,
+                      const Call& call) {
+    Node* const constraint = FindConstraintOn(kind, object);
+    if (!constraint) throw Error(object.PartialName() + " has no " + kind.type + ".");
+    const std::string_view queried = call.Queried();
+    if (queried != "weight") return ReadForUi((*constraint)[queried]);
+
+    std::vector<double> weights;
+    const auto add = [&](const Plug& element) { weights.push_back(Read<double>(WeightOf(element))); };
+    for (const DagPath& target : targets) {
+        const Plug element = FindTargetElement(*constraint, target);
+        if (!element) throw Error(target.PartialName() + " is no target of " + constraint->Name() + ".");
+        add(element);
+    }
+    if (targets.empty()) {
+        const Plug array = (*constraint)["target"];
+        for (const int index : array.Elements()) add(array.Element(index));
+    }
+    return weights.size() == 1 ? Value(weights.front()) : Value(weights);
+}
+
 /// An object that has a constraint of the kind gains targets, and no second constraint.
 Node& ConstrainTo(const ConstraintKind& kind, const DagPath& object, const std::vector<DagPath>& targets,
                   const Call& call) {
@@ -204,6 +229,7 @@ Value ConstraintCommand(const Call& call) {
     const DagPath object = targets.back();
     targets.pop_back();
     for (DagPath& target : targets) target = AsConstraintTarget(kKind, target);
+    if (call.IsQuery()) return QueryConstraint(kKind, object, targets, call);
 
     Node& constraint = (call.Has("edit") ? EditConstraint : ConstrainTo)(kKind, object, targets, call);
     SetConstraintVectors(constraint, call);
@@ -212,13 +238,14 @@ Value ConstraintCommand(const Call& call) {
 
 template <const ConstraintKind& kKind>
 Command ConstraintRow(std::vector<Flag> flags = {}) {
-    flags.insert(flags.end(), {{"n", "name", "s"}, {"w", "weight", "f"}, kEditFlag});
+    flags.insert(flags.end(),
+                 {{"n", "name", "s"}, {"w", "weight", "f", Flag::kQueryable}, kEditFlag, kQueryFlag});
     return {kKind.type, ConstraintCommand<kKind>, {0, kMany}, std::move(flags)};
 }
 
-constexpr Flag kOffsetFlag{"o", "offset", "fff"};
-constexpr Flag kAimVectorFlag{"aim", "aimVector", "fff"};
-constexpr Flag kUpVectorFlag{"u", "upVector", "fff"};
+constexpr Flag kOffsetFlag{"o", "offset", "fff", Flag::kQueryable};
+constexpr Flag kAimVectorFlag{"aim", "aimVector", "fff", Flag::kQueryable};
+constexpr Flag kUpVectorFlag{"u", "upVector", "fff", Flag::kQueryable};
 
 const CommandFamily kConstraintCommands{
     ConstraintRow<kAimKind>({kOffsetFlag, kAimVectorFlag, kUpVectorFlag}),

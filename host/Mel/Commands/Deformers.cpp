@@ -88,18 +88,27 @@ std::vector<DagPath> JointsToBind(const std::vector<DagPath>& named, bool wholeS
     return joints;
 }
 
-Value QueryInfluences(const Call& call) {
-    if (!call.Has("influence")) throw Error("Expected a flag that says what to query.");
+/// The names of the shapes that it deforms.
+Value NamesOfGeometry(Node& deformer) {
     std::vector<std::string> names;
-    for (const Influence& influence : InfluencesOf(NamedDeformer(call, MFn::kSkinClusterFilter)))
-        names.push_back(influence.path.PartialName());
+    for (Node* shape : OutputShapesOf(deformer)) names.push_back(UniqueName(*shape));
+    return names;
+}
+
+Value QuerySkin(const Call& call) {
+    Node& skin = NamedDeformer(call, MFn::kSkinClusterFilter);
+    const std::string_view queried = call.Queried();
+    if (queried == "maximumInfluences") return Read<int>(skin["maxInfluences"]);
+    if (queried == "geometry") return NamesOfGeometry(skin);
+    std::vector<std::string> names;
+    for (const Influence& influence : InfluencesOf(skin)) names.push_back(influence.path.PartialName());
     return names;
 }
 
 Value RunSkinCluster(const Call& call) {
     constexpr int kUsualInfluences = 5;
     if (call.Has("edit")) return EditGeometry(call, MFn::kSkinClusterFilter);
-    if (call.Has("query")) return QueryInfluences(call);
+    if (call.Has("query")) return QuerySkin(call);
     std::vector<DagPath> named;
     std::vector<SetMember> geometry;
     for (const SetMember& item : MembersOf(ObjectsOrSelection(call)))
@@ -124,8 +133,8 @@ const CommandFamily kDeformerCommands{
       kGeometryFlag,
       {"n", "name", "s"},
       {"tsb", "toSelectedBones"},
-      {"mi", "maximumInfluences", "i"},
-      {"inf", "influence"}}},
+      {"mi", "maximumInfluences", "i", Flag::kQueryable},
+      {"inf", "influence", "", Flag::kQueryable}}},
 };
 
 }  // namespace

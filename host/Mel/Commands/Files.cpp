@@ -167,12 +167,12 @@ const CommandFamily kFileCommands{
      PluginInfo,
      {1, 1},
      {kQueryFlag,
-      {"l", "loaded"},
-      {"vd", "vendor"},
-      {"v", "version"},
-      {"av", "apiVersion"},
-      {"c", "command"},
-      {"t", "translator"}}},
+      {"l", "loaded", "", Flag::kQueryable},
+      {"vd", "vendor", "", Flag::kQueryable},
+      {"v", "version", "", Flag::kQueryable},
+      {"av", "apiVersion", "", Flag::kQueryable},
+      {"c", "command", "", Flag::kQueryable},
+      {"t", "translator", "", Flag::kQueryable}}},
     {"file",
      FileCommand,
      {0, 1},
@@ -185,7 +185,7 @@ const CommandFamily kFileCommands{
       {"typ", "type", "s"},
       {"op", "options", "s"},
       {"rn", "rename", "s"},
-      {"sn", "sceneName"}}},
+      {"sn", "sceneName", "", Flag::kQueryable}}},
 };
 
 }  // namespace

@@ -138,7 +138,7 @@ Value SetInfinity(const Call& call) {
     return {};
 }
 
-constexpr Flag kChannelFlag{"at", "attribute", "s", Flag::kRepeatable};
+constexpr Flag kChannelFlag{"at", "attribute", "s", Flag::kRepeatable | Flag::kNarrowsQuery};
 constexpr Flag kKeyValueFlag{"v", "value", "f"};
 constexpr Flag kInTangentFlag{"itt", "inTangentType", "s"};
 constexpr Flag kOutTangentFlag{"ott", "outTangentType", "s"};
@@ -162,10 +162,10 @@ const CommandFamily kKeyCommands{
      {0, kMany},
      {kQueryFlag,
       kChannelFlag,
-      {"tc", "timeChange"},
-      {"vc", "valueChange"},
-      {"kc", "keyframeCount"},
-      {"n", "name"}}},
+      {"tc", "timeChange", "", Flag::kQueryable},
+      {"vc", "valueChange", "", Flag::kQueryable},
+      {"kc", "keyframeCount", "", Flag::kQueryable},
+      {"n", "name", "", Flag::kQueryable}}},
     {"setInfinity",
      SetInfinity,
      {0, kMany},

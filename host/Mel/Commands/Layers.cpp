@@ -66,7 +66,10 @@ const std::vector<Flag> kNewLayerFlags{
 const CommandFamily kLayerCommands{
     {"createDisplayLayer", CreateDisplayLayer, {0, kMany}, kNewLayerFlags},
     {"createRenderLayer", CreateRenderLayer, {0, kMany}, kNewLayerFlags},
-    {"editDisplayLayerMembers", EditDisplayLayerMembers, {1, kMany}, {kQueryFlag, {"nr", "noRecurse"}}},
+    {"editDisplayLayerMembers",
+     EditDisplayLayerMembers,
+     {1, kMany},
+     {kQueryFlag, {"nr", "noRecurse", "", Flag::kNarrowsQuery}}},
 };
 
 }  // namespace

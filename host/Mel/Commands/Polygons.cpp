@@ -1,5 +1,6 @@
 #include <maya/MDistance.h>
 
+#include <set>
 #include <span>
 
 #include "host/Graph/Connections.h"
@@ -82,9 +83,54 @@ Value AddPrimitive(const Call& call, std::span<const PrimitiveFlag> flags, std::
     return names;
 }
 
-Value PolyCube(const Call& call) { return AddPrimitive(call, kCubeFlags, "pCube#", "polyCube"); }
+/// The node itself, or the nearest one of the type in the history of the mesh at or below it, past any
+/// deformers.
+Node* FindPrimitive(const std::string& name, std::string_view historyType) {
+    Node& named = NodeNamed(name);
+    if (named.Type().Name() == historyType) return &named;
+    if (!named.IsDag()) return nullptr;
+    std::vector<Node*> pending{MeshPathOf(PathNamed(name)).node};
+    std::set<const Node*> seen(pending.begin(), pending.end());
+    for (size_t next = 0; next < pending.size(); ++next) {
+        if (pending[next]->Type().Name() == historyType) return pending[next];
+        for (const auto& [key, link] : Links(*pending[next])) {
+            if (link.source && seen.insert(link.source.node).second) pending.push_back(link.source.node);
+        }
+    }
+    return nullptr;
+}
 
-Value PolyPlane(const Call& call) { return AddPrimitive(call, kPlaneFlags, "pPlane#", "polyPlane"); }
+Node& PrimitiveNamed(const std::string& name, std::string_view historyType) {
+    if (Node* found = FindPrimitive(name, historyType)) return *found;
+    throw Error("Expected a " + std::string(historyType) + " node or a mesh made by one, found " + name);
+}
+
+/// The attributes of the history node, as the flags that set them name them.
+Value QueryPrimitive(const Call& call, std::span<const PrimitiveFlag> flags, std::string_view historyType) {
+    if (call.Objects().size() != 1) throw Error("Expected one object to query.");
+    const std::string_view queried = call.Queried();
+    if (queried == "constructionHistory") return FindPrimitive(call.Object(0), historyType) != nullptr;
+    Node& history = PrimitiveNamed(call.Object(0), historyType);
+    if (queried == "axis") return ReadForUi(history["axis"]);
+    for (const PrimitiveFlag& row : flags) {
+        if (row.flag != queried) continue;
+        const Plug plug = history[row.attribute];
+        return row.isDivisions ? Value(Read<int>(plug)) : Value(ToUi(plug, Read<double>(plug)));
+    }
+    throw Error("Flag -" + std::string(queried) + " cannot be queried.");
+}
+
+Value PolyCube(const Call& call) {
+    if (call.IsQuery()) return QueryPrimitive(call, kCubeFlags, "polyCube");
+    if (!call.Objects().empty()) throw Error("Expected no object, found " + call.Object(0));
+    return AddPrimitive(call, kCubeFlags, "pCube#", "polyCube");
+}
+
+Value PolyPlane(const Call& call) {
+    if (call.IsQuery()) return QueryPrimitive(call, kPlaneFlags, "polyPlane");
+    if (!call.Objects().empty()) throw Error("Expected no object, found " + call.Object(0));
+    return AddPrimitive(call, kPlaneFlags, "pPlane#", "polyPlane");
+}
 
 Value UvLink(const Call& call) {
     LinkUvSet(PlugNamed(call.Get("uvSet").ToString()), NodeNamed(call.Get("texture").ToString()));
@@ -94,26 +140,28 @@ Value UvLink(const Call& call) {
 const CommandFamily kPolygonCommands{
     {"polyCube",
      PolyCube,
-     {},
-     {{"n", "name", "s"},
-      {"ch", "constructionHistory", "b"},
-      {"w", "width", "f"},
-      {"h", "height", "f"},
-      {"d", "depth", "f"},
-      {"sx", "subdivisionsX", "i"},
-      {"sy", "subdivisionsY", "i"},
-      {"sz", "subdivisionsZ", "i"},
-      {"ax", "axis", "fff"}}},
+     {0, 1},
+     {kQueryFlag,
+      {"n", "name", "s"},
+      {"ch", "constructionHistory", "b", Flag::kQueryable},
+      {"w", "width", "f", Flag::kQueryable},
+      {"h", "height", "f", Flag::kQueryable},
+      {"d", "depth", "f", Flag::kQueryable},
+      {"sx", "subdivisionsX", "i", Flag::kQueryable},
+      {"sy", "subdivisionsY", "i", Flag::kQueryable},
+      {"sz", "subdivisionsZ", "i", Flag::kQueryable},
+      {"ax", "axis", "fff", Flag::kQueryable}}},
     {"polyPlane",
      PolyPlane,
-     {},
-     {{"n", "name", "s"},
-      {"ch", "constructionHistory", "b"},
-      {"w", "width", "f"},
-      {"h", "height", "f"},
-      {"sx", "subdivisionsX", "i"},
-      {"sy", "subdivisionsY", "i"},
-      {"ax", "axis", "fff"}}},
+     {0, 1},
+     {kQueryFlag,
+      {"n", "name", "s"},
+      {"ch", "constructionHistory", "b", Flag::kQueryable},
+      {"w", "width", "f", Flag::kQueryable},
+      {"h", "height", "f", Flag::kQueryable},
+      {"sx", "subdivisionsX", "i", Flag::kQueryable},
+      {"sy", "subdivisionsY", "i", Flag::kQueryable},
+      {"ax", "axis", "fff", Flag::kQueryable}}},
     {"uvLink", UvLink, {}, {{"m", "make"}, {"uvs", "uvSet", "s"}, {"t", "texture", "s"}}},
 };
 

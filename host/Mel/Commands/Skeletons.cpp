@@ -1,5 +1,7 @@
 // Making joints, and the IK handles of their chains.
 
+#include <maya/MDistance.h>
+
 #include "host/Graph/Connections.h"
 #include "host/Graph/Evaluate.h"
 #include "host/Mel/Command.h"
@@ -31,6 +33,21 @@ Value CreateJoint(const Call& call) {
     return UniqueName(joint);
 }
 
+/// Its position is in world space unless it is -relative; its orientation is its joint orient.
+Value QueryJoint(const Call& call) {
+    const std::vector<DagPath> objects = PathsOf(ObjectsOrSelection(call));
+    if (objects.size() != 1 || !objects[0].node->HasFn(MFn::kJoint))
+        throw Error("Expected one joint to query.");
+    Node& joint = *objects[0].node;
+    if (call.Queried() == "orientation") return ReadForUi(joint["jointOrient"]);
+    if (call.Has("relative")) return ReadForUi(joint["translate"]);
+    const MPoint place = MPoint() * WorldMatrix(objects[0]);
+    return std::vector{MDistance::internalToUI(place.x), MDistance::internalToUI(place.y),
+                       MDistance::internalToUI(place.z)};
+}
+
+Value RunJoint(const Call& call) { return call.IsQuery() ? QueryJoint(call) : CreateJoint(call); }
+
 Node& JointOfFlag(const Call& call, std::string_view flag) {
     Node& joint = NodeNamed(call.Get(flag).ToString());
     if (!joint.HasFn(MFn::kJoint))
@@ -55,7 +72,22 @@ Node& CreateEffector(Node& endJoint) {
     return effector;
 }
 
+/// The joint, effector or solver that the handle is connected to.
+Value QueryIkHandle(const Call& call) {
+    const std::vector<DagPath> objects = PathsOf(ObjectsOrSelection(call));
+    if (objects.size() != 1 || !objects[0].node->HasFn(MFn::kIkHandle))
+        throw Error("Expected one IK handle to query.");
+    const std::string_view queried = call.Queried();
+    const char* attribute = queried == "startJoint"    ? "startJoint"
+                            : queried == "endEffector" ? "endEffector"
+                                                       : "ikSolver";
+    const Plug source = Source((*objects[0].node)[attribute]);
+    return source ? UniqueName(*source.node) : std::string();
+}
+
 Value CreateIkHandle(const Call& call) {
+    if (call.IsQuery()) return QueryIkHandle(call);
+    if (!call.Objects().empty()) throw Error("Expected no object, found " + call.Object(0));
     Node &start = JointOfFlag(call, "startJoint"), &end = JointOfFlag(call, "endEffector");
     if (&start == &end || !IsAncestor(start, end))
         throw Error("Expected a joint below " + start.Name() + ", found " + end.Name());
@@ -73,13 +105,21 @@ Value CreateIkHandle(const Call& call) {
 
 const CommandFamily kSkeletonCommands{
     {"joint",
-     CreateJoint,
+     RunJoint,
      {0, 1},
-     {{"n", "name", "s"}, {"p", "position", "fff"}, {"r", "relative"}, {"o", "orientation", "fff"}}},
+     {kQueryFlag,
+      {"n", "name", "s"},
+      {"p", "position", "fff", Flag::kQueryable},
+      {"r", "relative", "", Flag::kNarrowsQuery},
+      {"o", "orientation", "fff", Flag::kQueryable}}},
     {"ikHandle",
      CreateIkHandle,
-     {},
-     {{"n", "name", "s"}, {"sj", "startJoint", "s"}, {"ee", "endEffector", "s"}, {"sol", "solver", "s"}}},
+     {0, 1},
+     {kQueryFlag,
+      {"n", "name", "s"},
+      {"sj", "startJoint", "s", Flag::kQueryable},
+      {"ee", "endEffector", "s", Flag::kQueryable},
+      {"sol", "solver", "s", Flag::kQueryable}}},
 };
 
 }  // namespace

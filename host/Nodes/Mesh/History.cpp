@@ -39,7 +39,7 @@ const NodeTypes kHistoryTypes{
     {.name = "polyPrimitive",
      .abstract = true,
      .attributes = {Typed("output", "out", MFn::kMeshData).Output(PrimitiveOutput),
-                    Xyz(Kind::kDistance, "axis", "ax", {0, 1, 0})}},
+                    Xyz(Kind::kDouble, "axis", "ax", {0, 1, 0})}},
     {.name = "polyCube",
      .base = "polyPrimitive",
      .fn = MFn::kPolyCube,
