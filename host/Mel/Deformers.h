@@ -17,5 +17,9 @@ Node& MakeDeformer(const Call& call, std::string_view type, const std::vector<Se
 Node& NamedDeformer(const Call& call, MFn::Type kind);
 /// The whole of "-edit -geometry shape ... deformer", which adds geometry.
 Value EditGeometry(const Call& call, MFn::Type kind);
+/// The names of the shapes that it deforms, which "-query -geometry" gives.
+Value GeometryNamesOf(Node& deformer);
+/// The whole of a query of a deformer whose only queryable flag is -geometry.
+Value QueryGeometry(const Call& call, MFn::Type kind);
 
 }  // namespace host::mel

@@ -23,4 +23,29 @@ TEST_F(ShapingDeformerCommands, ARefusalLeavesNothingBehind) {
     }
 }
 
+TEST_F(ShapingDeformerCommands, AnswerTheQueriesOfTheirSettings) {
+    Mel("polyCube -n body; curve -n rope -d 1 -p 0 0 0 -p 1 0 0; currentUnit -linear mm;"
+        "lattice -n cage -dv 3 4 5 body; wire -n tie -w rope -dds 0 2 -ce 0.5 body; cluster -n grip body;"
+        "sculpt -n push -mode flip -mxd 3 body; nonLinear -n arc -type bend -curvature 0.25 body");
+    const struct {
+        const char* query;
+        std::vector<std::string> answer;
+    } cases[] = {
+        {"lattice -q -dv cage", {"3", "4", "5"}},
+        {"lattice -q -g cage", {"bodyShape"}},
+        {"wire -q -w tie", {"rope"}},
+        {"wire -q -dds tie", {"2"}},
+        {"wire -q -ce tie", {"0.5"}},
+        {"cluster -q -g grip", {"bodyShape"}},
+        {"deformer -q -g grip", {"bodyShape"}},
+        {"sculpt -q -mode push", {"flip"}},
+        {"sculpt -q -mxd push", {"3"}},
+        {"nonLinear -q -curvature arc", {"0.25"}},
+    };
+    for (const auto& [query, answer] : cases) EXPECT_EQ(MelStrings(query), answer) << query;
+    EXPECT_THAT(MelError("lattice -q -oc cage"),
+                testing::HasSubstr("Flag -objectCentered cannot be queried"));
+    EXPECT_THAT(MelError("nonLinear -q -amplitude arc"), testing::HasSubstr("arc has no amplitude"));
+}
+
 }  // namespace

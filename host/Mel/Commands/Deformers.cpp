@@ -29,6 +29,18 @@ Node& NamedDeformer(const Call& call, MFn::Type kind) {
     return deformer;
 }
 
+Value GeometryNamesOf(Node& deformer) {
+    std::vector<std::string> names;
+    for (Node* shape : OutputShapesOf(deformer)) names.push_back(UniqueName(*shape));
+    return names;
+}
+
+Value QueryGeometry(const Call& call, MFn::Type kind) {
+    Node& deformer = NamedDeformer(call, kind);
+    call.Queried();
+    return GeometryNamesOf(deformer);
+}
+
 Value EditGeometry(const Call& call, MFn::Type kind) {
     Node& deformer = NamedDeformer(call, kind);
     MSelectionList items;
@@ -48,11 +60,13 @@ namespace {
 
 Value RunDeformer(const Call& call) {
     if (call.Has("edit")) return EditGeometry(call, MFn::kGeometryFilt);
+    if (call.IsQuery()) return QueryGeometry(call, MFn::kGeometryFilt);
     return std::vector{MakeDeformer(call, call.Get("type").ToString(), GeometryOf(call)).Name()};
 }
 
 Value RunCluster(const Call& call) {
     if (call.Has("edit")) return EditGeometry(call, MFn::kCluster);
+    if (call.IsQuery()) return QueryGeometry(call, MFn::kCluster);
     Node& cluster = MakeDeformer(call, "cluster", GeometryOf(call));
     Node& handle = CreateClusterHandle(cluster);
     SelectOnly(handle);
@@ -88,18 +102,11 @@ std::vector<DagPath> JointsToBind(const std::vector<DagPath>& named, bool wholeS
     return joints;
 }
 
-/// The names of the shapes that it deforms.
-Value NamesOfGeometry(Node& deformer) {
-    std::vector<std::string> names;
-    for (Node* shape : OutputShapesOf(deformer)) names.push_back(UniqueName(*shape));
-    return names;
-}
-
 Value QuerySkin(const Call& call) {
     Node& skin = NamedDeformer(call, MFn::kSkinClusterFilter);
     const std::string_view queried = call.Queried();
     if (queried == "maximumInfluences") return Read<int>(skin["maxInfluences"]);
-    if (queried == "geometry") return NamesOfGeometry(skin);
+    if (queried == "geometry") return GeometryNamesOf(skin);
     std::vector<std::string> names;
     for (const Influence& influence : InfluencesOf(skin)) names.push_back(influence.path.PartialName());
     return names;
@@ -122,8 +129,11 @@ const CommandFamily kDeformerCommands{
     {"deformer",
      RunDeformer,
      {0, kMany},
-     {kEditFlag, kGeometryFlag, kFrontOfChainFlag, {"n", "name", "s"}, {"typ", "type", "s"}}},
-    {"cluster", RunCluster, {0, kMany}, {kEditFlag, kGeometryFlag, kFrontOfChainFlag, {"n", "name", "s"}}},
+     {kEditFlag, kQueryFlag, kGeometryFlag, kFrontOfChainFlag, {"n", "name", "s"}, {"typ", "type", "s"}}},
+    {"cluster",
+     RunCluster,
+     {0, kMany},
+     {kEditFlag, kQueryFlag, kGeometryFlag, kFrontOfChainFlag, {"n", "name", "s"}}},
     {"blendShape", RunBlendShape, {0, kMany}, {kFrontOfChainFlag, {"n", "name", "s"}}},
     {"skinCluster",
      RunSkinCluster,

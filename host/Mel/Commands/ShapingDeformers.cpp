@@ -1,6 +1,7 @@
 // The commands of the deformers that follow a lattice, a curve, a sphere or a formula.
 
 #include <algorithm>
+#include <span>
 
 #include "host/Graph/Connections.h"
 #include "host/Graph/Evaluate.h"
@@ -23,8 +24,72 @@ void SetFromNumberFlag(const Call& call, std::string_view flag, const Plug& plug
     if (call.Has(flag)) Write(plug, FromUi(plug, call.Get(flag).ToFloat()));
 }
 
+/// Reads a number in the UI unit, or an enumeration by the word that sets it.
+Value QueryValue(const Plug& plug, std::span<const Word<int>> words = {}) {
+    if (words.empty()) return ToUi(plug, Read<double>(plug));
+    const int meaning = Read<int>(plug);
+    for (const auto& [word, value] : words) {
+        if (value == meaning) return std::string(word);
+    }
+    return meaning;
+}
+
+Value QueryLattice(const Call& call) {
+    Node& ffd = NamedDeformer(call, MFn::kFfd);
+    if (call.Queried() == "geometry") return GeometryNamesOf(ffd);
+    Node& lattice = DeformedLatticeOf(ffd);
+    return std::vector{Read<int>(lattice["sDivisions"]), Read<int>(lattice["tDivisions"]),
+                       Read<int>(lattice["uDivisions"])};
+}
+
+/// The curves by their transforms, as -wire names them, and their dropoff distances, each after its number.
+Value QueryWire(const Call& call) {
+    Node& wire = NamedDeformer(call, MFn::kWire);
+    const std::string_view queried = call.Queried();
+    if (queried == "geometry") return GeometryNamesOf(wire);
+    const std::vector<int>& wires = wire["deformedWire"].Elements();
+    if (queried == "wire") {
+        std::vector<std::string> names;
+        for (const int index : wires) {
+            const Plug source = Source(wire["deformedWire"].Element(index));
+            if (source) names.push_back(UniqueName(*source.node->Parents().front()));
+        }
+        return names;
+    }
+    if (queried == "dropoffDistance") {
+        std::vector<double> distances;
+        for (size_t i = 0; i < wires.size(); ++i) {
+            const Plug plug = PlugOfWire(wire, "dropoffDistance", i);
+            distances.push_back(ToUi(plug, Read<double>(plug)));
+        }
+        return distances;
+    }
+    return QueryValue(wire[queried]);
+}
+
+Value QuerySculpt(const Call& call) {
+    Node& sculpt = NamedDeformer(call, MFn::kSculpt);
+    const std::string_view queried = call.Queried();
+    if (queried == "geometry") return GeometryNamesOf(sculpt);
+    if (queried == "mode") return QueryValue(sculpt["mode"], kSculptModes);
+    if (queried == "insideMode") return QueryValue(sculpt["insideMode"], kSculptInsideModes);
+    if (queried == "dropoffType") return QueryValue(sculpt["dropoffType"], kSculptDropoffTypes);
+    return QueryValue(sculpt[queried == "maxDisplacement" ? "maximumDisplacement" : "dropoffDistance"]);
+}
+
+/// A value that the kind of the deformer does not have is refused.
+Value QueryNonLinear(const Call& call) {
+    Node& deformer = NamedDeformer(call, MFn::kNonLinear);
+    const std::string_view queried = call.Queried();
+    if (queried == "geometry") return GeometryNamesOf(deformer);
+    const Plug plug = FindPlug(deformer, queried);
+    if (!plug) throw Error(deformer.Name() + " has no " + std::string(queried) + ".");
+    return QueryValue(plug);
+}
+
 Value RunLattice(const Call& call) {
     if (call.Has("edit")) return EditGeometry(call, MFn::kFfd);
+    if (call.IsQuery()) return QueryLattice(call);
     Divisions divisions{2, 5, 2};
     if (const std::vector<Value> given = call.Values("divisions"); !given.empty()) {
         const auto count = [&](size_t axis) {
@@ -44,6 +109,7 @@ Value RunLattice(const Call& call) {
 
 Value RunWire(const Call& call) {
     if (call.Has("edit")) return EditGeometry(call, MFn::kWire);
+    if (call.IsQuery()) return QueryWire(call);
     std::vector<DagPath> curves;
     for (const Value& name : call.Values("wire")) curves.push_back(WireCurveOf(PathNamed(name.ToString())));
     const std::vector<Value> dropoffs = call.Values("dropoffDistance");
@@ -66,6 +132,7 @@ Value RunWire(const Call& call) {
 
 Value RunSculpt(const Call& call) {
     if (call.Has("edit")) return EditGeometry(call, MFn::kSculpt);
+    if (call.IsQuery()) return QuerySculpt(call);
     const int mode = MeaningOf(kSculptModes, call.String("mode", "stretch"));
     const int insideMode = MeaningOf(kSculptInsideModes, call.String("insideMode", "even"));
     const int dropoffType = MeaningOf(kSculptDropoffTypes, call.String("dropoffType", "linear"));
@@ -100,6 +167,7 @@ const NonLinearKind& NonLinearKindOf(const Call& call) {
 
 Value RunNonLinear(const Call& call) {
     if (call.Has("edit")) return EditGeometry(call, MFn::kNonLinear);
+    if (call.IsQuery()) return QueryNonLinear(call);
     const NonLinearKind& kind = NonLinearKindOf(call);
     Node& deformer = CreateNonLinear(kind, call.String("name"), GeometryOf(call));
     for (const AttributeRow& value : kind.values)
@@ -111,12 +179,12 @@ Value RunNonLinear(const Call& call) {
 
 /// Each value of each kind is a flag under the names of its attribute.
 std::vector<Flag> NonLinearFlags() {
-    std::vector<Flag> flags{kEditFlag, kGeometryFlag, {"n", "name", "s"}, {"typ", "type", "s"}};
+    std::vector<Flag> flags{kEditFlag, kQueryFlag, kGeometryFlag, {"n", "name", "s"}, {"typ", "type", "s"}};
     for (const NonLinearKind& kind : NonLinearKinds()) {
         for (const AttributeRow& value : kind.values) {
             const auto isSame = [&](const Flag& flag) { return flag.longName == value.longName; };
             if (std::none_of(flags.begin(), flags.end(), isSame))
-                flags.push_back({value.shortName, value.longName, "f"});
+                flags.push_back({value.shortName, value.longName, "f", Flag::kQueryable});
         }
     }
     return flags;
@@ -127,34 +195,37 @@ const CommandFamily kShapingDeformerCommands{
      RunLattice,
      {0, kMany},
      {kEditFlag,
+      kQueryFlag,
       kGeometryFlag,
       {"n", "name", "s"},
-      {"dv", "divisions", "iii"},
+      {"dv", "divisions", "iii", Flag::kQueryable},
       {"oc", "objectCentered", "b"}}},
     {"wire",
      RunWire,
      {0, kMany},
      {kEditFlag,
+      kQueryFlag,
       kGeometryFlag,
       kFrontOfChainFlag,
       {"n", "name", "s"},
-      {"w", "wire", "s", Flag::kRepeatable},
-      {"dds", "dropoffDistance", "if", Flag::kRepeatable},
-      {"en", "envelope", "f"},
-      {"ce", "crossingEffect", "f"},
-      {"li", "localInfluence", "f"}}},
+      {"w", "wire", "s", Flag::kRepeatable | Flag::kQueryable},
+      {"dds", "dropoffDistance", "if", Flag::kRepeatable | Flag::kQueryable},
+      {"en", "envelope", "f", Flag::kQueryable},
+      {"ce", "crossingEffect", "f", Flag::kQueryable},
+      {"li", "localInfluence", "f", Flag::kQueryable}}},
     {"sculpt",
      RunSculpt,
      {0, kMany},
      {kEditFlag,
+      kQueryFlag,
       kGeometryFlag,
       kFrontOfChainFlag,
       {"n", "name", "s"},
-      {"m", "mode", "s"},
-      {"im", "insideMode", "s"},
-      {"mxd", "maxDisplacement", "f"},
-      {"drt", "dropoffType", "s"},
-      {"dds", "dropoffDistance", "f"}}},
+      {"m", "mode", "s", Flag::kQueryable},
+      {"im", "insideMode", "s", Flag::kQueryable},
+      {"mxd", "maxDisplacement", "f", Flag::kQueryable},
+      {"drt", "dropoffType", "s", Flag::kQueryable},
+      {"dds", "dropoffDistance", "f", Flag::kQueryable}}},
     {"nonLinear", RunNonLinear, {0, kMany}, NonLinearFlags()},
 };
 
