@@ -109,6 +109,36 @@ TEST_F(MelCommands, QueriesAnswerWhereMayaDoesAndRefuseAFlagByName) {
     for (const auto& [query, error] : refusals) EXPECT_THAT(MelError(query), HasSubstr(error)) << query;
 }
 
+TEST_F(MelCommands, QueriesGiveBackWhatTheFlagsSet) {
+    Mel("createNode transform -n a; addAttr -ln spread -sn spr -at double3 a; addAttr -ln spreadX -p spread "
+        "a;"
+        "addAttr -ln spreadY -p spread a; addAttr -ln spreadZ -p spread a; addAttr -ln gain -at doubleLinear "
+        "-dv 2 -k 1 a; addAttr -ln notes -dt \"string\" -m a;"
+        "setKeyframe -t 1 -v 0 a.tx; setKeyframe -t 2 -v 1 a.tx; setInfinity -pri cycle -poi oscillate a.tx;"
+        "emitter -n jet -type direction -r 25 -pos 1 2 3; currentUnit -linear mm");
+    const struct {
+        const char* query;
+        std::vector<std::string> answer;
+    } cases[] = {
+        {"addAttr -q -at a.spread", {"double3"}},
+        {"addAttr -q -sn a.spread", {"spr"}},
+        {"addAttr -q -nc a.spread", {"3"}},
+        {"addAttr -q -p a.spreadY", {"spread"}},
+        {"addAttr -q -at a.gain", {"doubleLinear"}},
+        {"addAttr -q -dv a.gain", {"20"}},
+        {"addAttr -q -k a.gain", {"1"}},
+        {"addAttr -q -dt a.notes", {"string"}},
+        {"addAttr -q -m a.notes", {"1"}},
+        {"setInfinity -q -pri a.tx", {"cycle"}},
+        {"setInfinity -q -poi a.tx", {"oscillate"}},
+        {"emitter -q -type jet", {"direction"}},
+        {"emitter -q -r jet", {"25"}},
+        {"emitter -q -pos jet", {"10", "20", "30"}},
+    };
+    for (const auto& [query, answer] : cases) EXPECT_EQ(MelStrings(query), answer) << query;
+    EXPECT_THAT(MelError("setInfinity -q -pri -poi a.tx"), HasSubstr("Expected one flag to query"));
+}
+
 TEST_F(MelCommands, AttributesAreSetAndReadInUiUnits) {
     Mel("createNode transform -n a; currentUnit -linear m; setAttr a.translate 1 -2 3e-2; setAttr a.rz 90");
     EXPECT_DOUBLE_EQ(GetPlug("a.ty").asDouble(), -200);

@@ -251,6 +251,9 @@ TEST_F(HostMesh, ATextureUsesTheFirstUvSetUntilItIsLinked) {
     Mel("uvLink -make -uvSet pCubeShape1.uvSet[1].uvSetName -texture used;");
     EXPECT_EQ(texturesOf("map1"), 0u);
     EXPECT_EQ(texturesOf("second"), 1u);
+    EXPECT_THAT(MelStrings("uvLink -q -texture used"), ElementsAre("pCubeShape1.uvSet[1].uvSetName"));
+    EXPECT_THAT(MelStrings("uvLink -q -uvSet pCubeShape1.uvSet[1].uvSetName"), ElementsAre("used"));
+    EXPECT_THAT(MelStrings("uvLink -q -uvSet pCubeShape1.uvSet[0].uvSetName"), testing::IsEmpty());
 }
 
 }  // namespace

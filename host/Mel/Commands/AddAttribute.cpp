@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/Mel/Scene.h"
+#include "host/Mel/Units.h"
 #include "host/Mel/Words.h"
 #include "host/Nodes/Rows.h"
 
@@ -97,7 +98,55 @@ void AddWhenFinished(Node& node, UnfinishedAttribute attribute) {
     unfinished.push_back(std::move(attribute));
 }
 
+/// The word that made the attribute, as far as its kind tells it: a compound of two or three numbers of one
+/// kind is "double3" and the like.
+std::string TypeWordOf(const Attribute& attribute) {
+    AttributeShape shape{attribute.Kind()};
+    if (attribute.IsNumberTuple() && attribute.Children().size() <= 3) {
+        shape = {attribute.Children().front()->Kind(), static_cast<int>(attribute.Children().size())};
+        for (const auto& child : attribute.Children()) {
+            if (child->Kind() != shape.kind) return "compound";
+        }
+    }
+    const std::pair<AttributeKind, std::string_view> kTuples[] = {{AttributeKind::kShort, "short"},
+                                                                  {AttributeKind::kInt, "long"},
+                                                                  {AttributeKind::kFloat, "float"},
+                                                                  {AttributeKind::kDouble, "double"}};
+    for (const auto& [kind, stem] : kTuples) {
+        if (shape.children > 1 && shape.kind == kind)
+            return std::string(stem) + std::to_string(shape.children);
+    }
+    if (shape.children > 1) return "compound";
+    for (const auto& [text, meaning] : kAttributeTypes) {
+        if (meaning.kind == shape.kind && meaning.children == 0) return std::string(text);
+    }
+    return "typed";
+}
+
+/// What the flags would have made the attribute with. The object is the plug.
+Value QueryAttribute(const Call& call) {
+    if (call.Objects().size() != 1) throw Error("Expected one attribute to query.");
+    const Plug plug = PlugNamed(call.Object(0));
+    const Attribute& attribute = *plug.attribute;
+    const std::string_view queried = call.Queried();
+    if (queried == "longName") return attribute.Name();
+    if (queried == "shortName") return attribute.ShortName();
+    if (queried == "attributeType") return TypeWordOf(attribute);
+    if (queried == "dataType") {
+        for (const auto& [text, meaning] : kDataTypes) {
+            if (meaning.kind == attribute.Kind()) return std::vector{std::string(text)};
+        }
+        return std::vector<std::string>();
+    }
+    if (queried == "defaultValue") return ToUi(plug, attribute.row.initial.number);
+    if (queried == "keyable") return attribute.row.keyable;
+    if (queried == "multi") return attribute.row.array;
+    if (queried == "parent") return attribute.Parent() ? attribute.Parent()->Name() : std::string();
+    return static_cast<int>(attribute.Children().size());
+}
+
 Value AddAttributeCommand(const Call& call) {
+    if (call.IsQuery()) return QueryAttribute(call);
     for (const DagPath& path : TargetsOf(call)) AddWhenFinished(*path.node, DescribeAttribute(call));
     return {};
 }
@@ -106,15 +155,16 @@ const CommandFamily kAddAttributeCommands{
     {"addAttr",
      AddAttributeCommand,
      {0, kMany},
-     {{"ln", "longName", "s"},
-      {"sn", "shortName", "s"},
-      {"at", "attributeType", "s"},
-      {"dt", "dataType", "s"},
-      {"dv", "defaultValue", "f"},
-      {"k", "keyable", "b"},
-      {"m", "multi"},
-      {"p", "parent", "s"},
-      {"nc", "numberOfChildren", "i"}}},
+     {kQueryFlag,
+      {"ln", "longName", "s", Flag::kQueryable},
+      {"sn", "shortName", "s", Flag::kQueryable},
+      {"at", "attributeType", "s", Flag::kQueryable},
+      {"dt", "dataType", "s", Flag::kQueryable},
+      {"dv", "defaultValue", "f", Flag::kQueryable},
+      {"k", "keyable", "b", Flag::kQueryable},
+      {"m", "multi", "", Flag::kQueryable},
+      {"p", "parent", "s", Flag::kQueryable},
+      {"nc", "numberOfChildren", "i", Flag::kQueryable}}},
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "host/Graph/Evaluate.h"
 #include "host/Mel/Command.h"
 #include "host/Mel/Scene.h"
+#include "host/Mel/Units.h"
 #include "host/Mel/Words.h"
 #include "host/Nodes/Rows.h"
 #include "host/Nodes/Sets/Sets.h"
@@ -61,8 +62,19 @@ void EmitFrom(const DagPath& shape, const Plug& geometry, Node& emitter) {
     Connect(connector["ownerCentroid"], emitter["ownerCentroid"]);
 }
 
+Value QueryEmitter(const Call& call) {
+    if (call.Objects().size() != 1) throw Error("Expected one emitter to query.");
+    Node& emitter = NodeNamed(call.Object(0));
+    if (!emitter.HasFn(MFn::kEmitter)) throw Error("Expected an emitter, found " + emitter.Name());
+    const std::string_view queried = call.Queried();
+    if (queried == "type") return WordFor(kEmissionWords, Read<Emission>(emitter["emitterType"]));
+    if (queried == "rate") return Read<double>(emitter["rate"]);
+    return ReadForUi(emitter["translate"]);
+}
+
 /// At the position if one is given, else on the named or selected object, else at the origin.
 Value CreateEmitter(const Call& call) {
+    if (call.IsQuery()) return QueryEmitter(call);
     const Emission emission = MeaningOf(kEmissionWords, call.String("type", "omni"));
     const std::vector<DagPath> owners =
         call.Has("position") ? std::vector<DagPath>() : PathsOf(ObjectsOrSelection(call));
@@ -136,7 +148,11 @@ const CommandFamily kDynamicsCommands{
     {"emitter",
      CreateEmitter,
      {0, 1},
-     {{"n", "name", "s"}, {"typ", "type", "s"}, {"r", "rate", "f"}, {"pos", "position", "fff"}}},
+     {kQueryFlag,
+      {"n", "name", "s"},
+      {"typ", "type", "s", Flag::kQueryable},
+      {"r", "rate", "f", Flag::kQueryable},
+      {"pos", "position", "fff", Flag::kQueryable}}},
     {"connectDynamic",
      ConnectDynamic,
      {0, kMany},

@@ -129,6 +129,13 @@ Value QueryKeys(const Call& call) {
 Value SetInfinity(const Call& call) {
     const std::vector<Node*> curves = CurvesOf(call);
     if (curves.empty()) throw Error("Nothing there is animated.");
+    if (call.IsQuery()) {
+        const char* attribute = call.Queried() == "preInfinite" ? "preInfinity" : "postInfinity";
+        std::vector<std::string> words;
+        for (Node* curve : curves)
+            words.push_back(WordFor(kInfinityTypes, Read<MFnAnimCurve::InfinityType>((*curve)[attribute])));
+        return words;
+    }
     for (Node* curve : curves) {
         if (call.Has("preInfinite"))
             Write((*curve)["preInfinity"], MeaningOf(kInfinityTypes, call.String("preInfinite")));
@@ -169,7 +176,10 @@ const CommandFamily kKeyCommands{
     {"setInfinity",
      SetInfinity,
      {0, kMany},
-     {kChannelFlag, {"pri", "preInfinite", "s"}, {"poi", "postInfinite", "s"}}},
+     {kQueryFlag,
+      kChannelFlag,
+      {"pri", "preInfinite", "s", Flag::kQueryable},
+      {"poi", "postInfinite", "s", Flag::kQueryable}}},
 };
 
 }  // namespace

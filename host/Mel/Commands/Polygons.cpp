@@ -132,7 +132,20 @@ Value PolyPlane(const Call& call) {
     return AddPrimitive(call, kPlaneFlags, "pPlane#", "polyPlane");
 }
 
+/// With -texture, the uv sets that it is linked to; with -uvSet, the textures that are linked to it.
+Value QueryUvLinks(const Call& call) {
+    std::vector<std::string> names;
+    if (call.Has("texture")) {
+        for (const Plug& set : UvSetsLinkedTo(NodeNamed(call.String("texture")))) names.push_back(set.Name());
+    } else {
+        for (const Node* texture : TexturesLinkedTo(PlugNamed(call.Get("uvSet").ToString())))
+            names.push_back(texture->Name());
+    }
+    return names;
+}
+
 Value UvLink(const Call& call) {
+    if (call.IsQuery()) return QueryUvLinks(call);
     LinkUvSet(PlugNamed(call.Get("uvSet").ToString()), NodeNamed(call.Get("texture").ToString()));
     return {};
 }
@@ -162,7 +175,13 @@ const CommandFamily kPolygonCommands{
       {"sx", "subdivisionsX", "i", Flag::kQueryable},
       {"sy", "subdivisionsY", "i", Flag::kQueryable},
       {"ax", "axis", "fff", Flag::kQueryable}}},
-    {"uvLink", UvLink, {}, {{"m", "make"}, {"uvs", "uvSet", "s"}, {"t", "texture", "s"}}},
+    {"uvLink",
+     UvLink,
+     {},
+     {kQueryFlag,
+      {"m", "make"},
+      {"uvs", "uvSet", "s", Flag::kNarrowsQuery},
+      {"t", "texture", "s", Flag::kNarrowsQuery}}},
 };
 
 }  // namespace

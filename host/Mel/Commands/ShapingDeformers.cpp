@@ -1,7 +1,6 @@
 // The commands of the deformers that follow a lattice, a curve, a sphere or a formula.
 
 #include <algorithm>
-#include <span>
 
 #include "host/Graph/Connections.h"
 #include "host/Graph/Evaluate.h"
@@ -24,15 +23,8 @@ void SetFromNumberFlag(const Call& call, std::string_view flag, const Plug& plug
     if (call.Has(flag)) Write(plug, FromUi(plug, call.Get(flag).ToFloat()));
 }
 
-/// Reads a number in the UI unit, or an enumeration by the word that sets it.
-Value QueryValue(const Plug& plug, std::span<const Word<int>> words = {}) {
-    if (words.empty()) return ToUi(plug, Read<double>(plug));
-    const int meaning = Read<int>(plug);
-    for (const auto& [word, value] : words) {
-        if (value == meaning) return std::string(word);
-    }
-    return meaning;
-}
+/// A number in the UI unit.
+Value QueryValue(const Plug& plug) { return ToUi(plug, Read<double>(plug)); }
 
 Value QueryLattice(const Call& call) {
     Node& ffd = NamedDeformer(call, MFn::kFfd);
@@ -71,9 +63,9 @@ Value QuerySculpt(const Call& call) {
     Node& sculpt = NamedDeformer(call, MFn::kSculpt);
     const std::string_view queried = call.Queried();
     if (queried == "geometry") return GeometryNamesOf(sculpt);
-    if (queried == "mode") return QueryValue(sculpt["mode"], kSculptModes);
-    if (queried == "insideMode") return QueryValue(sculpt["insideMode"], kSculptInsideModes);
-    if (queried == "dropoffType") return QueryValue(sculpt["dropoffType"], kSculptDropoffTypes);
+    if (queried == "mode") return WordFor(kSculptModes, Read<int>(sculpt["mode"]));
+    if (queried == "insideMode") return WordFor(kSculptInsideModes, Read<int>(sculpt["insideMode"]));
+    if (queried == "dropoffType") return WordFor(kSculptDropoffTypes, Read<int>(sculpt["dropoffType"]));
     return QueryValue(sculpt[queried == "maxDisplacement" ? "maximumDisplacement" : "dropoffDistance"]);
 }
 

@@ -1,5 +1,6 @@
 #include "host/Nodes/Mesh/UvLinks.h"
 
+#include <algorithm>
 #include <unordered_set>
 
 #include "host/Graph/Connections.h"
@@ -61,6 +62,39 @@ const NodeTypes kUvChooserType{
 };
 
 }  // namespace
+
+std::vector<Plug> UvSetsLinkedTo(Node& texture) {
+    if (!Is2dTexture(texture)) throw Error("Expected a 2D texture, found " + texture.Name());
+    std::vector<Plug> sets;
+    if (Node* chooser = UvChooserOf(texture)) {
+        const Plug choices = (*chooser)["uvSets"];
+        for (const int index : choices.Elements()) {
+            if (const Plug set = Source(choices.Element(index))) sets.push_back(set);
+        }
+    }
+    return sets;
+}
+
+std::vector<Node*> TexturesLinkedTo(const Plug& uvSetName) {
+    std::vector<Node*> textures;
+    for (const Plug& choice : Destinations(uvSetName)) {
+        if (!choice.node->HasFn(MFn::kUvChooser)) continue;
+        for (const Plug& fed : Destinations((*choice.node)["outUv"])) {
+            std::vector<Node*> candidates{fed.node};
+            if (fed.node->HasFn(MFn::kPlace2dTexture)) {
+                for (const auto& [key, link] : Links(*fed.node)) {
+                    for (const Plug& destination : link.destinations) candidates.push_back(destination.node);
+                }
+            }
+            for (Node* candidate : candidates) {
+                if (Is2dTexture(*candidate) && UvChooserOf(*candidate) == choice.node &&
+                    std::find(textures.begin(), textures.end(), candidate) == textures.end())
+                    textures.push_back(candidate);
+            }
+        }
+    }
+    return textures;
+}
 
 void LinkUvSet(const Plug& uvSetName, Node& texture) {
     if (!uvSetName.node->HasFn(MFn::kMesh) || uvSetName.attribute->Name() != "uvSetName" ||
