@@ -115,7 +115,8 @@ TEST_F(MelCommands, QueriesGiveBackWhatTheFlagsSet) {
         "addAttr -ln spreadY -p spread a; addAttr -ln spreadZ -p spread a; addAttr -ln gain -at doubleLinear "
         "-dv 2 -k 1 a; addAttr -ln notes -dt \"string\" -m a;"
         "setKeyframe -t 1 -v 0 a.tx; setKeyframe -t 2 -v 1 a.tx; setInfinity -pri cycle -poi oscillate a.tx;"
-        "emitter -n jet -type direction -r 25 -pos 1 2 3; currentUnit -linear mm");
+        "emitter -n jet -type direction -r 25 -pos 1 2 3; setDrivenKeyframe -cd a.tx -v 1 a.ty;"
+        "currentUnit -linear mm");
     const struct {
         const char* query;
         std::vector<std::string> answer;
@@ -134,6 +135,8 @@ TEST_F(MelCommands, QueriesGiveBackWhatTheFlagsSet) {
         {"emitter -q -type jet", {"direction"}},
         {"emitter -q -r jet", {"25"}},
         {"emitter -q -pos jet", {"10", "20", "30"}},
+        {"setDrivenKeyframe -q -cd a.ty", {"a.translateX"}},
+        {"setDrivenKeyframe -q -cd a.tx", {}},
     };
     for (const auto& [query, answer] : cases) EXPECT_EQ(MelStrings(query), answer) << query;
     EXPECT_THAT(MelError("setInfinity -q -pri -poi a.tx"), HasSubstr("Expected one flag to query"));

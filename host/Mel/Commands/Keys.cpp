@@ -1,5 +1,7 @@
 // Setting and querying the keys of animation curves.
 
+#include <algorithm>
+
 #include "host/Graph/Connections.h"
 #include "host/Graph/Evaluate.h"
 #include "host/Mel/Scene.h"
@@ -97,7 +99,21 @@ Value SetKeyframe(const Call& call) {
         call, call.Has("time") ? RequireTime(call.Get("time")).as(MTime::kSeconds) : CurrentTime(), {});
 }
 
+/// The plugs that drive the curves of the channels, each once.
+Value QueryDrivers(const Call& call) {
+    call.Queried();
+    std::vector<std::string> drivers;
+    for (Node* curve : CurvesOf(call)) {
+        const Plug driver = Source((*curve)["input"]);
+        if (!driver || IsTimeDriven(*curve)) continue;
+        if (std::find(drivers.begin(), drivers.end(), driver.Name()) == drivers.end())
+            drivers.push_back(driver.Name());
+    }
+    return drivers;
+}
+
 Value SetDrivenKeyframe(const Call& call) {
+    if (call.IsQuery()) return QueryDrivers(call);
     const Plug driver = PlugNamed(call.Get("currentDriver").ToString());
     const double now = Read<double>(driver);
     return KeyChannels(
@@ -158,11 +174,12 @@ const CommandFamily kKeyCommands{
     {"setDrivenKeyframe",
      SetDrivenKeyframe,
      {0, kMany},
-     {kChannelFlag,
+     {kQueryFlag,
+      kChannelFlag,
       kKeyValueFlag,
       kInTangentFlag,
       kOutTangentFlag,
-      {"cd", "currentDriver", "s"},
+      {"cd", "currentDriver", "s", Flag::kQueryable},
       {"dv", "driverValue", "f"}}},
     {"keyframe",
      QueryKeys,
