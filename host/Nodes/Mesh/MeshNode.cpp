@@ -19,11 +19,15 @@ struct MeshState {
     mutable std::optional<std::pair<uint64_t, double>> offsetsAsOf;  ///< The scene's changes and time.
     /// The primitive node that the mesh was last made from, and the count of its changes then.
     mutable std::pair<const Node*, uint64_t> madeFrom{nullptr, 0};
+    /// The scene's changes when the history was last looked at: nothing can have changed there since.
+    mutable std::optional<uint64_t> historySeenAt;
 };
 
 /// A mesh whose history starts with a primitive node is made anew when that node has changed. Edits made
 /// since then are lost, as they would be in Maya when they are no part of the history.
 void FollowPrimitive(Node& shape, const MeshState& state) {
+    if (state.historySeenAt == SceneChanges()) return;
+    state.historySeenAt = SceneChanges();
     const Plug source = Source(shape["inMesh"]);
     if (!source || !source.node->Type().IsA("polyPrimitive")) return;
     const std::pair madeFrom(static_cast<const Node*>(source.node), source.node->plugs.revision);
