@@ -91,6 +91,7 @@ TEST_F(MelCommands, QueriesAnswerWhereMayaDoesAndRefuseAFlagByName) {
         {"skinCluster -q -inf skin", {"hip", "knee"}},
     };
     for (const auto& [query, answer] : names) EXPECT_EQ(MelStrings(query), answer) << query;
+    EXPECT_EQ(MelString("pointConstraint -q -n box"), "box_pointConstraint1");
 
     const struct {
         const char* query;

@@ -187,6 +187,7 @@ Value QueryConstraint(const ConstraintKind& kind, const DagPath& object, const s
     Node* const constraint = FindConstraintOn(kind, object);
     if (!constraint) throw Error(object.PartialName() + " has no " + kind.type + ".");
     const std::string_view queried = call.Queried();
+    if (queried == "name") return UniqueName(*constraint);
     if (queried != "weight") return ReadForUi((*constraint)[queried]);
 
     std::vector<double> weights;
@@ -238,8 +239,10 @@ Value ConstraintCommand(const Call& call) {
 
 template <const ConstraintKind& kKind>
 Command ConstraintRow(std::vector<Flag> flags = {}) {
-    flags.insert(flags.end(),
-                 {{"n", "name", "s"}, {"w", "weight", "f", Flag::kQueryable}, kEditFlag, kQueryFlag});
+    flags.insert(flags.end(), {{"n", "name", "s", Flag::kQueryable},
+                               {"w", "weight", "f", Flag::kQueryable},
+                               kEditFlag,
+                               kQueryFlag});
     return {kKind.type, ConstraintCommand<kKind>, {0, kMany}, std::move(flags)};
 }
 
