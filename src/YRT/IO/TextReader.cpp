@@ -1,9 +1,12 @@
 #include <YRT/IO/TextReader.h>
 
 #include <YRT/Core/Logger.h>
+#include <YRT/IO/WorkerPool.h>
+#include <fast_float.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <istream>
 #include <iterator>
@@ -28,15 +31,65 @@ std::string LowerCased(std::string_view text) {
     return lower;
 }
 
-/// Tells a number that is too small for a float from one that is too large.
+/// Whether a number that reads as zero has a digit other than 0 before its exponent.
 bool IsUnderflow(std::string_view number) {
-    double wide = 0;
-    if (std::from_chars(number.data(), number.data() + number.size(), wide).ec == std::errc{})
-        return std::abs(wide) < 1;
-    return number.find('-', 1) != std::string_view::npos;
+    return std::any_of(
+        number.begin(),
+        std::find_if(number.begin(), number.end(), [](char c) { return c == 'e' || c == 'E'; }),
+        [](char c) { return c >= '1' && c <= '9'; });
 }
 
+/// The first `c` from `from` on, or `end`.
+const char* Find(const char* from, const char* end, char c) {
+    if (from == end) return end;
+    const void* const found = std::memchr(from, c, static_cast<std::size_t>(end - from));
+    return found ? static_cast<const char*>(found) : end;
+}
+
+const char* FindSpace(const char* from, const char* end) { return std::find_if(from, end, IsSpace); }
+
+const char* SkipSpaces(const char* from, const char* end) {
+    while (from != end && IsSpace(*from)) ++from;
+    return from;
+}
+
+/// Where the `count`-th token after `from` ends, or `end`.
+const char* AfterTokens(const char* from, const char* end, std::uint64_t count) {
+    for (; count != 0 && from != end; --count) from = FindSpace(SkipSpaces(from, end), end);
+    return from;
+}
+
+std::uint64_t CountTokens(const char* from, const char* end) {
+    std::uint64_t tokens = 0;
+    bool inToken = false;
+    for (; from != end; ++from) {
+        const bool space = IsSpace(*from);
+        tokens += inToken && space;
+        inToken = !space;
+    }
+    return tokens + inToken;
+}
+
+unsigned ThreadsFromEnvironment() {
+    if (const char* const text = std::getenv("YRT_THREADS")) {
+        unsigned threads = 0;
+        const char* const end = text + std::strlen(text);
+        if (const auto [stop, error] = std::from_chars(text, end, threads);
+            error == std::errc{} && stop == end && threads != 0)
+            return threads;
+    }
+    return std::max(std::thread::hardware_concurrency(), 1U);
+}
+
+// Pieces for each thread, so that one that the system holds back leaves its share to the others.
+constexpr unsigned kPiecesPerThread = 4;
+
 }  // namespace
+
+TextThreads& TextThreadSettings() {
+    static TextThreads settings{ThreadsFromEnvironment()};
+    return settings;
+}
 
 std::size_t ParseFloat(std::string_view text, float& value) {
     const char* const begin = text.data();
@@ -45,17 +98,16 @@ std::size_t ParseFloat(std::string_view text, float& value) {
     const char* const digits = begin + (*begin == '-' || *begin == '+');
     if (digits == end || !(IsDigit(*digits) || *digits == '.')) return 0;
 
-    const auto [stop, error] = std::from_chars(*begin == '+' ? digits : begin, end, value);
-    if (error == std::errc::result_out_of_range &&
-        IsUnderflow({digits, static_cast<std::size_t>(stop - digits)})) {
-        value = 0;
-    } else if (error != std::errc{}) {
-        return 0;
-    }
+    float parsed = 0;
+    const auto [stop, error] = fast_float::from_chars(*begin == '+' ? digits : begin, end, parsed);
+    // The parser rounds a number out of the float's range to an infinity or a zero without a word.
+    if (error != std::errc{} || std::isinf(parsed)) return 0;
+    if (parsed == 0 && IsUnderflow({digits, static_cast<std::size_t>(stop - digits)})) parsed = 0;
+    value = parsed;
     return static_cast<std::size_t>(stop - begin);
 }
 
-TextReader::TextReader(std::istream& stream) : stream_(stream) {
+TextReader::TextReader(std::istream& stream) : stream_(&stream), threads_(TextThreadSettings()) {
     start_ = stream.tellg();
     if (start_ >= 0 && stream.seekg(0, std::ios::end)) {
         size_ = unread_ =
@@ -71,6 +123,11 @@ TextReader::TextReader(std::istream& stream) : stream_(stream) {
     limit_ = end_ = next_ + buffer_.size();
 }
 
+TextReader::TextReader(const char* begin, const char* end)
+    : next_(begin), limit_(end), end_(end), lineEnd_(begin), start_(-1) {}
+
+TextReader::~TextReader() = default;
+
 bool TextReader::Refill() {
     if (unread_ == 0) return false;
     do {
@@ -80,8 +137,8 @@ bool TextReader::Refill() {
         const auto wanted =
             static_cast<std::size_t>(std::min<std::uint64_t>(unread_, std::max(kept, kReadBlockSize)));
         if (buffer_.size() < kept + wanted) buffer_.resize(kept + wanted);
-        stream_.read(buffer_.data() + kept, static_cast<std::streamsize>(wanted));
-        const auto got = static_cast<std::size_t>(stream_.gcount());
+        stream_->read(buffer_.data() + kept, static_cast<std::streamsize>(wanted));
+        const auto got = static_cast<std::size_t>(stream_->gcount());
         unread_ = got == wanted ? unread_ - got : 0;
         if (got != wanted) Fail("the file could not be read to its end");
 
@@ -91,6 +148,94 @@ bool TextReader::Refill() {
         while (limit_ > next_ && !IsSpace(limit_[-1])) --limit_;
     } while (limit_ == next_);
     return true;
+}
+
+void TextReader::Buffer(std::size_t bytes) {
+    const auto kept = static_cast<std::size_t>(end_ - next_);
+    if (unread_ == 0 || kept >= bytes || failed_) return;
+    if (kept != 0) std::memmove(buffer_.data(), next_, kept);
+    const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(unread_, bytes - kept));
+    if (buffer_.size() < kept + wanted) buffer_.resize(kept + wanted);
+    stream_->read(buffer_.data() + kept, static_cast<std::streamsize>(wanted));
+    const auto got = static_cast<std::size_t>(stream_->gcount());
+    unread_ = got == wanted ? unread_ - got : 0;
+    if (got != wanted) Fail("the file could not be read to its end");
+
+    next_ = lineEnd_ = buffer_.data();
+    limit_ = end_ = next_ + kept + got;
+    if (unread_ == 0) return;
+    while (limit_ > next_ && !IsSpace(limit_[-1])) --limit_;
+    if (limit_ == next_) Refill();
+}
+
+bool TextReader::ReadShared(std::size_t count, std::size_t tokensEach, const ElementRun& readRun,
+                            std::size_t& done) {
+    if (!pool_) pool_ = std::make_unique<WorkerPool>(threads_.threads);
+    const std::size_t most = pool_->Threads() * kPiecesPerThread;
+    std::vector<const char*> bounds(most + 1), starts(most + 1);
+    std::vector<std::uint64_t> tokensBefore(most + 1);
+    std::vector<std::size_t> firsts(most + 1);
+    std::vector<char> read(most);
+
+    for (done = 0; done < count && !failed_;) {
+        Buffer(threads_.blockBytes);
+        const char* const begin = next_;
+        const char* end = limit_;
+        if (static_cast<std::size_t>(end - begin) > threads_.blockBytes) {
+            end = begin + threads_.blockBytes;
+            while (end != limit_ && !IsSpace(*end)) ++end;
+        }
+        const std::size_t pieces = std::min(
+            most, static_cast<std::size_t>(end - begin) / std::max<std::size_t>(threads_.leastPieceBytes, 1));
+        if (pieces < 2) break;
+
+        // Cut the text at whitespace, and count the tokens of each piece.
+        bounds[0] = begin;
+        bounds[pieces] = end;
+        for (std::size_t i = 1; i < pieces; ++i)
+            bounds[i] = FindSpace(std::max(bounds[i - 1], begin + (end - begin) * i / pieces), end);
+        pool_->Run(pieces,
+                   [&](std::size_t i) { tokensBefore[i + 1] = CountTokens(bounds[i], bounds[i + 1]); });
+        tokensBefore[0] = 0;
+        for (std::size_t i = 1; i <= pieces; ++i) tokensBefore[i] += tokensBefore[i - 1];
+        const std::size_t elements = std::min<std::uint64_t>(tokensBefore[pieces] / tokensEach, count - done);
+        if (elements == 0) break;
+
+        // Move each cut to the start of an element, and give each piece the elements that start in it.
+        for (std::size_t i = 0; i <= pieces; ++i) {
+            const std::size_t first =
+                i == pieces
+                    ? elements
+                    : std::min<std::uint64_t>((tokensBefore[i] + tokensEach - 1) / tokensEach, elements);
+            std::size_t from = i;
+            while (tokensBefore[from] > first * tokensEach) --from;
+            firsts[i] = first;
+            starts[i] = AfterTokens(bounds[from], end, first * tokensEach - tokensBefore[from]);
+        }
+        pool_->Run(pieces, [&](std::size_t i) {
+            TextReader piece(starts[i], starts[i + 1]);
+            try {
+                read[i] = readRun(piece, done + firsts[i], firsts[i + 1] - firsts[i]) && !piece.SkipSpace() &&
+                          !piece.Failed();
+            } catch (...) {
+                read[i] = false;
+            }
+        });
+
+        // The pieces hold what the caller's thread would read only if each ended where the next began.
+        // Otherwise the text is not one number to a token, or holds a fault: read it again here, so that
+        // the values and any error are the same.
+        if (std::all_of(read.begin(), read.begin() + static_cast<std::ptrdiff_t>(pieces),
+                        [](char pieceRead) { return pieceRead != 0; })) {
+            const char* stop = starts[pieces];
+            while (stop != begin && IsSpace(stop[-1])) --stop;  // where the last number ends
+            Advance(stop);
+        } else if (!readRun(*this, done, elements)) {
+            return false;
+        }
+        done += elements;
+    }
+    return !failed_;
 }
 
 bool TextReader::SkipSpaceAfterRefill() {
@@ -120,18 +265,19 @@ std::uint64_t TextReader::CountLines() {
     if (start_ < 0)
         return 1 + static_cast<std::uint64_t>(std::count<const char*>(buffer_.data(), next_, '\n'));
 
-    stream_.clear();
-    const std::streampos resume = stream_.tellg();
-    stream_.seekg(start_);
+    stream_->clear();
+    const std::streampos resume = stream_->tellg();
+    stream_->seekg(start_);
     std::vector<char> block(kReadBlockSize);
     std::uint64_t lines = 1;
     for (std::uint64_t left = size_ - unread_ - static_cast<std::uint64_t>(end_ - next_);
-         left != 0 && stream_;) {
-        stream_.read(block.data(), static_cast<std::streamsize>(std::min<std::uint64_t>(left, block.size())));
-        lines += static_cast<std::uint64_t>(std::count(block.data(), block.data() + stream_.gcount(), '\n'));
-        left -= static_cast<std::uint64_t>(stream_.gcount());
+         left != 0 && *stream_;) {
+        stream_->read(block.data(),
+                      static_cast<std::streamsize>(std::min<std::uint64_t>(left, block.size())));
+        lines += static_cast<std::uint64_t>(std::count(block.data(), block.data() + stream_->gcount(), '\n'));
+        left -= static_cast<std::uint64_t>(stream_->gcount());
     }
-    stream_.seekg(resume);
+    stream_->seekg(resume);
     return lines;
 }
 
@@ -166,7 +312,7 @@ bool TextReader::Accept(std::string_view keyword) {
 std::string_view TextReader::PeekLine() {
     if (failed_) return {};
     do {
-        lineEnd_ = std::find(std::max(next_, lineEnd_), limit_, '\n');
+        lineEnd_ = Find(std::max(next_, lineEnd_), limit_, '\n');
     } while (lineEnd_ == limit_ && Refill());
     return {next_, static_cast<std::size_t>(lineEnd_ - next_)};
 }
@@ -182,7 +328,7 @@ bool TextReader::ReadUntil(char last, std::string& text) {
     text.clear();
     if (failed_) return false;
     do {
-        const char* const found = std::find(next_, limit_, last);
+        const char* const found = Find(next_, limit_, last);
         text.append(next_, found);
         next_ = found;
         if (found != limit_) {
@@ -228,10 +374,15 @@ inline bool TextReader::ReadInteger(std::int64_t& value, std::int64_t lowest, st
     if (!SkipSpace()) return FailExpecting(wanted);
     const bool negative = *next_ == '-';
     const char* const digits = next_ + (negative || *next_ == '+');
-    std::uint32_t magnitude = 0;
-    const auto [stop, error] = std::from_chars(digits, limit_, magnitude);
-    value = negative ? -std::int64_t{magnitude} : std::int64_t{magnitude};
-    if (error != std::errc{} || value < lowest || value > highest) return FailExpecting(wanted);
+    // Past the largest magnitude the sum stays just above it, however many digits follow.
+    constexpr std::uint64_t kTooLarge = std::uint64_t{std::numeric_limits<std::uint32_t>::max()} + 1;
+    std::uint64_t magnitude = 0;
+    const char* stop = digits;
+    for (; stop != limit_ && IsDigit(*stop); ++stop)
+        magnitude = std::min(magnitude * 10 + static_cast<unsigned>(*stop - '0'), kTooLarge);
+    value = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+    if (stop == digits || magnitude == kTooLarge || value < lowest || value > highest)
+        return FailExpecting(wanted);
     Advance(stop);
     return true;
 }

@@ -4,13 +4,17 @@
 
 #include <charconv>
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
 
 namespace YRT {
+
+class WorkerPool;
 
 /// A keyword that a reader expects, with the place in the sources that expects it.
 struct Keyword {
@@ -38,6 +42,22 @@ inline constexpr std::size_t kTokensOf<XVec3> = 3;
 template <>
 inline constexpr std::size_t kTokensOf<std::string> = 1;
 
+/// How a reader shares a large array of numbers among threads.
+struct TextThreads {
+    /// Threads in all, the caller's included. With 1, every array is read on the caller's thread.
+    unsigned threads = 1;
+    /// An array of fewer tokens is read on the caller's thread.
+    std::uint64_t leastTokens = std::uint64_t{1} << 19;
+    /// The text that the threads share at a time. It is held in memory beside the arrays.
+    std::size_t blockBytes = std::size_t{2} << 20;
+    /// A thread takes at least this much of a block, or it costs more to wake than it gains.
+    std::size_t leastPieceBytes = std::size_t{16} << 10;
+};
+
+/// The settings of every reader that starts from now on. There is one thread for each that the system
+/// runs at once, unless the environment variable YRT_THREADS gives their number: 1 turns threads off.
+TextThreads& TextThreadSettings();
+
 /// Reads the ASCII form through a buffer of bounded size, whatever the process locale.
 ///
 /// The first value that cannot be read fails the reader for good: every later read answers false.
@@ -45,6 +65,7 @@ inline constexpr std::size_t kTokensOf<std::string> = 1;
 class TextReader {
 public:
     explicit TextReader(std::istream& stream);
+    ~TextReader();
     TextReader(const TextReader&) = delete;
     TextReader& operator=(const TextReader&) = delete;
 
@@ -139,11 +160,24 @@ public:
         using Element = std::remove_reference_t<decltype(list[0])>;
         if (!CanHold(count, kTokensOf<Element>)) return false;
         SizeForReading(list, static_cast<std::size_t>(count));
-        for (Element& element : list) {
-            if (!Read(element)) {
+        Element* const elements = list.data();
+        const auto readRun = [elements](TextReader& in, std::size_t first, std::size_t run) {
+            for (Element* element = elements + first; element != elements + first + run; ++element) {
+                if (!in.Read(*element)) return false;
+            }
+            return true;
+        };
+        std::size_t done = 0;
+        if constexpr (std::is_trivially_copyable_v<Element>) {
+            if (count * kTokensOf<Element> >= threads_.leastTokens && threads_.threads > 1 &&
+                !ReadShared(list.size(), kTokensOf<Element>, readRun, done)) {
                 list.clear();
                 return false;
             }
+        }
+        if (!readRun(*this, done, list.size() - done)) {
+            list.clear();
+            return false;
         }
         return true;
     }
@@ -155,6 +189,17 @@ public:
     }
 
 private:
+    /// Reads the characters from `begin` to `end`, which end with whitespace or with the text.
+    TextReader(const char* begin, const char* end);
+
+    /// Reads `run` elements from `first` on, and tells whether all of them were read.
+    using ElementRun = std::function<bool(TextReader& in, std::size_t first, std::size_t run)>;
+    /// Reads elements of a list of `count` with the threads, block by block, as long as a block holds
+    /// enough of them, and tells how many it read in `done`. They are exactly what the caller's thread
+    /// would read. A block whose text is not regular is read on the caller's thread. False on a failure.
+    bool ReadShared(std::size_t count, std::size_t tokensEach, const ElementRun& readRun, std::size_t& done);
+    /// Makes the buffer hold at least `bytes` after next_, or the rest of the text.
+    void Buffer(std::size_t bytes);
     bool SkipSpaceAfterRefill();
     bool Refill();
     bool ReadInteger(std::int64_t& value, std::int64_t lowest, std::int64_t highest, const char* wanted);
@@ -166,7 +211,7 @@ private:
 
     // The characters from next_ to limit_ end with whitespace or with the text, so a token that
     // starts among them is whole. Those from limit_ to end_ are the start of a later token.
-    std::istream& stream_;
+    std::istream* stream_ = nullptr;
     std::vector<char> buffer_;
     const char* next_ = nullptr;
     const char* limit_ = nullptr;
@@ -178,6 +223,8 @@ private:
     bool ended_ = false;
     bool failed_ = false;
     std::string problem_;
+    TextThreads threads_;
+    std::unique_ptr<WorkerPool> pool_;
 };
 
 /// Reads a token into `token`, in lower case, and tells whether it is the keyword in any letter case.

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <limits>
 #include <optional>
 
@@ -26,6 +27,28 @@ TEST(TextReader, TakesWhatWritersGiveAndRefusesTheRest) {
     EXPECT_EQ(Parsed<std::int32_t>("-2147483648"), std::numeric_limits<std::int32_t>::min());
     EXPECT_FALSE(Parsed<std::uint32_t>("4294967296") || Parsed<std::int32_t>("2147483648") ||
                  Parsed<bool>("2"));
+}
+
+TEST(TextReader, KeepsTheSignOfZeroOnlyWhenWritten) {
+    EXPECT_TRUE(std::signbit(*Parsed<float>("-0.0e-999")));
+    EXPECT_FALSE(std::signbit(*Parsed<float>("-1e-60")));
+    EXPECT_EQ(Parsed<float>("1e-40"), 1e-40f);  // too small for a normal float, not for a float
+}
+
+TEST(TextReader, ReadsWholeNumbersDigitByDigit) {
+    const std::pair<const char*, std::optional<std::uint32_t>> numbers[] = {
+        {"000000000000000000000042", 42},
+        {"4294967295", 0xFFFFFFFF},
+        {"-4294967295", 1},
+        {"+7", 7},
+        {"12abc", 12},
+        {"99999999999999999999", {}},
+        {"-4294967296", {}},
+        {"-+7", {}},
+        {"-", {}},
+        {"x1", {}},
+    };
+    for (const auto& [text, value] : numbers) EXPECT_EQ(Parsed<std::uint32_t>(text), value) << text;
 }
 
 TEST(TextReader, TokensAndLinesMayBeLongerThanItsBuffer) {

@@ -1,0 +1,53 @@
+#include <YRT/IO/WorkerPool.h>
+
+namespace YRT {
+
+WorkerPool::WorkerPool(unsigned threads) {
+    for (unsigned i = 1; i < threads; ++i) workers_.emplace_back([this] { Serve(); });
+}
+
+WorkerPool::~WorkerPool() {
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    started_.notify_all();
+    for (std::thread& worker : workers_) worker.join();
+}
+
+void WorkerPool::Run(std::size_t count, const std::function<void(std::size_t)>& work) {
+    {
+        std::unique_lock lock(mutex_);
+        finished_.wait(lock, [this] { return active_ == 0; });
+        work_ = &work;
+        count_ = count;
+        next_ = 0;
+        ++job_;
+    }
+    started_.notify_all();
+    TakePieces(work);
+    std::unique_lock lock(mutex_);
+    finished_.wait(lock, [this] { return active_ == 0; });
+}
+
+void WorkerPool::TakePieces(const std::function<void(std::size_t)>& work) {
+    for (std::size_t piece = next_++; piece < count_; piece = next_++) work(piece);
+}
+
+void WorkerPool::Serve() {
+    std::uint64_t seen = 0;
+    std::unique_lock lock(mutex_);
+    while (true) {
+        started_.wait(lock, [&] { return stopping_ || job_ != seen; });
+        if (stopping_) return;
+        seen = job_;
+        const std::function<void(std::size_t)>& work = *work_;
+        ++active_;
+        lock.unlock();
+        TakePieces(work);
+        lock.lock();
+        if (--active_ == 0) finished_.notify_all();
+    }
+}
+
+}  // namespace YRT
