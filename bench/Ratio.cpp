@@ -25,19 +25,30 @@ constexpr int kRuns = 5;
 struct Result {
     std::string name;
     double limit = 0;
+    bool byPairs = false;
     double measured = std::numeric_limits<double>::infinity();
     double baseline = std::numeric_limits<double>::infinity();
     std::string failure;
 
     double Ratio() const { return measured / baseline; }
     bool Met() const { return failure.empty() && Ratio() <= limit; }
+    /// Keeps the lowest figures, or the pair of the lowest ratio.
+    void Add(double newMeasured, double newBaseline) {
+        if (!byPairs) {
+            measured = std::min(measured, newMeasured);
+            baseline = std::min(baseline, newBaseline);
+        } else if (!(Ratio() <= newMeasured / newBaseline)) {
+            measured = newMeasured;
+            baseline = newBaseline;
+        }
+    }
 };
 
 std::vector<Result> results;
 
 /// Repetitions of a ratio share one result.
-Result& ResultOf(const std::string& name, double limit) {
-    if (results.empty() || results.back().name != name) results.push_back({name, limit});
+Result& ResultOf(const std::string& name, double limit, bool byPairs) {
+    if (results.empty() || results.back().name != name) results.push_back({name, limit, byPairs});
     return results.back();
 }
 
@@ -75,8 +86,8 @@ void Run(benchmark::State& state, const FigureRatio::Figure& measured, const Fig
          Result& result) {
     try {
         while (state.KeepRunning()) {
-            result.measured = std::min(result.measured, TakeApart(measured));
-            result.baseline = std::min(result.baseline, TakeApart(baseline));
+            const double measuredNow = TakeApart(measured);
+            result.Add(measuredNow, TakeApart(baseline));
         }
         state.counters = {
             {"measured", result.measured}, {"baseline", result.baseline}, {"ratio", result.Ratio()}};
@@ -131,18 +142,18 @@ void Stopwatch::Restart() {
     *this = {};
 }
 
-FigureRatio::FigureRatio(const char* name, Figure measured, Figure baseline, double limit) {
+FigureRatio::FigureRatio(const char* name, Figure measured, Figure baseline, double limit, bool byPairs) {
     const auto run = [=, title = std::string(name)](benchmark::State& state) {
-        Run(state, measured, baseline, ResultOf(title, limit));
+        Run(state, measured, baseline, ResultOf(title, limit, byPairs));
     };
     benchmark::RegisterBenchmark(name, run)->Iterations(kRuns)->UseRealTime()->Unit(benchmark::kMillisecond);
 }
 
-TimeRatio::TimeRatio(const char* name, Body measured, Body baseline, double limit)
-    : FigureRatio(name, SecondsOf(std::move(measured)), SecondsOf(std::move(baseline)), limit) {}
+TimeRatio::TimeRatio(const char* name, Body measured, Body baseline, double limit, bool byPairs)
+    : FigureRatio(name, SecondsOf(std::move(measured)), SecondsOf(std::move(baseline)), limit, byPairs) {}
 
 GrowthRatio::GrowthRatio(const char* name, const SizedBody& body, int size, double limit)
-    : TimeRatio(name, AtSize(body, size), AtSize(body, size / 10), limit) {}
+    : TimeRatio(name, AtSize(body, size), AtSize(body, size / 10), limit, true) {}
 
 void Require(bool condition, const std::string& expectation) {
     if (!condition) throw std::runtime_error("expected that " + expectation);

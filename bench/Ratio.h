@@ -31,19 +31,20 @@ private:
 };
 
 /// One figure may be at most `limit` times another. They are taken in turn, a few times each and each
-/// time in a new process, and the lowest of each counts.
+/// time in a new process, and the lowest of each counts. By pairs, the ratio of each pair is taken
+/// instead, and the lowest of those counts: a machine that slows for a while then slows both of a pair.
 struct FigureRatio {
     using Figure = std::function<double()>;
-    FigureRatio(const char* name, Figure measured, Figure baseline, double limit);
+    FigureRatio(const char* name, Figure measured, Figure baseline, double limit, bool byPairs = false);
 };
 
 /// One body may take at most `limit` times as long as another.
 struct TimeRatio : FigureRatio {
     using Body = std::function<void(Stopwatch&)>;
-    TimeRatio(const char* name, Body measured, Body baseline, double limit);
+    TimeRatio(const char* name, Body measured, Body baseline, double limit, bool byPairs = false);
 };
 
-/// A body may take at most `limit` times as long for `size` as for a tenth of it.
+/// A body may take at most `limit` times as long for `size` as for a tenth of it, by pairs.
 struct GrowthRatio : TimeRatio {
     using SizedBody = std::function<void(Stopwatch&, int size)>;
     GrowthRatio(const char* name, const SizedBody& body, int size, double limit);

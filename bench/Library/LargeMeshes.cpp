@@ -1,7 +1,9 @@
 // Large meshes against loops that move the same numbers and know nothing of the format.
 
+#include <YRT/IO/TextReader.h>
 #include <YRT/Platform/Platform.h>
 #include <YRT/YRT.h>
+#include <tiny_obj_loader.h>
 
 #include <array>
 #include <charconv>
@@ -130,16 +132,22 @@ public:
     explicit BareWriter(const std::string& path) : file_(OpenBare(path, "wb")) {}
     ~BareWriter() { Flush(); }
 
-    void Write(float number) { Close(std::to_chars(next_, End(), number, std::chars_format::general, 6)); }
-    void Write(std::uint32_t number) { Close(std::to_chars(next_, End(), number)); }
+    void Write(float number, char after = ' ') {
+        Close(std::to_chars(next_, End(), number, std::chars_format::general, 6), after);
+    }
+    void Write(std::uint32_t number, char after = ' ') { Close(std::to_chars(next_, End(), number), after); }
     void WriteAll(const auto& numbers) {
         for (const auto number : numbers) Write(number);
+    }
+    void Write(std::string_view text) {
+        std::memcpy(next_, text.data(), text.size());
+        next_ += text.size();
     }
 
 private:
     char* End() { return block_ + kBlockSize; }
-    void Close(std::to_chars_result written) {
-        *written.ptr = ' ';
+    void Close(std::to_chars_result written, char after) {
+        *written.ptr = after;
         next_ = written.ptr + 1;
         if (End() - next_ < kLongestToken) Flush();
     }
@@ -218,6 +226,64 @@ void WriteTerrainNumbers(Stopwatch& watch) {
     watch.Stop();
 }
 
+/// The terrain as a Wavefront file with the same numbers: a corner of a face refers to a point, a uv and a
+/// normal, by the terrain's three index sets.
+std::string TerrainObjFile() {
+    return ScratchFile("terrain.obj", [](const std::string& path) {
+        MeshScene scene;
+        const YRT::XPolygonMesh& mesh = AddTerrain(scene.model);
+        BareWriter out(path);
+        for (const YRT::XVec3& point : mesh.GetPoints()) {
+            out.Write("v ");
+            out.Write(point.x), out.Write(point.y), out.Write(point.z, '\n');
+        }
+        const auto writeRows = [&](const char* mark, const YRT::XVertexSet& set) {
+            const std::span<const float> floats = set.GetFloats();
+            for (std::size_t i = 0; i < floats.size(); i += set.GetElementSize()) {
+                out.Write(mark);
+                for (std::size_t k = 0; k < set.GetElementSize(); ++k)
+                    out.Write(floats[i + k], k + 1 == set.GetElementSize() ? '\n' : ' ');
+            }
+        };
+        writeRows("vt ", *mesh.GetVertexSet("uvs"));
+        writeRows("vn ", *mesh.GetVertexSet("normals"));
+        const auto& points = mesh.GetIndexSet("points")->GetIndices();
+        const auto& uvs = mesh.GetIndexSet("uvs")->GetIndices();
+        const auto& normals = mesh.GetIndexSet("normals")->GetIndices();
+        std::size_t corner = 0;
+        for (const std::uint32_t corners : mesh.GetPolyCounts()) {
+            out.Write("f ");
+            for (std::uint32_t k = 0; k < corners; ++k, ++corner) {
+                out.Write(points[corner] + 1, '/');
+                out.Write(uvs[corner] + 1, '/');
+                out.Write(normals[corner] + 1, k + 1 == corners ? '\n' : ' ');
+            }
+        }
+    });
+}
+
+void LoadTerrainObj(Stopwatch& watch) {
+    const std::string path = TerrainObjFile();
+    tinyobj::attrib_t attributes;
+    std::vector<tinyobj::shape_t> shapes;
+    std::vector<tinyobj::material_t> materials;
+    std::string warning, error;
+    watch.Restart();
+    const bool loaded =
+        tinyobj::LoadObj(&attributes, &shapes, &materials, &warning, &error, path.c_str(), nullptr, false);
+    watch.Stop();
+    Require(loaded && error.empty(), "the OBJ file loads: " + error);
+    Require(attributes.vertices.size() == 3 * kVertices && attributes.normals.size() == 3 * kVertices &&
+                attributes.texcoords.size() == 2 * kVertices && shapes.size() == 1 &&
+                shapes[0].mesh.indices.size() == 4 * kQuads,
+            "the OBJ loader finds every number");
+}
+
+void LoadTerrainOnOneThread(Stopwatch& watch) {
+    YRT::TextThreadSettings().threads = 1;
+    LoadTerrain<true>(watch);
+}
+
 template <bool kAsText>
 double PeakOfTerrainLoad() {
     const std::string path = TerrainFile(kAsText);
@@ -257,6 +323,10 @@ void SaveAndLoadFaces(Stopwatch& watch, int numFaces) {
 
 const TimeRatio kTextLoad("polygon mesh: text load / from_chars loop", LoadTerrain<true>, ReadTerrainNumbers,
                           1.5);
+const TimeRatio kObjLoad("polygon mesh: text load / tinyobjloader on the same OBJ", LoadTerrain<true>,
+                         LoadTerrainObj, 0.125);
+const TimeRatio kOneThreadObjLoad("polygon mesh: text load on one thread / tinyobjloader",
+                                  LoadTerrainOnOneThread, LoadTerrainObj, 0.25);
 const TimeRatio kTextSave("polygon mesh: text save / to_chars loop", SaveTerrain, WriteTerrainNumbers, 1.5);
 const TimeRatio kBinaryLoad("polygon mesh: binary load / file read", LoadTerrain<false>, ReadTerrainBytes,
                             1.3);
