@@ -5,6 +5,7 @@
 #include <fast_float.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -59,15 +60,48 @@ const char* AfterTokens(const char* from, const char* end, std::uint64_t count) 
     return from;
 }
 
+constexpr std::uint64_t kEachByte = 0x0101010101010101;
+
+/// The high bit of each of the eight bytes that is whitespace.
+constexpr std::uint64_t SpaceBits(std::uint64_t bytes) {
+    const std::uint64_t low = bytes & (0x7F * kEachByte);
+    const std::uint64_t blank = bytes ^ (' ' * kEachByte);
+    const std::uint64_t isBlank = ~(((blank & (0x7F * kEachByte)) + 0x7F * kEachByte) | blank);
+    const std::uint64_t isControl =
+        (low + (0x80 - '\t') * kEachByte) & ~(low + (0x80 - '\r' - 1) * kEachByte) & ~bytes;
+    return (isBlank | isControl) & (0x80 * kEachByte);
+}
+
+/// The sum of the eight bytes.
+constexpr std::uint64_t SumOfBytes(std::uint64_t bytes) {
+    constexpr std::uint64_t kEachPair = 0x00FF00FF00FF00FF;
+    return (((bytes & kEachPair) + ((bytes >> 8) & kEachPair)) * 0x0001000100010001) >> 48;
+}
+
+/// How many tokens begin from `from` to `end`, eight characters at a time.
 std::uint64_t CountTokens(const char* from, const char* end) {
     std::uint64_t tokens = 0;
-    bool inToken = false;
+    std::uint64_t spaceBefore = 1;
+    if constexpr (std::endian::native == std::endian::little) {
+        while (end - from >= 8) {
+            // A byte of each counts the starts at its place, for up to 255 words.
+            std::uint64_t starts = 0;
+            for (int word = 0; word != 255 && end - from >= 8; ++word, from += 8) {
+                std::uint64_t bytes = 0;
+                std::memcpy(&bytes, from, sizeof bytes);
+                const std::uint64_t space = SpaceBits(bytes);
+                starts += (~space & ((space << 8) | (spaceBefore << 7)) & (0x80 * kEachByte)) >> 7;
+                spaceBefore = space >> 63;
+            }
+            tokens += SumOfBytes(starts);
+        }
+    }
     for (; from != end; ++from) {
         const bool space = IsSpace(*from);
-        tokens += inToken && space;
-        inToken = !space;
+        tokens += spaceBefore && !space;
+        spaceBefore = space;
     }
-    return tokens + inToken;
+    return tokens;
 }
 
 unsigned ThreadsFromEnvironment() {
