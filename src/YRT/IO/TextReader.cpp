@@ -125,20 +125,28 @@ TextThreads& TextThreadSettings() {
     return settings;
 }
 
-std::size_t ParseFloat(std::string_view text, float& value) {
-    const char* const begin = text.data();
-    const char* const end = begin + text.size();
+namespace {
+
+/// The characters of the number from `begin` to `end`, as ParseFloat takes them.
+inline std::size_t ParseFloatIn(const char* const begin, const char* const end, float& value) {
     if (begin == end) return 0;
     const char* const digits = begin + (*begin == '-' || *begin == '+');
     if (digits == end || !(IsDigit(*digits) || *digits == '.')) return 0;
 
     float parsed = 0;
     const auto [stop, error] = fast_float::from_chars(*begin == '+' ? digits : begin, end, parsed);
-    // The parser rounds a number out of the float's range to an infinity or a zero without a word.
+    // The parser rounds a number out of the float's range to an infinity or a zero without a word. Too
+    // large is refused; too small reads as a zero without a sign, where a zero as written keeps it.
     if (error != std::errc{} || std::isinf(parsed)) return 0;
-    if (parsed == 0 && IsUnderflow({digits, static_cast<std::size_t>(stop - digits)})) parsed = 0;
+    if (parsed == 0 && IsUnderflow({digits, static_cast<std::size_t>(stop - digits)})) parsed = 0.0F;
     value = parsed;
     return static_cast<std::size_t>(stop - begin);
+}
+
+}  // namespace
+
+std::size_t ParseFloat(std::string_view text, float& value) {
+    return ParseFloatIn(text.data(), text.data() + text.size(), value);
 }
 
 TextReader::TextReader(std::istream& stream) : stream_(&stream), threads_(TextThreadSettings()) {
@@ -397,7 +405,7 @@ bool TextReader::SkipBlock(bool byFirstCharacter) {
 
 bool TextReader::Read(float& value) {
     if (!SkipSpace()) return FailExpecting("a number");
-    const std::size_t length = ParseFloat({next_, static_cast<std::size_t>(limit_ - next_)}, value);
+    const std::size_t length = ParseFloatIn(next_, limit_, value);
     if (length == 0) return FailExpecting("a number");
     Advance(next_ + length);
     return true;
@@ -408,15 +416,18 @@ inline bool TextReader::ReadInteger(std::int64_t& value, std::int64_t lowest, st
     if (!SkipSpace()) return FailExpecting(wanted);
     const bool negative = *next_ == '-';
     const char* const digits = next_ + (negative || *next_ == '+');
-    // Past the largest magnitude the sum stays just above it, however many digits follow.
-    constexpr std::uint64_t kTooLarge = std::uint64_t{std::numeric_limits<std::uint32_t>::max()} + 1;
+    // Past leading zeros, more than ten digits are too many for 32 bits, whatever the sum comes to.
+    constexpr std::ptrdiff_t kMostDigits = 10;
+    const char* first = digits;
+    while (first != limit_ && *first == '0') ++first;
     std::uint64_t magnitude = 0;
-    const char* stop = digits;
+    const char* stop = first;
     for (; stop != limit_ && IsDigit(*stop); ++stop)
-        magnitude = std::min(magnitude * 10 + static_cast<unsigned>(*stop - '0'), kTooLarge);
-    value = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
-    if (stop == digits || magnitude == kTooLarge || value < lowest || value > highest)
+        magnitude = magnitude * 10 + static_cast<unsigned>(*stop - '0');
+    if (stop == digits || stop - first > kMostDigits || magnitude > std::numeric_limits<std::uint32_t>::max())
         return FailExpecting(wanted);
+    value = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
+    if (value < lowest || value > highest) return FailExpecting(wanted);
     Advance(stop);
     return true;
 }
