@@ -49,7 +49,7 @@ struct TextThreads {
     /// An array of fewer tokens is read on the caller's thread.
     std::uint64_t leastTokens = std::uint64_t{1} << 19;
     /// The text that the threads share at a time. It is held in memory beside the arrays.
-    std::size_t blockBytes = std::size_t{2} << 20;
+    std::size_t blockBytes = std::size_t{512} << 10;
     /// A thread takes at least this much of a block, or it costs more to wake than it gains.
     std::size_t leastPieceBytes = std::size_t{16} << 10;
 };

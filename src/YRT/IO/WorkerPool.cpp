@@ -1,9 +1,15 @@
 #include <YRT/IO/WorkerPool.h>
 
+#include <system_error>
+
 namespace YRT {
 
 WorkerPool::WorkerPool(unsigned threads) {
-    for (unsigned i = 1; i < threads; ++i) workers_.emplace_back([this] { Serve(); });
+    try {
+        for (unsigned i = 1; i < threads; ++i) workers_.emplace_back([this] { Serve(); });
+    } catch (const std::system_error&) {
+        // A system short of threads leaves the work to those there are, down to the caller's alone.
+    }
 }
 
 WorkerPool::~WorkerPool() {

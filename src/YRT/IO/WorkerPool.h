@@ -16,7 +16,8 @@ namespace YRT {
 /// A job's work must not throw, log or reach the registry: those belong to the caller's thread.
 class WorkerPool {
 public:
-    /// `threads` in all, the caller's included: a pool of one starts no thread.
+    /// `threads` in all, the caller's included: a pool of one starts no thread. Fewer when the system
+    /// cannot start them all.
     explicit WorkerPool(unsigned threads);
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
