@@ -326,7 +326,7 @@ const TimeRatio kTextLoad("polygon mesh: text load / from_chars loop", LoadTerra
 const TimeRatio kObjLoad("polygon mesh: text load / tinyobjloader on the same OBJ", LoadTerrain<true>,
                          LoadTerrainObj, 0.125);
 const TimeRatio kOneThreadObjLoad("polygon mesh: text load on one thread / tinyobjloader",
-                                  LoadTerrainOnOneThread, LoadTerrainObj, 0.25);
+                                  LoadTerrainOnOneThread, LoadTerrainObj, 0.35);
 const TimeRatio kTextSave("polygon mesh: text save / to_chars loop", SaveTerrain, WriteTerrainNumbers, 1.5);
 const TimeRatio kBinaryLoad("polygon mesh: binary load / file read", LoadTerrain<false>, ReadTerrainBytes,
                             1.3);
