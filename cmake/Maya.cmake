@@ -33,9 +33,6 @@ if(MAYA_LOCATION)
     endforeach()
     target_compile_definitions(maya INTERFACE _BOOL REQUIRE_IOSTREAM
         $<$<PLATFORM_ID:Windows>:NT_PLUGIN> $<$<PLATFORM_ID:Linux>:LINUX> $<$<PLATFORM_ID:Darwin>:OSMac_>)
-elseif(WIN32)
-    # The stand-in does not run on Windows. Its headers still let the plug-ins' sources be compiled.
-    target_include_directories(maya INTERFACE ${PROJECT_SOURCE_DIR}/host/include)
 else()
     add_subdirectory(host)
     target_link_libraries(maya INTERFACE standin)

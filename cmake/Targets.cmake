@@ -28,7 +28,8 @@ function(yrt_add_tests folder)
     if(NOT MSVC)
         target_compile_options(${target} PRIVATE -O0) # Tests take far longer to optimise than to run.
     endif()
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 300)
+    # Under an emulator the first program to start may wait for it to come up.
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 PROPERTIES TIMEOUT 300)
 endfunction()
 
 # All of a plug-in's folder but its entry points, as a library that tests and fuzzers can link too.
@@ -43,7 +44,7 @@ function(yrt_add_plugin_library name)
 endfunction()
 
 # yrt_add_plugin(name API_VERSION 201000 SOURCES file... [LIBRARIES target...])
-# A Maya plug-in, plug-ins/<name>.so. SOURCES hold the entry points. API_VERSION is what the plug-in declares
+# A Maya plug-in, plug-ins/<name>.so (.mll on Windows). SOURCES hold the entry points. API_VERSION is what the plug-in declares
 # to the stand-in; an installed Maya's headers bring their own.
 function(yrt_add_plugin name)
     cmake_parse_arguments(PARSE_ARGV 1 plugin "" API_VERSION "SOURCES;LIBRARIES")
@@ -60,11 +61,7 @@ function(yrt_add_plugin name)
         message(STATUS "Not building ${name}, which is written for API ${plugin_API_VERSION}")
         return()
     endif()
-    if(MAYA_LOCATION OR TARGET standin)
-        add_library(${name} MODULE ${plugin_SOURCES})
-    else()
-        add_library(${name} OBJECT ${plugin_SOURCES}) # There is nothing to link against.
-    endif()
+    add_library(${name} MODULE ${plugin_SOURCES})
     if(NOT MAYA_LOCATION)
         target_compile_definitions(${name} PRIVATE MAYA_API_VERSION=${plugin_API_VERSION})
     endif()
@@ -73,9 +70,7 @@ function(yrt_add_plugin name)
 
     if(WIN32)
         set_target_properties(${name} PROPERTIES SUFFIX .mll)
-        if(MSVC)
-            target_link_options(${name} PRIVATE /export:initializePlugin /export:uninitializePlugin)
-        endif()
+        target_sources(${name} PRIVATE ${PROJECT_SOURCE_DIR}/cmake/Plugin.def)
     elseif(APPLE)
         set_target_properties(${name} PROPERTIES SUFFIX .bundle)
     else()

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "host/App/Console.h"
+#include "host/App/Platform.h"
 #include "host/App/Plugins.h"
 #include "host/App/Settings.h"
 #include "host/Mel/Interpreter.h"
@@ -58,16 +59,17 @@ int RefuseUsage(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const std::vector<std::string> arguments = host::platform::ProgramArguments(argc, argv);
     std::vector<Step> steps;
-    for (int i = 1; i < argc; ++i) {
-        const std::string option = argv[i];
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& option = arguments[i];
         if (option == "-help" || option == "-h" || option == "--help") {
             std::cout << kUsage;
             return EXIT_SUCCESS;
         }
         if (option != "-script" && option != "-command") return RefuseUsage("Unknown option " + option);
-        if (++i == argc) return RefuseUsage(option + " needs a value");
-        steps.push_back({option == "-script", argv[i]});
+        if (++i == arguments.size()) return RefuseUsage(option + " needs a value");
+        steps.push_back({option == "-script", arguments[i]});
     }
     if (steps.empty()) return RefuseUsage("There is nothing to run");
 

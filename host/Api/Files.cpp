@@ -5,12 +5,14 @@
 #include <filesystem>
 
 #include "host/Api/Call.h"
+#include "host/App/Paths.h"
 #include "host/App/Settings.h"
 
 MString MFileIO::currentFile() {
     const std::string& file = host::TheSceneSettings().file;
     std::error_code error;
-    return std::filesystem::absolute(file.empty() ? "untitled" : file, error).c_str();
+    return host::TextOf(std::filesystem::absolute(host::PathOf(file.empty() ? "untitled" : file), error))
+        .c_str();
 }
 
 MStatus MFileObject::setFullName(const MString& fullName) {
@@ -22,7 +24,7 @@ MString MFileObject::path() const { return {fullName_.asChar(), fullName_.rindex
 
 bool MFileObject::exists() const {
     std::error_code error;
-    return std::filesystem::exists(fullName_.asChar(), error);
+    return std::filesystem::exists(host::PathOf(fullName_.asChar()), error);
 }
 
 MPxFileTranslator::~MPxFileTranslator() = default;

@@ -1,13 +1,13 @@
 #include "host/App/Plugins.h"
 
-#include <dlfcn.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
 #include <utility>
 
 #include "host/Api/Access.h"
+#include "host/App/Paths.h"
+#include "host/App/Platform.h"
 #include "host/Mel/Command.h"
 
 namespace host {
@@ -21,24 +21,23 @@ std::map<std::string, std::shared_ptr<Plugin>>& PluginTable() {
     return table;
 }
 
-std::string PluginName(const std::string& nameOrPath) { return fs::path(nameOrPath).stem().string(); }
+std::string PluginName(const std::string& nameOrPath) { return TextOf(PathOf(nameOrPath).stem()); }
 
 std::vector<fs::path> PluginFolders() {
     std::vector<fs::path> folders;
     const char* variable = std::getenv("MAYA_PLUG_IN_PATH");
     std::istringstream list(variable ? variable : "");
-    for (std::string folder; std::getline(list, folder, ':');) {
-        if (!folder.empty()) folders.emplace_back(folder);
+    for (std::string folder; std::getline(list, folder, platform::kPathListSeparator);) {
+        if (!folder.empty()) folders.push_back(PathOf(folder));
     }
-    std::error_code error;
-    const fs::path program = fs::read_symlink("/proc/self/exe", error);
-    if (!error) folders.push_back(program.parent_path().parent_path() / "plug-ins");
+    const fs::path program = platform::ProgramFolder();
+    if (!program.empty()) folders.push_back(program.parent_path() / "plug-ins");
     return folders;
 }
 
 fs::path FindLibrary(const std::string& nameOrPath) {
-    fs::path file = nameOrPath;
-    if (!file.has_extension()) file += ".so";
+    fs::path file = PathOf(nameOrPath);
+    if (!file.has_extension()) file += platform::kPluginExtension;
     std::error_code error;
     for (const fs::path& folder : file.has_parent_path() ? std::vector<fs::path>{"."} : PluginFolders()) {
         if (fs::is_regular_file(folder / file, error)) return folder / file;
@@ -47,7 +46,7 @@ fs::path FindLibrary(const std::string& nameOrPath) {
 }
 
 void* RequireSymbol(const Plugin& plugin, const char* symbol) {
-    void* address = dlsym(plugin.library, symbol);
+    void* address = platform::FindSymbol(plugin.library, symbol);
     if (!address) throw Error("Plug-in \"" + plugin.name + "\" does not export " + symbol + ".");
     return address;
 }
@@ -78,7 +77,7 @@ void Plugin::Close() {
     for (const std::string& command : commands) mel::RemoveCommand(command);
     commands.clear();
     translators.clear();
-    if (void* handle = std::exchange(library, nullptr)) dlclose(handle);
+    if (void* handle = std::exchange(library, nullptr)) platform::CloseLibrary(handle);
 }
 
 std::string LoadPlugin(const std::string& nameOrPath) {
@@ -88,8 +87,9 @@ std::string LoadPlugin(const std::string& nameOrPath) {
     }
     const auto plugin = std::make_shared<Plugin>();
     plugin->name = PluginName(nameOrPath);
-    plugin->library = dlopen(FindLibrary(nameOrPath).c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (!plugin->library) throw Error("Plug-in \"" + plugin->name + "\" cannot be opened: " + dlerror());
+    std::string reason;
+    plugin->library = platform::OpenLibrary(FindLibrary(nameOrPath), reason);
+    if (!plugin->library) throw Error("Plug-in \"" + plugin->name + "\" cannot be opened: " + reason);
     plugin->apiVersion = static_cast<const char*>(RequireSymbol(*plugin, "MApiVersion"));
     plugin->uninitialize = reinterpret_cast<PluginEntry>(RequireSymbol(*plugin, "uninitializePlugin"));
     Initialize(plugin, reinterpret_cast<PluginEntry>(RequireSymbol(*plugin, "initializePlugin")));

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "host/App/Platform.h"
 #include "host/Graph/Scene.h"
 
 namespace host {
@@ -15,8 +16,8 @@ constexpr const char* kEvaluationKinds[] = {"constraint", "expression", "fluid",
 
 std::string DefaultPreferencesFolder() {
     if (const char* application = std::getenv("MAYA_APP_DIR")) return std::string(application) + "/prefs/";
-    const char* home = std::getenv("HOME");
-    return std::string(home ? home : ".") + "/maya/prefs/";
+    const std::string home = platform::UserFolder();
+    return (home.empty() ? "." : home) + "/maya/prefs/";
 }
 
 MSelectionList& StoredSelection() {

@@ -8,6 +8,7 @@
 
 #include "host/Api/Failures.h"
 #include "host/App/Console.h"
+#include "host/App/Paths.h"
 #include "host/Mel/Command.h"
 #include "host/Mel/Depth.h"
 #include "host/Mel/Parser.h"
@@ -317,7 +318,7 @@ Value Run(std::string_view text, const std::string& file) {
 }
 
 void RunFile(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(PathOf(path), std::ios::binary);
     if (!file) throw Error("Could not open the script " + path + ": " + std::strerror(errno));
     std::string text;
     for (std::string line; std::getline(file, line);) text += line + '\n';

@@ -1,7 +1,5 @@
 #include "host/Mel/Scene.h"
 
-#include <fnmatch.h>
-
 #include <algorithm>
 
 #include "host/Api/Access.h"
@@ -14,6 +12,27 @@ namespace {
 
 bool IsPattern(std::string_view name) {
     return name.find_first_of("*?") != name.npos && name.find('.') == name.npos;
+}
+
+/// Whether all of the name is matched: '*' stands for any run of characters, '?' for any one.
+bool Matches(std::string_view pattern, std::string_view name) {
+    // On a mismatch, the last star takes one character more.
+    std::size_t p = 0, n = 0, star = pattern.npos, resume = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && (pattern[p] == '?' || pattern[p] == name[n])) {
+            ++p, ++n;
+        } else if (p < pattern.size() && pattern[p] == '*') {
+            star = p++;
+            resume = n;
+        } else if (star != pattern.npos) {
+            p = star + 1;
+            n = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == '*') ++p;
+    return p == pattern.size();
 }
 
 /// The command's objects, with the names that a pattern matches in its place.
@@ -34,7 +53,7 @@ std::vector<DagPath> NodesMatching(const std::string& pattern) {
     if (!IsPattern(pattern)) return MatchName(pattern, kMany);
     std::vector<DagPath> paths;
     for (Node* node : AllNodes()) {
-        if (fnmatch(pattern.c_str(), node->Name().c_str(), 0) == 0) paths.push_back({node});
+        if (Matches(pattern, node->Name())) paths.push_back({node});
     }
     return paths;
 }

@@ -2,6 +2,7 @@
 
 #include "Support/ExportTest.h"
 #include "Support/FileSizeLimit.h"
+#include "Support/Pattern.h"
 
 namespace {
 
@@ -51,12 +52,12 @@ TEST_F(CommandsTest, RefuseTheWrongState) {
 TEST_F(CommandsTest, TheFileBeginsWithItsHeaderAndInfo) {
     const std::string text = ExportAndLoad("-yrt_version=3;");
     EXPECT_THAT(text, StartsWith("|YRT_003A#MAYA#0004.1.2|\nINFO info\n"));
-    EXPECT_THAT(Chunk(text, "INFO info"),
-                testing::MatchesRegex(
-                    "INFO info\n\\{\n\tuser \".+\"\n\thost \".+\"\n\ttexture_file \"none\"\n"
-                    "\tformat_version YRT_003A\n\tsend_bug_reports_to [^ ]+\n\tapplication \"maya.+\"\n"
-                    "\toriginal_file \".*untitled\"\n\tdate [1-9][0-9]?/[1-9][0-9]?/[0-9]{4}\n"
-                    "\ttime [0-9]{1,2}\\.[0-9]{2}:[0-9]{2}\n\\}\n"));
+    EXPECT_THAT(
+        Chunk(text, "INFO info"),
+        MatchesPattern("INFO info\n\\{\n\tuser \".+\"\n\thost \".+\"\n\ttexture_file \"none\"\n"
+                       "\tformat_version YRT_003A\n\tsend_bug_reports_to [^ ]+\n\tapplication \"maya.+\"\n"
+                       "\toriginal_file \".*untitled\"\n\tdate [1-9][0-9]?/[1-9][0-9]?/[0-9]{4}\n"
+                       "\ttime [0-9]{1,2}\\.[0-9]{2}:[0-9]{2}\n\\}\n"));
     EXPECT_THAT(text, testing::EndsWith("}\n\n"));
 }
 
@@ -171,10 +172,12 @@ TEST_F(CommandsTest, AFailedSaveSaysWhyAndAddsNoTake) {
     Init();
     Mel("yrtExport b");
     EXPECT_EQ(MelInt("yrtExport -save " + Quoted(folder.Path("missing/scene.yrt"))), 0);
-    EXPECT_EQ(MelInt("yrtExport -save \"/dev/full\""), 0);
     EXPECT_THAT(shown.errors, ElementsAre("Could not open output file " + folder.Path("missing/scene.yrt") +
-                                              ": No such file or directory",
-                                          "Could not write output file /dev/full"));
+                                          ": No such file or directory"));
+    if (kFullDevice) {
+        EXPECT_EQ(MelInt("yrtExport -save \"/dev/full\""), 0);
+        EXPECT_EQ(shown.errors.back(), "Could not write output file /dev/full");
+    }
     ASSERT_TRUE(Save());
     LoadScene();
     EXPECT_EQ(model.GetNumAnimCycles(), 1u);
@@ -191,6 +194,7 @@ TEST_F(CommandsTest, AFailedResaveLeavesTheEarlierFile) {
 }
 
 TEST_F(CommandsTest, ADiskThatFillsDuringTheResaveLeavesTheEarlierFile) {
+    SKIP_WITHOUT_FILE_SIZE_LIMIT();
     // Keys of zeros and ones take more room in the binary form.
     Mel("playbackOptions -min 1 -max 2000");
     const std::size_t textSize = Export().size();

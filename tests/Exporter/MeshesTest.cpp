@@ -2,6 +2,7 @@
 #include <maya/MItMeshPolygon.h>
 
 #include "Support/ExportTest.h"
+#include "Support/Pattern.h"
 #include "host/Nodes/Deformers/Cluster.h"
 #include "host/Nodes/Deformers/Deformer.h"
 
@@ -327,8 +328,7 @@ TEST_F(ExportMeshes, ATexturesUvSetIsNamedWithOneWord) {
 
     const std::string text = ExportAndLoad("-textures=0;");
     const std::string link = text.substr(text.find("\t\t\tnum_uv_sets"));
-    EXPECT_THAT(link,
-                testing::ContainsRegex("^\t\t\tnum_uv_sets 1\n\t\t\t\t[0-9]+ light_map\n\n\t\t\tmaterial"));
+    EXPECT_THAT(link, ContainsPattern("^\t\t\tnum_uv_sets 1\n\t\t\t\t[0-9]+ light_map\n\n\t\t\tmaterial"));
     EXPECT_TRUE(Get<YRT::XPolygonMesh>("triShape").HasUvSet("light_map"));
     EXPECT_TRUE(Get<YRT::XPolygonMesh>("triShape").HasUvSet("spare set"));
 

@@ -13,11 +13,19 @@ class StreamTest : public HostTest {
 protected:
     std::string Written() {
         EXPECT_TRUE(stream.Close() && stream.Replace());
-        return folder.Read("out.yrt");
+        return FromTextMode(folder.Read("out.yrt"));
     }
 
     XFStream stream{folder.Path("out.yrt")};
 };
+
+TEST_F(StreamTest, LinesEndAsTheSystemsTextFilesDo) {
+    stream.WriteString("name", "a");
+    stream.OpenBlock();
+    stream.CloseBlock();
+    EXPECT_TRUE(stream.Close());
+    EXPECT_EQ(folder.Read("out.yrt"), kOnWindows ? "name \"a\"\r\n{\r\n}\r\n" : "name \"a\"\n{\n}\n");
+}
 
 TEST_F(StreamTest, LinesFollowTheDepth) {
     stream.WriteString("name", "a\"b\\");

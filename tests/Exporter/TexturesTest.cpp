@@ -221,6 +221,7 @@ TEST_F(ExportTextures, ThereIsTextureDataOnlyForTextures) {
 }
 
 TEST_F(ExportTextures, TextureDataThatCannotBeWrittenFailsTheExport) {
+    SKIP_WITHOUT_SYMBOLIC_LINKS();
     AddFile("a", "paint.color");
     const std::string path = folder.Path("scene.ytt");
     const struct {

@@ -1,9 +1,58 @@
+#ifdef _WIN32
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#undef far  // Other tests of the same unity file have variables of these names.
+#undef near
+#else
 #include <dlfcn.h>
 #include <sys/wait.h>
+#endif
 
 #include "Support/HostTest.h"
+#include "host/App/Platform.h"
 
 namespace {
+
+#ifdef _WIN32
+
+bool IsLibraryLoaded(const char* path) {
+    return GetModuleHandleW(std::filesystem::absolute(path).c_str()) != nullptr;
+}
+
+std::string LibraryHolding(void* address) {
+    HMODULE library = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       static_cast<LPCWSTR>(address), &library);
+    wchar_t name[MAX_PATH] = L"";
+    GetModuleFileNameW(library, name, MAX_PATH);
+    return ScratchFolder::Text(name);
+}
+
+// The shell is cmd.exe, which takes double quotes, drops the first and the last of a line, and gives the exit
+// code as it is.
+std::string Quote(const std::string& text) { return '"' + text + '"'; }
+int RunProgram(const std::string& program, const std::string& arguments) {
+    const std::string windowsPath = std::filesystem::absolute(program).make_preferred().string();
+    return std::system(Quote(Quote(windowsPath) + arguments).c_str());
+}
+
+#else
+
+bool IsLibraryLoaded(const char* path) { return dlopen(path, RTLD_NOW | RTLD_NOLOAD) != nullptr; }
+
+std::string LibraryHolding(void* address) {
+    Dl_info library;
+    return dladdr(address, &library) != 0 ? library.dli_fname : "";
+}
+
+std::string Quote(const std::string& text) { return '\'' + text + '\''; }
+int RunProgram(const std::string& program, const std::string& arguments) {
+    return WEXITSTATUS(std::system((Quote(program) + arguments).c_str()));
+}
+
+#endif
+
+const std::string kPluginExtension = host::platform::kPluginExtension;
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -27,10 +76,10 @@ TEST_F(Plugins, ACommandGetsItsFlagsAndObjectsOrTheSelection) {
 TEST_F(Plugins, ATranslatorWritesAndReadsFiles) {
     const std::string path = Quoted(folder.Path("scene"));
     EXPECT_EQ(MelString("file -type Names -exportAll " + path), folder.Path("scene.names"));
-    EXPECT_EQ(folder.Read("scene.names"), "#plain\na\nb\n");
+    EXPECT_EQ(FromTextMode(folder.Read("scene.names")), "#plain\na\nb\n");
     EXPECT_THAT(MelError("file -type Names -es " + path), HasSubstr("-force"));
     Mel("file -f -type Names -options \"-x=1\" -es " + path);
-    EXPECT_EQ(folder.Read("scene.names"), "#-x=1\nb\n");
+    EXPECT_EQ(FromTextMode(folder.Read("scene.names")), "#-x=1\nb\n");
 
     Mel("file -f -new; file -import " + Quoted(folder.Path("scene.names")));
     EXPECT_THAT(MelStrings("ls -type transform"), ElementsAre("b"));
@@ -45,7 +94,7 @@ TEST_F(Plugins, UnloadingTakesAwayTheCodeAndAllItRegistered) {
     EXPECT_THAT(shown.errors, ElementsAre(HasSubstr("is in use")));
 
     Mel("unloadPlugin probe");
-    EXPECT_EQ(dlopen(YRT_PROBE_PATH, RTLD_NOW | RTLD_NOLOAD), nullptr);
+    EXPECT_FALSE(IsLibraryLoaded(YRT_PROBE_PATH));
     EXPECT_THAT(MelError("probe"), HasSubstr("Cannot find procedure"));
     EXPECT_THAT(MelError("file -type Names -ea x"), HasSubstr("Invalid file type"));
     EXPECT_THAT(MelStrings("loadPlugin " + Quoted(YRT_PROBE_PATH) + "; probe"), ElementsAre("1", "0", "b"));
@@ -60,20 +109,20 @@ TEST_F(Plugins, AFailedStartCanBeTriedAgain) {
 }
 
 TEST_F(Plugins, OtherFilesAreRefused) {
-    Dl_info hostLibrary;
-    ASSERT_NE(dladdr(reinterpret_cast<void*>(&host::ResetHost), &hostLibrary), 0);
-    EXPECT_THAT(MelError("loadPlugin " + Quoted(hostLibrary.dli_fname)),
+    EXPECT_THAT(MelError("loadPlugin " + Quoted(LibraryHolding(reinterpret_cast<void*>(&host::ResetHost)))),
                 HasSubstr("does not export MApiVersion"));
-    EXPECT_THAT(MelError("loadPlugin " + Quoted(folder.Write("text.so", "text"))),
+    EXPECT_THAT(MelError("loadPlugin " + Quoted(folder.Write("text" + kPluginExtension, "text"))),
                 HasSubstr("cannot be opened"));
 }
 
 TEST_F(Plugins, AreFoundByNameInTheSearchPath) {
-    std::filesystem::copy_file(YRT_PROBE_PATH, folder.Path("elsewhere.so"));
+    const std::string file = "elsewhere" + kPluginExtension;
+    std::filesystem::copy_file(YRT_PROBE_PATH, folder.Path(file));
     EXPECT_THAT(MelError("unloadPlugin probe; loadPlugin elsewhere"), HasSubstr("not found"));
-    setenv("MAYA_PLUG_IN_PATH", (folder.Path("missing") + "::" + folder.Root()).c_str(), 1);
-    EXPECT_EQ(MelError("loadPlugin elsewhere; probe; unloadPlugin elsewhere; loadPlugin elsewhere.so"), "");
-    unsetenv("MAYA_PLUG_IN_PATH");
+    const std::string separators(2, host::platform::kPathListSeparator);
+    SetVariable("MAYA_PLUG_IN_PATH", folder.Path("missing") + separators + folder.Root());
+    EXPECT_EQ(MelError("loadPlugin elsewhere; probe; unloadPlugin elsewhere; loadPlugin " + file), "");
+    UnsetVariable("MAYA_PLUG_IN_PATH");
     EXPECT_EQ(MelInt("pluginInfo -q -loaded elsewhere"), 1);
 }
 
@@ -87,28 +136,30 @@ TEST(HostProgram, RunsItsArgumentsInOrderUpToTheFirstError) {
         testing::Matcher<std::string> out;
         std::string err;
     } cases[] = {
-        {"-command '$x = 1' -script " + script + " -command 'loadPlugin probe; print `probe`'", 0, "11\n0\n",
-         "Warning: careful\n"},
-        {"-command '$x = 2' -script " + script + " -command 'print 3'", 1, "2",
+        {"-command " + Quote("$x = 1") + " -script " + script + " -command " +
+             Quote("loadPlugin probe; print `probe`"),
+         0, "11\n0\n", "Warning: careful\n"},
+        {"-command " + Quote("$x = 2") + " -script " + script + " -command " + Quote("print 3"), 1, "2",
          "Error: " + script + " line 3: getAttr: "},
         {"-script " + folder.Root(), 1, "",
-         "Could not read the script " + folder.Root() + ": Is a directory"},
+         kOnWindows ? "Could not open the script " + folder.Root() + ": Permission denied"  // as Windows says
+                    : "Could not read the script " + folder.Root() + ": Is a directory"},
         {"-script " + folder.Path("missing.mel"), 1, "",
          "Could not open the script " + folder.Path("missing.mel") + ": No such file or directory"},
-        {"-command 'print 1' >/dev/full", 1, "", "Cannot write to standard output"},
-        {"-command 'print 1' -script", 1, "", "-script needs a value"},
-        {"-command 'print 1' -help", 0, StartsWith("Usage: yrt-host"), ""},
+        {"-command " + Quote("print 1") + " >/dev/full", 1, "", "Cannot write to standard output"},
+        {"-command " + Quote("print 1") + " -script", 1, "", "-script needs a value"},
+        {"-command " + Quote("print 1") + " -help", 0, StartsWith("Usage: yrt-host"), ""},
         {"-h", 0, StartsWith("Usage: yrt-host"), ""},
         {"--help", 0, StartsWith("Usage: yrt-host"), ""},
-        {"-command 'print 1' -verbose", 1, "", "Unknown option -verbose"},
+        {"-command " + Quote("print 1") + " -verbose", 1, "", "Unknown option -verbose"},
         {"", 1, "", "There is nothing to run"},
     };
     for (const auto& [arguments, exitCode, out, err] : cases) {
         const std::string redirections = " >" + folder.Path("out") + " 2>" + folder.Path("err");
-        const int status = std::system(("'" YRT_HOST_PATH "'" + redirections + " " + arguments).c_str());
-        EXPECT_EQ(WEXITSTATUS(status), exitCode) << arguments;
-        EXPECT_THAT(folder.Read("out"), out) << arguments;
-        EXPECT_THAT(folder.Read("err"), HasSubstr(err)) << arguments;
+        if (arguments.find("/dev/full") != arguments.npos && !kFullDevice) continue;
+        EXPECT_EQ(RunProgram(YRT_HOST_PATH, redirections + " " + arguments), exitCode) << arguments;
+        EXPECT_THAT(FromTextMode(folder.Read("out")), out) << arguments;
+        EXPECT_THAT(FromTextMode(folder.Read("err")), HasSubstr(err)) << arguments;
     }
 }
 

@@ -25,7 +25,12 @@ protected:
     }
 
     std::string ScenePath() const { return folder.Path("scene.yrt"); }
-    std::string SceneText() const { return folder.Read("scene.yrt"); }
+    /// A text file with plain line ends, and a binary one as it is.
+    std::string SceneText() const {
+        const std::string bytes = folder.Read("scene.yrt");
+        const bool text = bytes.starts_with("|YRT_") && bytes.size() > 8 && bytes[8] == 'A';
+        return text ? FromTextMode(bytes) : bytes;
+    }
 
     /// Exports the whole scene through the translator, and gives whether it reports success.
     bool TryExport(const std::string& options = "") { return Translate("-exportAll", options); }
@@ -54,7 +59,7 @@ protected:
 
     /// Replaces the scene by what the importer makes of the exported file.
     void ImportIntoNewScene() {
-        setenv("XDG_STATE_HOME", folder.Path("state").c_str(), 1);
+        SetVariable("XDG_STATE_HOME", folder.Path("state"));
         LoadPlugin("scenein");
         Mel("file -force -new; file -import -type \"YRT Import\" " + Quoted(ScenePath()));
     }

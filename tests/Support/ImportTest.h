@@ -34,7 +34,7 @@ struct FileText : LibraryTest {
 class ImportTest : public HostTest {
 protected:
     explicit ImportTest(const std::string& plugin = "scenein") {
-        setenv("XDG_STATE_HOME", folder.Path("state").c_str(), 1);
+        SetVariable("XDG_STATE_HOME", folder.Path("state"));
         RegisterTypes();
         LoadPlugin(plugin);
     }
@@ -64,8 +64,14 @@ protected:
         return ImportWrittenFile();
     }
     /// What the plug-in's library has logged.
-    std::string ImportLog() const { return folder.Read("state/YRTImportLog.log"); }
-    std::string ImportLogPath() const { return folder.Path("state/YRTImportLog.log"); }
+    /// Windows has one place for the log, where the importer has always kept it.
+    std::string ImportLog() const {
+        return kOnWindows ? FromTextMode(ScratchFolder::ReadFile("C:/YRTImportLog.log"))
+                          : folder.Read("state/YRTImportLog.log");
+    }
+    std::string ImportLogPath() const {
+        return kOnWindows ? "C:/YRTImportLog.log" : folder.Path("state/YRTImportLog.log");
+    }
 
     /// The warnings shown, then the errors: empty after a clean import.
     std::vector<std::string> Complaints() const {

@@ -18,9 +18,14 @@ using Environment = SystemTest;
 class DecimalComma {
 public:
     DecimalComma() {
-        setenv("LOCPATH", YRT_LOCALES_DIR, 1);
-        if (!std::setlocale(LC_NUMERIC, "de_DE") || *std::localeconv()->decimal_point != ',')
-            throw std::runtime_error("there is no locale de_DE in " YRT_LOCALES_DIR);
+#ifdef YRT_LOCALES_DIR
+        SetVariable("LOCPATH", YRT_LOCALES_DIR);
+        constexpr const char* kGerman = "de_DE";
+#else
+        constexpr const char* kGerman = "German_Germany.1252";  // Windows has it among its own.
+#endif
+        if (!std::setlocale(LC_NUMERIC, kGerman) || *std::localeconv()->decimal_point != ',')
+            throw std::runtime_error(std::string("there is no locale ") + kGerman);
         std::locale::global(std::locale(std::locale::classic(), new Punctuation));
     }
     DecimalComma(const DecimalComma&) = delete;
@@ -50,7 +55,7 @@ TEST_F(Environment, OutputIsTheSameWithADecimalComma) {
                "-scaling_factor=1000.5;-yrt_version=3;-yrt_new_anims=1;-animTakeOptions=3;");
         std::map<std::string, std::string> texts;
         for (const auto& entry : std::filesystem::directory_iterator("out")) {
-            const std::string path = entry.path();
+            const std::string path = entry.path().generic_string();
             if (!path.ends_with(".yrt")) continue;
             if (path.find("-text") != path.npos) texts[path] = WithoutInfo(folder.Read(path));
             const auto model = Load(path);
@@ -90,6 +95,7 @@ TEST_F(Environment, AnExportThatCannotBeWrittenFailsAndLeavesTheEarlierFiles) {
         const std::size_t size = folder.Read("scene.yrt").size();
         for (const std::size_t room : {std::size_t{100}, size / 2, size - 1}) {
             SCOPED_TRACE(room);
+            SKIP_WITHOUT_FILE_SIZE_LIMIT();
             {
                 const FileSizeLimit limit(room);
                 expectFailure("scene.yrt", options);
@@ -102,6 +108,7 @@ TEST_F(Environment, AnExportThatCannotBeWrittenFailsAndLeavesTheEarlierFiles) {
 }
 
 TEST_F(Environment, ASaveOnAFullDiskFailsAndLeavesTheEarlierFile) {
+    SKIP_WITHOUT_FILE_SIZE_LIMIT();
     RunExample("effects");
     const auto model = Load("out/effects-text-take.yrt");
     for (const bool ascii : {true, false}) {

@@ -15,7 +15,7 @@ const std::filesystem::path kSampleFolder = YRT_SOURCE_DIR "/tests/YRT/Samples";
 std::vector<std::string> SampleStems() {
     std::vector<std::string> stems;
     for (const auto& entry : std::filesystem::directory_iterator(kSampleFolder))
-        stems.push_back(entry.path().stem());
+        stems.push_back(entry.path().stem().string());
     std::sort(stems.begin(), stems.end());
     return stems;
 }
@@ -81,7 +81,7 @@ class HostileScenes : public HostileFiles, public testing::WithParamInterface<st
 protected:
     std::string Sample() {
         const auto& [stem, ascii] = GetParam();
-        EXPECT_EQ(model.Load(kSampleFolder / (stem + ".yrt")), kSuccess);
+        EXPECT_EQ(model.Load((kSampleFolder / (stem + ".yrt")).string()), kSuccess);
         if (!ascii) model.GetSaveFlags().Unset(kSaveAscii);
         EXPECT_EQ(model.Save(folder.Path("whole.yrt")), kSuccess);
         return folder.Read("whole.yrt");

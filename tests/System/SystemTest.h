@@ -14,8 +14,13 @@
 class SystemTest : public HostTest {
 protected:
     SystemTest() {
-        setenv("XDG_STATE_HOME", folder.Path("state").c_str(), 1);
-        std::filesystem::create_directory_symlink(YRT_SOURCE_DIR "/examples", folder.Path("examples"));
+        SetVariable("XDG_STATE_HOME", folder.Path("state"));
+        if (kOnWindows) {  // where a symbolic link needs a right that tests lack
+            std::filesystem::copy(YRT_SOURCE_DIR "/examples", folder.Path("examples"),
+                                  std::filesystem::copy_options::recursive);
+        } else {
+            std::filesystem::create_directory_symlink(YRT_SOURCE_DIR "/examples", folder.Path("examples"));
+        }
         std::filesystem::current_path(folder.Root());
         YRT::RegisterTypes();
     }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "host/App/Paths.h"
 #include "host/App/Plugins.h"
 #include "host/App/Settings.h"
 #include "host/Mel/Scene.h"
@@ -46,7 +47,7 @@ Value PluginInfo(const Call& call) {
 MFileObject FileObjectAt(const std::filesystem::path& path) {
     std::error_code error;
     MFileObject file;
-    file.setFullName(std::filesystem::absolute(path, error).c_str());
+    file.setFullName(TextOf(std::filesystem::absolute(path, error)).c_str());
     return file;
 }
 
@@ -54,7 +55,7 @@ MFileObject FileObjectAt(const std::filesystem::path& path) {
 std::string IdentifyFileType(const MFileObject& file) {
     char head[kFileHeadSize] = {};
     const auto size = static_cast<short>(
-        std::ifstream(file.fullName().asChar(), std::ios::binary).read(head, sizeof head).gcount());
+        std::ifstream(PathOf(file.fullName().asChar()), std::ios::binary).read(head, sizeof head).gcount());
     std::string type;
     MPxFileTranslator::MFileKind surest = MPxFileTranslator::kNotMyFileType;
     for (const auto& [pluginName, plugin] : AllPlugins()) {
@@ -90,7 +91,7 @@ struct TranslatorUse {
 };
 
 std::string ImportFile(const Call& call) {
-    const MFileObject file = FileObjectAt(call.Object(0));
+    const MFileObject file = FileObjectAt(PathOf(call.Object(0)));
     std::string path = file.fullName().asChar();
     if (!file.exists()) throw Error("File not found: " + path);
     const TranslatorUse use(call.Has("type") ? call.String("type") : IdentifyFileType(file), call);
@@ -106,7 +107,7 @@ std::string ExportFile(const Call& call) {
     const bool selected = call.Has("exportSelected");
     if (selected && ActiveSelection().isEmpty()) throw Error("Nothing is selected.");
 
-    std::filesystem::path target = call.Object(0);
+    std::filesystem::path target = PathOf(call.Object(0));
     if (!target.has_extension()) target.replace_extension(use.translator.defaultExtension().asChar());
     const MFileObject file = FileObjectAt(target);
     std::string path = file.fullName().asChar();
@@ -147,14 +148,14 @@ Value WorkingFolder(const Call& /*call*/) {
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::current_path(error);
     if (error) throw Error(error.message());
-    return folder.string();
+    return TextOf(folder);
 }
 
 /// Answers whether the folder is there afterwards.
 Value SystemFile(const Call& call) {
     call.Get("makeDir");
     std::error_code error;
-    std::filesystem::create_directories(call.Object(0), error);
+    std::filesystem::create_directories(PathOf(call.Object(0)), error);
     return !error;
 }
 

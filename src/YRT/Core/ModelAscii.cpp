@@ -10,6 +10,7 @@
 #include <YRT/IO/FileHeader.h>
 #include <YRT/IO/TextReader.h>
 #include <YRT/IO/TextWriter.h>
+#include <YRT/Platform/Platform.h>
 
 #include <fstream>
 
@@ -143,7 +144,7 @@ private:
 };
 
 int XModel::LoadAsciiFile(const std::string& path, bool readAnimCycles) {
-    std::ifstream stream(path, std::ios::binary);
+    std::ifstream stream(Platform::PathOf(path), std::ios::binary);
     if (!stream) {
         LogInfo("file \"%s\" failed to open", path.c_str());
         return kCannotOpen;

@@ -28,7 +28,8 @@ bool FitsField(std::uint64_t value, const char* what) {
 
 }  // namespace
 
-XFileIO::XFileIO(const char* path, bool reading) : XFileIO(std::fopen(path, reading ? "rb" : "wb"), reading) {
+XFileIO::XFileIO(const char* path, bool reading)
+    : XFileIO(Platform::OpenFile(path, reading ? "rb" : "wb").release(), reading) {
     ownsFile_ = true;
 }
 

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,10 +39,15 @@ XDateTime LocalTime();
 /// Where the importer keeps its log. Makes the folder when it is missing; empty when there is no such place.
 std::string PrepareImportLogPath();
 
-// Files. Every function that takes a path follows symbolic links, except `MoveOver`.
+// Files. Paths are UTF-8 on every system. Every function that takes a path follows symbolic links, except
+// `MoveOver`.
 
 /// `std::fopen` with an owner.
-inline FilePtr OpenFile(const char* path, const char* mode) { return FilePtr(std::fopen(path, mode)); }
+FilePtr OpenFile(const char* path, const char* mode);
+/// For the standard library's streams, which take `char` paths in the system's code page on Windows.
+inline std::filesystem::path PathOf(const std::string& path) {
+    return std::u8string(path.begin(), path.end());
+}
 
 std::optional<XDateTime> FileWriteTime(const char* path);
 /// Nothing for what is no regular file.

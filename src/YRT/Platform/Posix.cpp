@@ -74,6 +74,8 @@ std::string PrepareImportLogPath() {
     return folder / "YRTImportLog.log";
 }
 
+FilePtr OpenFile(const char* path, const char* mode) { return FilePtr(std::fopen(path, mode)); }
+
 std::optional<XDateTime> FileWriteTime(const char* path) {
     struct stat status {};
     if (stat(path, &status) != 0) return std::nullopt;

@@ -16,10 +16,29 @@ struct HandleCloser {
 };
 using HandlePtr = std::unique_ptr<void, HandleCloser>;
 
+/// The UTF-16 form that the system's wide calls take. Empty for what is no UTF-8.
+std::wstring WidePath(const char* path) {
+    const int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, nullptr, 0);
+    if (length <= 1) return {};
+    std::wstring wide(static_cast<std::size_t>(length), L'\0');
+    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, wide.data(), length);
+    wide.pop_back();  // the terminator, which the string keeps anyway
+    return wide;
+}
+
+/// The UTF-8 form of what a wide call gives.
+std::string Narrow(const wchar_t* text) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    std::string narrow(size > 0 ? size - 1 : 0, '\0');
+    if (size > 1) WideCharToMultiByte(CP_UTF8, 0, text, -1, narrow.data(), size, nullptr, nullptr);
+    return narrow;
+}
+
 /// Opens whatever the path leads to, without the right to read or write it and without locking it.
 HandlePtr OpenToInspect(const char* path) {
-    const HANDLE handle = CreateFileA(path, 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    const HANDLE handle =
+        CreateFileW(WidePath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     return HandlePtr(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
 }
 
@@ -34,16 +53,6 @@ std::optional<std::uint64_t> SizeIfRegular(HANDLE handle) {
 
 XDateTime ToDateTime(const SYSTEMTIME& time) {
     return {time.wDay, time.wMonth, time.wYear, time.wHour, time.wMinute, time.wSecond};
-}
-
-/// The UTF-16 form that the system's wide calls take. Empty for what is no UTF-8.
-std::wstring WidePath(const char* path) {
-    const int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, nullptr, 0);
-    if (length <= 1) return {};
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, wide.data(), length);
-    wide.pop_back();  // the terminator, which the string keeps anyway
-    return wide;
 }
 
 std::string AskForName(decltype(&GetUserNameA) ask) {
@@ -65,6 +74,10 @@ XDateTime LocalTime() {
 }
 
 std::string PrepareImportLogPath() { return "C:/YRTImportLog.log"; }
+
+FilePtr OpenFile(const char* path, const char* mode) {
+    return FilePtr(_wfopen(WidePath(path).c_str(), WidePath(mode).c_str()));
+}
 
 std::optional<XDateTime> FileWriteTime(const char* path) {
     const HandlePtr file = OpenToInspect(path);
@@ -97,8 +110,9 @@ FileKind KindOfFile(const char* path) {
         return SizeIfRegular(file.get()) ? FileKind::kRegular : FileKind::kOther;
     }
     // A link to a missing file has attributes of its own. It cannot be resolved, only written through.
-    const bool missing =
-        GetLastError() == ERROR_FILE_NOT_FOUND && GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES;
+    const DWORD error = GetLastError();
+    const bool missing = (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) &&
+                         GetFileAttributesW(WidePath(path).c_str()) == INVALID_FILE_ATTRIBUTES;
     return missing ? FileKind::kMissing : FileKind::kOther;
 }
 
@@ -106,13 +120,13 @@ FileKind KindOfFile(const char* path) {
 bool CanWrite(const char* path) { return OpenFile(path, "r+b") != nullptr; }
 
 std::string ResolveLinks(const char* path) {
-    const DWORD attributes = GetFileAttributesA(path);
+    const DWORD attributes = GetFileAttributesW(WidePath(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT)) return path;
 
     const HandlePtr file = OpenToInspect(path);
-    char resolved[MAX_PATH] = "";
-    const DWORD length = file ? GetFinalPathNameByHandleA(file.get(), resolved, MAX_PATH, 0) : 0;
-    return length > 0 && length < MAX_PATH ? resolved : path;
+    wchar_t resolved[MAX_PATH] = L"";
+    const DWORD length = file ? GetFinalPathNameByHandleW(file.get(), resolved, MAX_PATH, 0) : 0;
+    return length > 0 && length < MAX_PATH ? Narrow(resolved) : path;
 }
 
 std::string FolderOf(const std::string& path) { return path.substr(0, path.find_last_of("/\\:") + 1); }
@@ -121,14 +135,14 @@ unsigned long ProcessId() { return GetCurrentProcessId(); }
 
 // The file gets the access list that the folder gives new files, which is the target's in most cases.
 FilePtr CreateReplacement(const char* path, const char* /*target*/) {
-    const int descriptor =
-        _open(path, _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+    const int descriptor = _wopen(
+        WidePath(path).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
     if (descriptor < 0) return nullptr;
 
     FilePtr file(_fdopen(descriptor, "wb"));
     if (!file) {
         _close(descriptor);
-        _unlink(path);
+        _wunlink(WidePath(path).c_str());
     }
     return file;
 }

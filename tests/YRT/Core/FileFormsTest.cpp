@@ -1,4 +1,5 @@
 #include "Support/LibraryTest.h"
+#include "Support/Pattern.h"
 
 namespace YRT {
 namespace {
@@ -129,12 +130,12 @@ TEST_F(FileForms, InfoIsReadLooselyAndWrittenExactly) {
     EXPECT_EQ(SaveBytes(model), Bytes::File().Chunk(162, record).Get());
 
     ASSERT_EQ(LoadBytes(Bytes::File().Chunk(162, record)), kSuccess);
-    EXPECT_THAT(SaveText(model),
-                testing::MatchesRegex(
-                    "INFO info\n\\{\n\tuser \".+\"\n\thost \".+\"\n\ttexture_file \"none\"\n"
-                    "\tformat_version YRT_004A\n\tsend_bug_reports_to [^ ]+@[^ ]+\n\tapplication \"\"\n"
-                    "\toriginal_file \"C:.my scene.mb\"\n\tdate [0-9]+/[0-9]+/[0-9]{4}\n"
-                    "\ttime [0-9]+\\.[0-9]+:[0-9]+\n\\}\n"));
+    EXPECT_THAT(
+        SaveText(model),
+        MatchesPattern("INFO info\n\\{\n\tuser \".+\"\n\thost \".+\"\n\ttexture_file \"none\"\n"
+                       "\tformat_version YRT_004A\n\tsend_bug_reports_to [^ ]+@[^ ]+\n\tapplication \"\"\n"
+                       "\toriginal_file \"C:.my scene.mb\"\n\tdate [0-9]+/[0-9]+/[0-9]{4}\n"
+                       "\ttime [0-9]+\\.[0-9]+:[0-9]+\n\\}\n"));
 
     EXPECT_EQ(LoadText(Replaced(info, "003A", "005A")), kReadWriteError);
     EXPECT_EQ(LoadText(Replaced(info, "YRT_", "ABC_")), kReadWriteError);

@@ -21,13 +21,14 @@ TEST(Logger, MessagesGoToTheCurrentLoggerOrElseToStandardOutput) {
     testing::internal::CaptureStdout();
     LogError("broken");
     EXPECT_EQ(testing::internal::GetCapturedStdout(), "Error : broken\n");
-    EXPECT_EQ(folder.Read("log"), "Info : 3 bones\nWarning : careful\nDebug : 100%d\nStdOut : \n");
+    EXPECT_EQ(FromTextMode(folder.Read("log")),
+              "Info : 3 bones\nWarning : careful\nDebug : 100%d\nStdOut : \n");
 }
 
 TEST(Logger, AFormattedMessageIsCut) {
     const ScratchFolder folder;
     XFileLogger(folder.Path("log").c_str()).Logf(kLogInfo, "%s", std::string(2000, 'x').c_str());
-    EXPECT_EQ(folder.Read("log"), "Info : " + std::string(1023, 'x') + '\n');
+    EXPECT_EQ(FromTextMode(folder.Read("log")), "Info : " + std::string(1023, 'x') + '\n');
 }
 
 TEST(FileLogger, EmptiesItsFileOnlyWhenAsked) {
@@ -36,7 +37,7 @@ TEST(FileLogger, EmptiesItsFileOnlyWhenAsked) {
     XFileLogger logger;
     logger.SetFile(path.c_str(), false);
     logger.Log(kLogInfo, "later");
-    EXPECT_EQ(folder.Read("log"), "earlier\nInfo : later\n");
+    EXPECT_EQ(FromTextMode(folder.Read("log")), "earlier\nInfo : later\n");
     logger.SetFile(path.c_str(), true);
     EXPECT_EQ(std::filesystem::file_size(path), 0u);
 }
@@ -49,7 +50,7 @@ TEST(FileLogger, OpensItsFileAnewForEachMessage) {
     logger.Log(kLogInfo, "deleted");
     EXPECT_TRUE(std::filesystem::remove(folder.Path("logs/log")));
     logger.Log(kLogInfo, "kept");
-    EXPECT_EQ(folder.Read("logs/log"), "Info : kept\n");
+    EXPECT_EQ(FromTextMode(folder.Read("logs/log")), "Info : kept\n");
 }
 
 }  // namespace

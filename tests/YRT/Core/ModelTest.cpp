@@ -111,9 +111,12 @@ TEST_F(Model, AFailedSaveLeavesTheEarlierFile) {
     EXPECT_STREQ(Get("a/b").GetName(), "a/b");
 
     EXPECT_EQ(model.Save(folder.Path("no/such.yrt")), kCannotOpen);
-    EXPECT_EQ(model.Save("/dev/full"), kReadWriteError);
-    model.GetSaveFlags().Set(kSaveAscii);
-    EXPECT_EQ(model.Save("/dev/full"), kReadWriteError);
+    for (const bool ascii : {false, true}) {
+        ascii ? model.GetSaveFlags().Set(kSaveAscii) : model.GetSaveFlags().Unset(kSaveAscii);
+        if (kFullDevice) {
+            EXPECT_EQ(model.Save(kFullDevice), kReadWriteError) << ascii;
+        }
+    }
     UnregisterTypes();
     EXPECT_EQ(model.Save(path), kReadWriteError);
 }

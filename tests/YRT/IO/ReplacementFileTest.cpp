@@ -1,28 +1,17 @@
 #include <YRT/IO/ReplacementFile.h>
 
-#include <fcntl.h>
 #include <gmock/gmock.h>
+#ifndef _WIN32
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 #include "Support/FileSizeLimit.h"
 #include "Support/ScratchFolder.h"
 
 namespace YRT {
 namespace {
-
-/// Permissions do not bind the superuser, so a test of them steps down for a while.
-class AsOrdinaryUser {
-public:
-    AsOrdinaryUser() {
-        constexpr uid_t kNobody = 65534;
-        EXPECT_EQ(seteuid(user_ == 0 ? kNobody : user_), 0);
-    }
-    ~AsOrdinaryUser() { EXPECT_EQ(seteuid(user_), 0); }
-
-private:
-    uid_t user_ = geteuid();
-};
 
 class Replacement : public testing::Test {
 protected:
@@ -55,6 +44,7 @@ TEST_F(Replacement, OnlyACommitChangesTheTarget) {
 }
 
 TEST_F(Replacement, AFailedWriteOrFlushLeavesTheTarget) {
+    SKIP_WITHOUT_FILE_SIZE_LIMIT();
     for (const std::size_t size : {100, 1 << 20}) {
         const bool saved = (FileSizeLimit(10), Save(scene_, std::string(size, 'x')));
         EXPECT_FALSE(saved) << size;
@@ -62,18 +52,8 @@ TEST_F(Replacement, AFailedWriteOrFlushLeavesTheTarget) {
     }
 }
 
-TEST_F(Replacement, KeepsPermissionsAndGivesANewFileTheUsualOnes) {
-    using std::filesystem::status;
-    const std::string longestName = folder_.Path(std::string(255, 'n'));
-    EXPECT_TRUE(Save(longestName, "new"));
-    EXPECT_EQ(status(longestName).permissions(), status(scene_).permissions());
-
-    chmod(scene_.c_str(), 0660);
-    EXPECT_TRUE(Save(scene_, "new"));
-    EXPECT_EQ(status(scene_).permissions(), std::filesystem::perms{0660});
-}
-
 TEST_F(Replacement, FollowsLinksEvenToAMissingFile) {
+    SKIP_WITHOUT_SYMBOLIC_LINKS();
     std::filesystem::create_symlink("scene", folder_.Path("inner"));
     std::filesystem::create_symlink(folder_.Path("inner"), folder_.Path("outer"));
     std::fputs("abandoned", ReplacementFile(folder_.Path("outer").c_str()).Get());
@@ -84,6 +64,33 @@ TEST_F(Replacement, FollowsLinksEvenToAMissingFile) {
     std::filesystem::remove(scene_);
     EXPECT_TRUE(Save(folder_.Path("outer"), "again"));
     EXPECT_EQ(folder_.Read("scene"), "again");
+}
+
+// Owners, modes and named pipes are POSIX's. Windows keeps a file's access list through ReplaceFile instead.
+#ifndef _WIN32
+
+/// Permissions do not bind the superuser, so a test of them steps down for a while.
+class AsOrdinaryUser {
+public:
+    AsOrdinaryUser() {
+        constexpr uid_t kNobody = 65534;
+        EXPECT_EQ(seteuid(user_ == 0 ? kNobody : user_), 0);
+    }
+    ~AsOrdinaryUser() { EXPECT_EQ(seteuid(user_), 0); }
+
+private:
+    uid_t user_ = geteuid();
+};
+
+TEST_F(Replacement, KeepsPermissionsAndGivesANewFileTheUsualOnes) {
+    using std::filesystem::status;
+    const std::string longestName = folder_.Path(std::string(255, 'n'));
+    EXPECT_TRUE(Save(longestName, "new"));
+    EXPECT_EQ(status(longestName).permissions(), status(scene_).permissions());
+
+    chmod(scene_.c_str(), 0660);
+    EXPECT_TRUE(Save(scene_, "new"));
+    EXPECT_EQ(status(scene_).permissions(), std::filesystem::perms{0660});
 }
 
 TEST_F(Replacement, DoesNotOpenWhatCannotBeWritten) {
@@ -114,6 +121,8 @@ TEST_F(Replacement, WritesDirectlyToAPipe) {
     EXPECT_TRUE(Save(pipe, "n"));
     EXPECT_EQ(std::fgetc(reader.get()), 'n');
 }
+
+#endif
 
 }  // namespace
 }  // namespace YRT

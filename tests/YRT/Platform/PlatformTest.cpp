@@ -15,9 +15,9 @@ class ScopedVariable {
 public:
     ScopedVariable(const char* name, const std::string& value) : name_(name) {
         if (const char* earlier = std::getenv(name)) earlier_ = earlier;
-        setenv(name, value.c_str(), 1);
+        SetVariable(name, value);
     }
-    ~ScopedVariable() { earlier_ ? setenv(name_, earlier_->c_str(), 1) : unsetenv(name_); }
+    ~ScopedVariable() { earlier_ ? SetVariable(name_, *earlier_) : UnsetVariable(name_); }
 
 private:
     const char* name_;
@@ -25,6 +25,11 @@ private:
 };
 
 TEST(Platform, TheImportLogLiesInTheStateFolder) {
+    if (kOnWindows) {
+        // Where the importer has always kept it there.
+        EXPECT_EQ(Platform::PrepareImportLogPath(), "C:/YRTImportLog.log");
+        return;
+    }
     const ScratchFolder folder;
     const ScopedVariable home("HOME", folder.Root());
     const struct {
@@ -57,7 +62,7 @@ TEST(FileRecord, HoldsSizeAndLocalWriteTime) {
     const std::string path = folder.Write("scene.yrt", "12345");
     std::tm local{
         .tm_sec = 9, .tm_min = 8, .tm_hour = 7, .tm_mday = 5, .tm_mon = 2, .tm_year = 110, .tm_isdst = -1};
-    const utimbuf times{0, std::mktime(&local)};
+    utimbuf times{0, std::mktime(&local)};  // Windows takes no const.
     ASSERT_EQ(utime(path.c_str(), &times), 0);
 
     XFileRecord record;

@@ -1,0 +1,85 @@
+#ifdef _WIN32
+
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+// After windows.h, which it needs.
+#include <shellapi.h>
+
+#include <cstdlib>
+
+#include "host/App/Paths.h"
+#include "host/App/Platform.h"
+
+namespace host::platform {
+namespace {
+
+std::string ToUtf8(const wchar_t* text, int length = -1) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
+    std::string converted(size > 0 ? size : 0, '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, length, converted.data(), size, nullptr, nullptr);
+    if (length < 0 && !converted.empty()) converted.pop_back();  // The closing null.
+    return converted;
+}
+
+/// The system's sentence for an error code, without its line end.
+std::string DescribeError(DWORD code) {
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+        code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::string message = length > 0 ? ToUtf8(text, static_cast<int>(length)) : "";
+    LocalFree(text);
+    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == ' ')) {
+        message.pop_back();
+    }
+    return message.empty() ? "error " + std::to_string(code) : message;
+}
+
+}  // namespace
+
+const char* const kPluginExtension = ".mll";
+const char kPathListSeparator = ';';
+
+std::filesystem::path ProgramFolder() {
+    std::wstring name(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
+        if (length == 0) return {};
+        if (length < name.size()) {
+            name.resize(length);
+            return std::filesystem::path(name).parent_path();
+        }
+        name.resize(name.size() * 2);
+    }
+}
+
+std::string UserFolder() {
+    const wchar_t* profile = _wgetenv(L"USERPROFILE");
+    return profile ? TextOf(std::filesystem::path(profile) / "Documents") : "";
+}
+
+void* OpenLibrary(const std::filesystem::path& file, std::string& error) {
+    const HMODULE library = LoadLibraryW(file.c_str());
+    if (!library) error = DescribeError(GetLastError());
+    return reinterpret_cast<void*>(library);
+}
+
+void* FindSymbol(void* library, const char* name) {
+    return reinterpret_cast<void*>(GetProcAddress(static_cast<HMODULE>(library), name));
+}
+
+void CloseLibrary(void* library) { FreeLibrary(static_cast<HMODULE>(library)); }
+
+std::vector<std::string> ProgramArguments(int /*argc*/, char** /*argv*/) {
+    // The narrow arguments are in the system's code page and lose what it cannot spell.
+    int count = 0;
+    wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    std::vector<std::string> arguments;
+    for (int i = 1; i < count; ++i) arguments.push_back(ToUtf8(wide[i]));
+    LocalFree(wide);
+    return arguments;
+}
+
+}  // namespace host::platform
+
+#endif

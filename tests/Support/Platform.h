@@ -1,0 +1,47 @@
+#pragma once
+
+// What tests do differently on Windows, and why.
+
+#include <cstdlib>
+#include <string>
+
+#ifdef _WIN32
+#include <stdlib.h>
+
+inline constexpr bool kOnWindows = true;
+inline void SetVariable(const char* name, const std::string& value) { _putenv_s(name, value.c_str()); }
+inline void UnsetVariable(const char* name) { _putenv_s(name, ""); }
+/// Windows has no file on which every write fails as on a full disk.
+inline constexpr const char* kFullDevice = nullptr;
+#else
+inline constexpr bool kOnWindows = false;
+inline void SetVariable(const char* name, const std::string& value) { setenv(name, value.c_str(), 1); }
+inline void UnsetVariable(const char* name) { unsetenv(name); }
+inline constexpr const char* kFullDevice = "/dev/full";
+#endif
+
+/// What a stream in text mode wrote, with "\n" for its line ends. The exporter's stream and the importer's
+/// log are such streams, as they have always been, so on Windows their lines end in CR LF.
+inline std::string FromTextMode(const std::string& text) {
+    if (!kOnWindows) return text;
+    std::string plain;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] != '\r' || i + 1 == text.size() || text[i + 1] != '\n') plain += text[i];
+    }
+    return plain;
+}
+
+/// Symbolic links on Windows need a right that tests do not have.
+#define SKIP_WITHOUT_SYMBOLIC_LINKS() SKIP_ON_WINDOWS("symbolic links need a right that tests lack")
+
+/// For a test that needs what Windows does not have, and says what that is.
+#define SKIP_ON_WINDOWS(reason) \
+    if (!kOnWindows) {          \
+    } else                      \
+        GTEST_SKIP() << (reason)
+
+/// For a test of writes that fail midway, which needs a file on which writing fails.
+#define SKIP_WITHOUT_FULL_DEVICE() \
+    if (kFullDevice) {             \
+    } else                         \
+        GTEST_SKIP() << "there is no file on which every write fails"
