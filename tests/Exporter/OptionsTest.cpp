@@ -1,5 +1,3 @@
-#include <sys/stat.h>
-
 #include "Support/ExportTest.h"
 #include "exporter/ExportOptions.h"
 #include "exporter/ExporterCore.h"
@@ -125,9 +123,13 @@ TEST_F(OptionsTest, LuaextReplacesTheFileOfThePreferences) {
 
 TEST_F(OptionsTest, AnOptionsFileThatIsNoRegularFileIsNotOpened) {
     // Opening a pipe that nobody writes to would wait for ever.
-    const std::string pipe = folder.Path("pipe.lua");
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    for (const std::string& path : {pipe, folder.Root()}) {
+    std::vector<std::string> paths{folder.Root()};
+    if (MakeNamedPipe(folder.Path("pipe.lua"))) {
+        paths.push_back(folder.Path("pipe.lua"));
+    } else {
+        EXPECT_TRUE(kOnWindows);
+    }
+    for (const std::string& path : paths) {
         shown.warnings.clear();
         Export("-luaext=" + path);
         EXPECT_THAT(shown.warnings,

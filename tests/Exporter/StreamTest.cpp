@@ -23,7 +23,7 @@ TEST_F(StreamTest, LinesEndAsTheSystemsTextFilesDo) {
     stream.WriteString("name", "a");
     stream.OpenBlock();
     stream.CloseBlock();
-    EXPECT_TRUE(stream.Close());
+    EXPECT_TRUE(stream.Close() && stream.Replace());
     EXPECT_EQ(folder.Read("out.yrt"), kOnWindows ? "name \"a\"\r\n{\r\n}\r\n" : "name \"a\"\n{\n}\n");
 }
 

@@ -19,10 +19,11 @@ bool IsLibraryLoaded(const char* path) {
     return GetModuleHandleW(std::filesystem::absolute(path).c_str()) != nullptr;
 }
 
-std::string LibraryHolding(void* address) {
+/// The host's own library, found by a datum: a function's address can be the program's jump to it.
+std::string HostLibrary() {
     HMODULE library = nullptr;
     GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                       static_cast<LPCWSTR>(address), &library);
+                       reinterpret_cast<LPCWSTR>(&host::platform::kPluginExtension), &library);
     wchar_t name[MAX_PATH] = L"";
     GetModuleFileNameW(library, name, MAX_PATH);
     return ScratchFolder::Text(name);
@@ -40,9 +41,10 @@ int RunProgram(const std::string& program, const std::string& arguments) {
 
 bool IsLibraryLoaded(const char* path) { return dlopen(path, RTLD_NOW | RTLD_NOLOAD) != nullptr; }
 
-std::string LibraryHolding(void* address) {
+/// The host's own library, found by a function: the program keeps its own copies of the data that it uses.
+std::string HostLibrary() {
     Dl_info library;
-    return dladdr(address, &library) != 0 ? library.dli_fname : "";
+    return dladdr(reinterpret_cast<void*>(&host::ResetHost), &library) != 0 ? library.dli_fname : "";
 }
 
 std::string Quote(const std::string& text) { return '\'' + text + '\''; }
@@ -109,8 +111,7 @@ TEST_F(Plugins, AFailedStartCanBeTriedAgain) {
 }
 
 TEST_F(Plugins, OtherFilesAreRefused) {
-    EXPECT_THAT(MelError("loadPlugin " + Quoted(LibraryHolding(reinterpret_cast<void*>(&host::ResetHost)))),
-                HasSubstr("does not export MApiVersion"));
+    EXPECT_THAT(MelError("loadPlugin " + Quoted(HostLibrary())), HasSubstr("does not export MApiVersion"));
     EXPECT_THAT(MelError("loadPlugin " + Quoted(folder.Write("text" + kPluginExtension, "text"))),
                 HasSubstr("cannot be opened"));
 }

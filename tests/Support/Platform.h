@@ -13,11 +13,16 @@ inline void SetVariable(const char* name, const std::string& value) { _putenv_s(
 inline void UnsetVariable(const char* name) { _putenv_s(name, ""); }
 /// Windows has no file on which every write fails as on a full disk.
 inline constexpr const char* kFullDevice = nullptr;
+/// Windows keeps its named pipes out of the folders of files.
+inline bool MakeNamedPipe(const std::string& /*path*/) { return false; }
 #else
+#include <sys/stat.h>
+
 inline constexpr bool kOnWindows = false;
 inline void SetVariable(const char* name, const std::string& value) { setenv(name, value.c_str(), 1); }
 inline void UnsetVariable(const char* name) { unsetenv(name); }
 inline constexpr const char* kFullDevice = "/dev/full";
+inline bool MakeNamedPipe(const std::string& path) { return mkfifo(path.c_str(), 0600) == 0; }
 #endif
 
 /// What a stream in text mode wrote, with "\n" for its line ends. The exporter's stream and the importer's

@@ -37,8 +37,8 @@ std::string Narrow(const wchar_t* text) {
 /// Opens whatever the path leads to, without the right to read or write it and without locking it.
 HandlePtr OpenToInspect(const char* path) {
     const HANDLE handle =
-        CreateFileW(WidePath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+        CreateFileW(WidePath(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
     return HandlePtr(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
 }
 
@@ -135,8 +135,9 @@ unsigned long ProcessId() { return GetCurrentProcessId(); }
 
 // The file gets the access list that the folder gives new files, which is the target's in most cases.
 FilePtr CreateReplacement(const char* path, const char* /*target*/) {
-    const int descriptor = _wopen(
-        WidePath(path).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT, _S_IREAD | _S_IWRITE);
+    const int descriptor =
+        _wopen(WidePath(path).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
+               _S_IREAD | _S_IWRITE);
     if (descriptor < 0) return nullptr;
 
     FilePtr file(_fdopen(descriptor, "wb"));
