@@ -19,7 +19,7 @@ list(TRANSFORM lua_parts PREPEND ${YRT_LUA_SOURCE_DIR}/src/)
 list(TRANSFORM lua_parts APPEND .c)
 add_library(lua STATIC ${lua_parts})
 set_target_properties(lua PROPERTIES UNITY_BUILD OFF)
-target_compile_options(lua PRIVATE -w)
+set_target_properties(lua PROPERTIES COMPILE_OPTIONS -w) # Not the project's warnings, which are for C++.
 file(COPY ${YRT_LUA_SOURCE_DIR}/src/lua.h ${YRT_LUA_SOURCE_DIR}/src/luaconf.h ${YRT_LUA_SOURCE_DIR}/src/lualib.h
     ${YRT_LUA_SOURCE_DIR}/src/lauxlib.h ${YRT_LUA_SOURCE_DIR}/etc/lua.hpp DESTINATION ${CMAKE_BINARY_DIR}/include/lua)
 target_include_directories(lua SYSTEM INTERFACE ${CMAKE_BINARY_DIR}/include/lua)

@@ -44,9 +44,3 @@ inline std::string FromTextMode(const std::string& text) {
     if (!kOnWindows) {          \
     } else                      \
         GTEST_SKIP() << (reason)
-
-/// For a test of writes that fail midway, which needs a file on which writing fails.
-#define SKIP_WITHOUT_FULL_DEVICE() \
-    if (kFullDevice) {             \
-    } else                         \
-        GTEST_SKIP() << "there is no file on which every write fails"
