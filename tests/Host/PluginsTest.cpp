@@ -56,6 +56,11 @@ int RunProgram(const std::string& program, const std::string& arguments) {
 
 const std::string kPluginExtension = host::platform::kPluginExtension;
 
+/// The test plug-in is built beside the tests, away from the plug-ins that ship, so only the search path
+/// finds it by name, for these tests and for the host programs that they start.
+const std::string kProbeFolder = std::filesystem::path(YRT_PROBE_PATH).parent_path().string();
+const bool kProbeIsOnTheSearchPath = (SetVariable("MAYA_PLUG_IN_PATH", kProbeFolder), true);
+
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::StartsWith;
@@ -123,7 +128,7 @@ TEST_F(Plugins, AreFoundByNameInTheSearchPath) {
     const std::string separators(2, host::platform::kPathListSeparator);
     SetVariable("MAYA_PLUG_IN_PATH", folder.Path("missing") + separators + folder.Root());
     EXPECT_EQ(MelError("loadPlugin elsewhere; probe; unloadPlugin elsewhere; loadPlugin " + file), "");
-    UnsetVariable("MAYA_PLUG_IN_PATH");
+    SetVariable("MAYA_PLUG_IN_PATH", kProbeFolder);
     EXPECT_EQ(MelInt("pluginInfo -q -loaded elsewhere"), 1);
 }
 
