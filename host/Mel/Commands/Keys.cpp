@@ -148,6 +148,7 @@ Value SetInfinity(const Call& call) {
     if (call.IsQuery()) {
         const char* attribute = call.Queried() == "preInfinite" ? "preInfinity" : "postInfinity";
         std::vector<std::string> words;
+        words.reserve(curves.size());
         for (Node* curve : curves)
             words.push_back(WordFor(kInfinityTypes, Read<MFnAnimCurve::InfinityType>((*curve)[attribute])));
         return words;
