@@ -4,6 +4,8 @@
 #include <YRT/Core/Model.h>
 #include <maya/MGlobal.h>
 
+#include <cctype>
+
 namespace YRT::Importer {
 namespace {
 
@@ -13,13 +15,13 @@ bool ConcernsTheImport(const std::string& warning) {
     return !warning.starts_with("File is from an older yrt version");
 }
 
-/// For the failures that the library does not log.
-std::string DescribeResult(int result) {
-    switch (result) {
-        case kCannotOpen: return "The file cannot be opened";
-        case kNotThisFormat: return "The file is no YRT file, or its name does not end in yrt or ylt";
-        default: return "Loading gave the result " + std::to_string(result);
-    }
+/// For the failures that the library does not log: its own words for the result, which the reader's check of
+/// the name's ending also gives.
+std::string DescribeFailure(int result) {
+    std::string text = YRT::DescribeResult(result);
+    if (result == kNotThisFormat) text += ", or its name does not end in yrt or ylt";
+    text.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(text.front())));
+    return text + " (result " + std::to_string(result) + ")";
 }
 
 }  // namespace
@@ -35,7 +37,7 @@ LoadReport::~LoadReport() {
 
 void LoadReport::ShowFailure(int result) {
     MGlobal::displayError("Could not load file");
-    MGlobal::displayError((firstError_.empty() ? DescribeResult(result) : firstError_).c_str());
+    MGlobal::displayError((firstError_.empty() ? DescribeFailure(result) : firstError_).c_str());
     if (lastError_ != firstError_) MGlobal::displayError(lastError_.c_str());
     hasShown_ = true;
 }

@@ -73,7 +73,7 @@ TEST_F(ImportShell, ARefusedFileSaysWhyOnTheConsoleAndBuildsNothing) {
           "Could not read chunk BONE b at line " + scaleLine + " of \"" + folder.Path("keyword.yrt") + "\""}},
         {"scene.obj",
          FileText::Header() + whole,
-         {"The file is no YRT file, or its name does not end in yrt or ylt"}},
+         {"Not a YRT file, or its name does not end in yrt or ylt (result 5)"}},
     };
     for (const auto& [name, text, errors] : cases) {
         SCOPED_TRACE(name);
