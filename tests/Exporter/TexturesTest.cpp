@@ -11,6 +11,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 /// A cube that is shaded with the Blinn "paint".
 class ExportTextures : public ExportTest {
@@ -78,21 +79,16 @@ TEST_F(ExportTextures, AFileTextureCarriesItsPlacementAndFilters) {
     }
 }
 
-TEST_F(ExportTextures, AnInheritedDeclarationRenamesAFileTextureAndAddsItsAttributes) {
+TEST_F(ExportTextures, DeclaredTypesNeitherRenameAFileTextureNorAddToIt) {
     AddFile("wood", "paint.color");
-    Mel("addAttr -ln grain -at \"float\" wood; setAttr wood.grain 0.5; setAttr wood.dfl 1;");
-    for (const char* type : {"file", "kFileTexture"}) {
+    Mel("addAttr -ln grain -at \"float\" wood; setAttr wood.grain 0.5;");
+    for (const char* type : {"file", "fileTexture", "kFileTexture"}) {
         SetOptionsFile("InheritedNode{_type = '"s + type + "', _header = 'DECAL', grain = 'float'}");
-        for (const auto& [options, extras] :
-             {std::pair{"", "\t\tdisable_file_load bool 1\n"}, {"-texture_filtering=0;", "\t}\n"}}) {
-            const std::string text = ExportAndLoad(options);
-            EXPECT_THAT(text, HasSubstr("\nINHERITED_NODE\n{\n\tbase_type TEXTURE_2D\n\theader DECAL\n}\n"));
-            EXPECT_THAT(Chunk(text, "DECAL wood"),
-                        HasSubstr("\tEXTRA_ATTRIBUTES\n\t{\n\t\tgrain float 0.5\n"s + extras))
-                << type << ' ' << options;
-            EXPECT_EQ(*Get<YRT::XTexPlacement2D>("wood").GetExtraAttribute("grain")->As<float>(), 0.5f);
-            EXPECT_EQ(Get<YRT::XBlinn>("paint").GetDiffuseInput(), &Get("wood"));
-        }
+        const std::string text = ExportAndLoad();
+        EXPECT_THAT(text, Not(HasSubstr("base_type TEXTURE_2D"))) << type;
+        EXPECT_THAT(text, Not(HasSubstr("DECAL wood"))) << type;
+        EXPECT_THAT(Chunk(text, "TEXTURE_2D wood"), Not(HasSubstr("grain"))) << type;
+        EXPECT_EQ(Get<YRT::XBlinn>("paint").GetDiffuseInput(), &Get<YRT::XTexPlacement2D>("wood")) << type;
     }
 }
 
