@@ -42,9 +42,12 @@ constexpr BuilderRow kTransformBuilders[] = {
 
 /// A joint made through the API does not follow the scale of its parent joint by itself, as one made by
 /// Maya's joint tool does: without the connection, a chain that compensates for scale would come out skewed
-/// under a scaled joint.
-MStatus FollowParentScale(const MObject& parent, const MObject& joint) {
-    if (parent.isNull() || !parent.hasFn(MFn::kJoint) || !joint.hasFn(MFn::kJoint)) return MS::kSuccess;
+/// under a scaled joint. Only a JOINT says that it compensates. A BONE is a plain transform in the file, and
+/// one that is made a joint because it deforms a skin keeps its parent's scale.
+MStatus FollowParentScale(const MObject& parent, const MObject& joint, const XJoint* fileJoint) {
+    if (!fileJoint || !fileJoint->GetSegmentScaleCompensate() || parent.isNull() ||
+        !parent.hasFn(MFn::kJoint))
+        return MS::kSuccess;
     MPlug scale, inverseScale;
     IMPORT_CHECK(FindPlug(parent, "scale", scale));
     IMPORT_CHECK(FindPlug(joint, "inverseScale", inverseScale));
@@ -111,7 +114,7 @@ MStatus CreateJointOrTransform(ImportContext& context, XBone& bone) {
     const MObject created = joint || context.IsInfluence(&bone) ? MFnIkJoint().create(parent, &status)
                                                                 : fn.create(parent, &status);
     IMPORT_TRY(RecordNode(bone, fn, created, status));
-    IMPORT_TRY(FollowParentScale(parent, created));
+    IMPORT_TRY(FollowParentScale(parent, created, joint));
     if (joint) IMPORT_TRY(ApplyValues(fn, *joint, kJointValues));
     IMPORT_TRY(NameAfter(bone, fn));
     return ApplyTransformValues(created, bone);

@@ -123,6 +123,31 @@ TEST_F(ImportTransforms, AChainUnderAScaledJointTakesOutItsScale) {
                 FloatsNear({0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 1}, 1e-5));
 }
 
+TEST_F(ImportTransforms, BonesThatDeformASkinKeepTheirParentsScale) {
+    XBoneTransform scaled;
+    scaled.scale = {2, 2, 2};
+    XBoneTransform along;
+    along.translate = {1, 0, 0};
+    XBone& root = MakeBone("root");
+    XBone& child = MakeBone("child", &root);
+    XBone& grandchild = MakeBone("grandchild", &child);
+    root.SetBindPose(scaled);
+    child.SetBindPose(along);
+    grandchild.SetBindPose(along);
+    XJoint& loose = MakeBone<XJoint>("loose", &root);
+    loose.SetSegmentScaleCompensate(false);
+    Make<XSkinCluster>("skin").SetInfluences({&root, &child, &grandchild, &loose});
+
+    ASSERT_TRUE(ImportModel());
+    EXPECT_THAT(Complaints(), IsEmpty());
+    EXPECT_THAT(MelStrings("ls -type joint"),
+                testing::UnorderedElementsAre("root", "child", "grandchild", "loose"));
+    for (const char* name : {"child", "grandchild", "loose"})
+        EXPECT_THAT(MelStrings(std::string("listConnections ") + name + ".is"), IsEmpty()) << name;
+    EXPECT_THAT(MelFloats("getAttr grandchild.worldMatrix"),
+                FloatsNear({2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0, 4, 0, 0, 1}, 1e-5));
+}
+
 TEST_F(ImportTransforms, APlacementIsATransformOfItsOwnType) {
     MakeBone("child", &MakeBone<XTexPlacement3D>("|top|place", &MakeBone("top")));
     ASSERT_TRUE(ImportModel());
