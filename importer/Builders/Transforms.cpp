@@ -4,6 +4,9 @@
 #include <YRT/Shading/TexPlacement3D.h>
 #include <maya/MFnIkJoint.h>
 #include <maya/MFnTransform.h>
+#include <maya/MGlobal.h>
+
+#include <unordered_set>
 
 #include "importer/Builders/Builder.h"
 #include "importer/Builders/Dynamics.h"
@@ -59,9 +62,7 @@ bool WaitsForConstraintStep(const XBone& bone) {
     return bone.GetApiType() >= XFn::kAimConstraint && bone.GetApiType() <= XFn::kTangentConstraint;
 }
 
-bool IsToBeBuilt(const ImportContext& context, const XBone& bone) {
-    return !WaitsForConstraintStep(bone) && !MyMayaLookup::Find(&bone) && !context.IsRefused(&bone);
-}
+bool IsToBeBuilt(const XBone& bone) { return !WaitsForConstraintStep(bone) && !MyMayaLookup::Find(&bone); }
 
 MStatus CreateTransform(ImportContext& context, XBone& bone) {
     const BuilderRow* const row = FindBuilderByType(kTransformBuilders, bone);
@@ -69,39 +70,57 @@ MStatus CreateTransform(ImportContext& context, XBone& bone) {
 }
 
 MStatus CreateIfRoot(ImportContext& context, XBone& bone) {
-    if (bone.GetParent() || bone.HasFn(XFn::kConstraint) || !IsToBeBuilt(context, bone)) return MS::kSuccess;
+    if (bone.GetParent() || bone.HasFn(XFn::kConstraint) || !IsToBeBuilt(bone)) return MS::kSuccess;
     IMPORT_TRY(CreateTransform(context, bone));
     CreateChildren(context, bone);
     return MS::kSuccess;
 }
 
+/// A child still to be built, and the number of bones of the walk above it.
+struct PendingChild {
+    XBone* bone;
+    std::size_t depth;
+};
+
 /// Last child first, so that they come off the stack in their order.
-void PushChildren(const XBone& bone, std::vector<XBone*>& stack) {
+void PushChildren(const XBone& bone, std::size_t depth, std::vector<PendingChild>& stack) {
     XNodeList children;
     bone.GetChildren(children);
     for (std::size_t i = children.size(); i-- > 0;) {
-        if (XBone* const child = NodeCast<XBone>(children[i])) stack.push_back(child);
+        if (XBone* const child = NodeCast<XBone>(children[i])) stack.push_back({child, depth});
     }
 }
 
 }  // namespace
 
 MStatus CreateTransforms(ImportContext& context) {
-    RefuseParentCycles(context);
+    WarnOfParentCycles(context);
     return BuildEach<XBone>(context, CreateIfRoot, "Failed to create transform node ");
 }
 
 void CreateChildren(ImportContext& context, const XBone& bone) {
-    std::vector<XBone*> stack;
-    for (PushChildren(bone, stack); !stack.empty();) {
-        XBone& child = *stack.back();
+    // The bones from `bone` down to the parent of the child at hand, which a child list must not lead back
+    // to.
+    std::vector<const XBone*> above{&bone};
+    std::unordered_set<const XBone*> isAbove{&bone};
+    std::vector<PendingChild> stack;
+    for (PushChildren(bone, 1, stack); !stack.empty();) {
+        const auto [child, depth] = stack.back();
         stack.pop_back();
-        if (!IsToBeBuilt(context, child)) continue;
-        if (CreateTransform(context, child)) {
-            PushChildren(child, stack);
-        } else {
-            MGlobal::displayWarning("Could not create child transform");
+        for (; above.size() > depth; above.pop_back()) isAbove.erase(above.back());
+        if (isAbove.contains(child)) {
+            MGlobal::displayWarning(MString("Bone ") + child->GetName() + " is not built again under " +
+                                    above.back()->GetName() + ": its child lists lead back to it");
+            continue;
         }
+        if (!IsToBeBuilt(*child)) continue;
+        if (!CreateTransform(context, *child)) {
+            MGlobal::displayWarning("Could not create child transform");
+            continue;
+        }
+        above.push_back(child);
+        isAbove.insert(child);
+        PushChildren(*child, depth + 1, stack);
     }
 }
 
