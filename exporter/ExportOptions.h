@@ -90,6 +90,8 @@ struct ExportOptions {
 
     /// Whether meshes become POLYGON_MESH chunks, not MESH chunks.
     bool WritesPolygonMeshes() const { return version >= 4 && yrt_new_mesh; }
+    /// Whether takes are written at all: version 3 has no ANIMATION_TAKE.
+    bool WritesTakes() const { return anim && (!yrt_new_anims || version >= 4); }
 
     Status status = kOk;
 #define YRT_OPTION_FIELD(Type, name, flag, reset, initial, place) Type name = reset;

@@ -178,7 +178,7 @@ bool ExporterCore::WriteNodes(XFStream& stream, TextureDataFile* textureData) {
 
 // Only takes count in frames.
 bool ExporterCore::CheckFrameRate() const {
-    if (!options_.anim || gTakes.empty() || GetFrameRate() != 0) return true;
+    if (!options_.WritesTakes() || gTakes.empty() || GetFrameRate() != 0) return true;
     ShowError("Unable to export - using an un-supported framerate: " + UnsupportedFrameRate());
     return false;
 }

@@ -166,6 +166,13 @@ TEST_F(CommandsTest, ATimeUnitWithoutFramesRefusesOnlyTakesAndTheOptionsFile) {
                                                testing::Each(StartsWith("The options file is not run: "))));
     EXPECT_EQ(shown.errors.size(), 2u);
     EXPECT_EQ(MelInt("autoKeyframe -q -state"), 1);
+
+    // Version 3 has no place for the takes that -yrt_new_anims asks for, so it writes none.
+    shown.errors.clear();
+    EXPECT_TRUE(TryExport("-yrt_version=3;-yrt_new_anims=1;"));
+    EXPECT_THAT(shown.errors, testing::IsEmpty());
+    LoadScene();
+    EXPECT_EQ(model.GetNumAnimCycles(), 0u);
 }
 
 TEST_F(CommandsTest, AFailedSaveSaysWhyAndAddsNoTake) {
