@@ -184,6 +184,9 @@ TEST_F(ExportTextures, PixelsReachTheBinaryFormPastAMissingImage) {
     // Maya holds the bottom row first.
     EXPECT_THAT(PixelsOf("a"), ElementsAre(7, 8, 9, 10, 11, 12, 1, 2, 3, 4, 5, 6));
     EXPECT_THAT(PixelsOf("b"), IsEmpty());
+    EXPECT_THAT(
+        shown.warnings,
+        ElementsAre("The image of texture b cannot be read, and is written without pixels: missing.png"));
     EXPECT_THAT(PixelsOf("c"), ElementsAre(7, 8, 9, 255, 10, 11, 12, 255, 1, 2, 3, 255, 4, 5, 6, 254));
     EXPECT_EQ(PixelsOf("d"), std::vector<int>(8 * 2 * 3, 90));
     EXPECT_EQ(ImageOf("d").GetWidth(), 8);
