@@ -7,11 +7,13 @@
 namespace {
 
 using namespace std::string_literals;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::StartsWith;
 
 /// A cube that is shaded with the Blinn "paint".
 class ExportTextures : public ExportTest {
@@ -87,7 +89,9 @@ TEST_F(ExportTextures, DeclaredTypesNeitherRenameAFileTextureNorAddToIt) {
         const std::string text = ExportAndLoad();
         EXPECT_THAT(text, Not(HasSubstr("base_type TEXTURE_2D"))) << type;
         EXPECT_THAT(text, Not(HasSubstr("DECAL wood"))) << type;
-        EXPECT_THAT(Chunk(text, "TEXTURE_2D wood"), Not(HasSubstr("grain"))) << type;
+        EXPECT_THAT(Chunk(text, "TEXTURE_2D wood"),
+                    AllOf(StartsWith("TEXTURE_2D wood"), Not(HasSubstr("grain"))))
+            << type;
         EXPECT_EQ(Get<YRT::XBlinn>("paint").GetDiffuseInput(), &Get<YRT::XTexPlacement2D>("wood")) << type;
     }
 }
