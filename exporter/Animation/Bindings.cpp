@@ -4,6 +4,7 @@
 #include "exporter/Check.h"
 #include "exporter/Plugs.h"
 #include "exporter/Writers/Constraints.h"
+#include "exporter/Writers/ShapingDeformers.h"
 
 namespace YRTExport {
 namespace {
@@ -60,6 +61,13 @@ std::vector<BoundPlug> BindCompoundArray(const MPlug& array) {
     return bound;
 }
 
+/// None while the element does not exist: it has then no value of its own, nor keys.
+std::vector<BoundPlug> BindInfluence(const MObject& wrap, const char* attribute) {
+    const MPlug element = ExistingElement(wrap, attribute, WrapInfluenceIndex(wrap));
+    if (element.isNull()) return {};
+    return {{element}};
+}
+
 }  // namespace
 
 std::vector<BoundPlug> BindPlugs(const MObject& node, const AnimatedAttrInfo& attribute) {
@@ -77,6 +85,7 @@ std::vector<BoundPlug> BindPlugs(const MObject& node, const AnimatedAttrInfo& at
         case kDoubleArray: return BindDoubleArray(plug);
         case kTargetWeights: return BindTargetWeights(node);
         case kCompoundArray: return BindCompoundArray(plug);
+        case kInfluence: return BindInfluence(node, attribute.attribute);
         default: return BindChildren(plug);
     }
 }

@@ -71,9 +71,11 @@ TEST_F(ExportShapingDeformers, EachKindCarriesItsValuesFromInsideAStack) {
          "SCULPT_DEFORMER d",
          "mode 1, inside_mode 0, maximum_displacement 3, dropoff_type 1, dropoff_distance 4, start_position "
          "5 6 7, sculpt_object <sculptor1Shape>, start_object <dStretchOriginShape>"},
+        // The values of other influences are not the driver's.
         {"deformer -n d -type wrap; connectAttr body.wm d.gm; connectAttr cageShape.worldMesh "
          "d.driverPoints[2];"
-         "setAttr d.dr 3; setAttr d.smt 4; setAttr d.wt 0.5; setAttr d.md 6; setAttr d.it 1; setAttr d.ns 7",
+         "setAttr d.dr[2] 3; setAttr d.smt[2] 4; setAttr d.wt 0.5; setAttr d.md 6; setAttr d.it[2] 1;"
+         "setAttr d.ns[2] 7; setAttr d.dr[0] 9; setAttr d.smt[0] 9; setAttr d.it[0] 0; setAttr d.ns[0] 9",
          "WRAP_DEFORMER d",
          "dropoff 3, smoothness 4, weight_threshold 0.5, max_distance 6, influence_type 1, nurbs_samples 7, "
          "driver_geometry <cageShape>"},
@@ -162,7 +164,8 @@ TEST_F(ExportShapingDeformers, ATakeSamplesTheirValues) {
         {"wave1.amplitude", "wave1HandleShape", "amplitude", 3},
         {"jiggle1.directionBias", "jiggle1", "direction_bias"},
         {"wire1.localInfluence", "wire1", "local_intensity"},
-        {"wrap1.smoothness", "wrap1", "smoothness"},
+        {"wrap1.smoothness[0]", "wrap1", "smoothness"},
+        {"wrap1.dropoff[0]", "wrap1", "dropoff"},
         {"sculpt1.maximumDisplacement", "sculpt1", "max_displacement"},
     };
     for (const std::string kind : {"bend", "flare", "sine", "squash", "twist", "wave"})
