@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/Graph/Connections.h"
+#include "host/Graph/Dag.h"
 #include "host/Graph/Error.h"
 #include "host/Graph/Evaluate.h"
 #include "host/Nodes/Geometry.h"
@@ -91,6 +92,39 @@ void WeighByDistance(Node& skin, const SetMember& geometry) {
     }
 }
 
+/// Each influence and every transform above one, parents first, each with its parent among them or the
+/// world, and the matrices that they have now.
+Node& RecordDagPose(const std::vector<DagPath>& joints) {
+    std::vector<DagPath> members;
+    for (const DagPath& joint : joints) {
+        std::vector<DagPath> chain;
+        for (DagPath path = joint; path.Length() > 0; path = path.Parent()) chain.push_back(path);
+        for (auto above = chain.rbegin(); above != chain.rend(); ++above) {
+            if (std::find(members.begin(), members.end(), *above) == members.end()) members.push_back(*above);
+        }
+    }
+    Node& pose = CreateNode("dagPose", "bindPose#");
+    Write(pose["bindPose"], true);
+    const Plug items = pose["members"];
+    for (size_t i = 0; i < members.size(); ++i) {
+        Node& member = *members[i].node;
+        Connect(member["message"], items.Element(i));
+        const auto parent = std::find(members.begin(), members.end(), members[i].Parent());
+        Connect(parent == members.end() ? pose["world"] : items.Element(parent - members.begin()),
+                pose["parents"].Element(i));
+        if (member.FindAttribute("bindPose")) Connect(member["bindPose"], pose["worldMatrix"].Element(i));
+        Write(pose["xformMatrix"].Element(i), LocalMatrix(member));
+    }
+    return pose;
+}
+
+/// What the skin reads of an influence beside its matrix. The lock is an attribute that binding adds.
+void ConnectInfluence(Node& skin, Node& joint, size_t index) {
+    if (!joint.FindAttribute("lockInfluenceWeights")) joint.AddAttribute(Bool("lockInfluenceWeights", "liw"));
+    Connect(joint["lockInfluenceWeights"], skin["lockWeights"].Element(index));
+    Connect(joint["objectColorRGB"], skin["influenceColor"].Element(index));
+}
+
 const NodeTypes kSkinTypes{
     {.name = "skinCluster",
      .base = "geometryFilter",
@@ -98,7 +132,13 @@ const NodeTypes kSkinTypes{
      .attributes = {Compound("weightList", "wl", {Double("weights", "w").Array()}).Array(),
                     Matrix("bindPreMatrix", "pm").Array(), Matrix("geomMatrix", "gm"),
                     Matrix("matrix", "ma").Array(), Int("maxInfluences", "mi", 2),
-                    Bool("normalizeWeights", "nw", true)}},
+                    Bool("normalizeWeights", "nw", true), Bool("lockWeights", "lw").Array(),
+                    Color("influenceColor", "ifcl").Array(), Message("bindPose", "bp")}},
+    {.name = "dagPose",
+     .fn = MFn::kDagPose,
+     .attributes = {Message("members", "m").Array(), Message("parents", "p").Array(), Message("world", "w"),
+                    Matrix("worldMatrix", "wm").Array(), Matrix("xformMatrix", "xm").Array(),
+                    Bool("bindPose", "bp"), Bool("global", "g")}},
 };
 
 }  // namespace
@@ -114,7 +154,9 @@ Node& CreateSkin(std::string_view name, const std::vector<DagPath>& joints,
         RecordBindPose(joints[i]);
         Write(skin["bindPreMatrix"].Element(i), WorldMatrix(joints[i]).inverse());
         Connect((*joints[i].node)["worldMatrix"].Element(joints[i].instance), skin["matrix"].Element(i));
+        ConnectInfluence(skin, *joints[i].node, i);
     }
+    Connect(RecordDagPose(joints)["message"], skin["bindPose"]);
     BindGeometry(skin, shapes);
     return skin;
 }
