@@ -79,6 +79,15 @@ TEST_F(ExportShapingDeformers, EachKindCarriesItsValuesFromInsideAStack) {
          "WRAP_DEFORMER d",
          "dropoff 3, smoothness 4, weight_threshold 0.5, max_distance 6, influence_type 1, nurbs_samples 7, "
          "driver_geometry <cageShape>"},
+        // As Maya binds a wrap: the influence's own attributes drive its elements.
+        {"deformer -n d -type wrap; connectAttr cageShape.worldMesh d.driverPoints[0];"
+         "addAttr -ln dropoff -sn dr -dv 4 cage; addAttr -ln smoothness -sn smt cage;"
+         "addAttr -ln inflType -sn ift -at short -dv 2 cage; setAttr cage.dr 7; setAttr cage.smt 0.5;"
+         "setAttr cage.ift 1; connectAttr cage.dr d.dr[0]; connectAttr cage.smt d.smt[0];"
+         "connectAttr cage.ift d.it[0]",
+         "WRAP_DEFORMER d",
+         "dropoff 7, smoothness 0.5, weight_threshold 0, max_distance 0, influence_type 1, nurbs_samples 10, "
+         "driver_geometry <cageShape>"},
         {"deformer -n d -type wrap", "WRAP_DEFORMER d",
          "dropoff 4, smoothness 0, weight_threshold 0, max_distance 0, influence_type 2, nurbs_samples 10, "
          "driver_geometry 0"},
