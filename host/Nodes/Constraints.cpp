@@ -42,7 +42,6 @@ ConstraintRows ConstrainedPivot() {
 ConstraintRows ConstrainedOrientation() {
     return {Enum("constraintRotateOrder", "cro"), Xyz(Kind::kAngle, "constraintJointOrient", "cjo")};
 }
-ConstraintRows ConstrainedInverseScale() { return {Xyz(Kind::kDouble, "inverseScale", "is", {1, 1, 1})}; }
 
 ConstraintRows DrivesTranslation() { return {Xyz(Kind::kDistance, "constraintTranslate", "ct")}; }
 ConstraintRows DrivesRotation() { return {Xyz(Kind::kAngle, "constraintRotate", "cr")}; }
@@ -64,7 +63,7 @@ const NodeTypes kConstraintTypes{
      .attributes = TargetArray(TargetPosition() + TargetSpace()) + DrivesAim() +
                    ConstraintOffset(Kind::kAngle) +
                    ConstraintRows{Xyz(Kind::kDistance, "constraintTranslate", "ct")} + ConstrainedPivot() +
-                   ConstrainedOrientation() + ConstrainedInverseScale()},
+                   ConstrainedOrientation()},
     {.name = "lookAt",
      .base = "aimConstraint",
      .fn = MFn::kLookAt,
@@ -81,7 +80,8 @@ const NodeTypes kConstraintTypes{
      .base = "constraint",
      .fn = MFn::kOrientConstraint,
      .attributes = TargetArray(TargetRotation() + TargetSpace()) + DrivesRotation() +
-                   ConstraintOffset(Kind::kAngle) + ConstrainedOrientation() + ConstrainedInverseScale()},
+                   ConstraintOffset(Kind::kAngle) + ConstrainedOrientation() +
+                   ConstraintRows{Xyz(Kind::kDouble, "inverseScale", "is", {1, 1, 1})}},
     {.name = "parentConstraint",
      .base = "constraint",
      .fn = MFn::kParentConstraint,

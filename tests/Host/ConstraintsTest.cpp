@@ -53,7 +53,7 @@ TEST_F(ConstraintCommands, ReadWhatTheirKindNeedsOfTheConstrainedNode) {
         "-ee foot;"
         "createNode transform -n aimed; createNode transform -n placed;"
         "parentConstraint a held; aimConstraint a aimed; pointConstraint a placed; orientConstraint a knee;"
-        "poleVectorConstraint b leg;");
+        "poleVectorConstraint b leg; aimConstraint b hip;");
     const struct {
         const char *from, *to;
         int connected = 1;
@@ -75,6 +75,7 @@ TEST_F(ConstraintCommands, ReadWhatTheirKindNeedsOfTheConstrainedNode) {
     EXPECT_EQ(MelInt("objExists held_parentConstraint1.cjo"), 1);
     EXPECT_THAT(MelStrings("listConnections -s 1 -d 0 held_parentConstraint1.cjo"), testing::IsEmpty());
     EXPECT_EQ(MelInt("objExists placed_pointConstraint1.cro"), 0);
+    EXPECT_EQ(MelInt("objExists hip_aimConstraint1.is"), 0);
 }
 
 TEST_F(ConstraintCommands, JointsChainInWorldSpaceAndTheHandleSitsOnTheLast) {

@@ -27,8 +27,7 @@ constexpr Wiring kAimInputs[] = {{"translate", "constraintTranslate"},
                                  {"rotatePivot", "constraintRotatePivot"},
                                  {"rotatePivotTranslate", "constraintRotateTranslate"},
                                  {"rotateOrder", "constraintRotateOrder"},
-                                 {"jointOrient", "constraintJointOrient"},
-                                 {"inverseScale", "inverseScale"}};
+                                 {"jointOrient", "constraintJointOrient"}};
 constexpr Wiring kOrientInputs[] = {{"rotateOrder", "constraintRotateOrder"},
                                     {"jointOrient", "constraintJointOrient"},
                                     {"inverseScale", "inverseScale"}};
