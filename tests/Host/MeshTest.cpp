@@ -236,7 +236,7 @@ const host::NodeTypes kMeshTestTexture{
 };
 
 TEST_F(HostMesh, AUvSetIsNamedByItsPlug) {
-    Mel("polyCube; setAttr pCubeShape1.uvSet[0].uvSetName -type \"string\" paint; setAttr polyCube1.w 2");
+    Mel("polyCube");
     MFnMesh cube(GetPath("pCubeShape1"));
     const auto names = [&] {
         MStringArray sets;
@@ -245,7 +245,11 @@ TEST_F(HostMesh, AUvSetIsNamedByItsPlug) {
         for (unsigned i = 0; i < sets.length(); ++i) text.emplace_back(sets[i].asChar());
         return text;
     };
-    EXPECT_THAT(names(), ElementsAre("paint"));  // also once the primitive has made the mesh again
+    EXPECT_THAT(names(), ElementsAre("map1"));
+    Mel("setAttr pCubeShape1.uvSet[0].uvSetName -type \"string\" paint");
+    EXPECT_THAT(names(), ElementsAre("paint"));
+    Mel("setAttr polyCube1.w 2");
+    EXPECT_THAT(names(), ElementsAre("paint"));  // once the primitive has made the mesh again too
     EXPECT_EQ(cube.numUVs("paint"), 14);
 
     ASSERT_TRUE(cube.renameUVSet("paint", "skin"));

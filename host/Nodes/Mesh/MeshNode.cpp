@@ -21,6 +21,8 @@ struct MeshState {
     mutable std::pair<const Node*, uint64_t> madeFrom{nullptr, 0};
     /// The scene's changes when the history was last looked at: nothing can have changed there since.
     mutable std::optional<uint64_t> historySeenAt;
+    /// Likewise for the names of the uv sets.
+    mutable std::optional<uint64_t> namesSeenAt;
 };
 
 /// A mesh whose history starts with a primitive node is made anew when that node has changed. Edits made
@@ -91,6 +93,8 @@ Value UvSetName(const Plug& plug, double) {
 
 /// Maya keeps the names of the sets in these plugs; a name set there is the set's name.
 void ApplySetNames(Node& shape, const MeshState& state) {
+    if (state.namesSeenAt == SceneChanges()) return;
+    state.namesSeenAt = SceneChanges();
     const Plug sets = shape["uvSet"];
     for (const int index : sets.Elements()) {
         const Plug name = sets.Element(index).Child("uvSetName");
