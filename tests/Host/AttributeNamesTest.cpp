@@ -26,6 +26,7 @@ TEST_F(AttributeNames, AreMayasInLongAndShortFormAndArraysWhereMayasAre) {
         {"dagPose", "parents", "p", true},
         {"dagPose", "worldMatrix", "wm", true},
         {"dagPose", "xformMatrix", "xm", true},
+        {"dagPose", "global", "g", true},
         {"aimConstraint", "constraintTranslate", "ct"},
         {"pointConstraint", "constraintRotatePivot", "crp"},
         {"parentConstraint", "constraintRotateTranslate", "crt"},

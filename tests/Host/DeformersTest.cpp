@@ -77,6 +77,15 @@ TEST_F(DeformersTest, ASkinReadsEachInfluenceAndKeepsItsBindPoseAsMayaDoes) {
                 FloatsNear({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 3, 0, 1}));
     EXPECT_THAT(MelFloats("getAttr bindPose1.xm[2]"),
                 FloatsNear({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 2, 0, 0, 1}));
+    // Another skin on the skeleton shares its bind pose, which takes in the joints that it lacked.
+    Mel("polyPlane -n other; createNode joint -n toe -p knee; setAttr toe.tx 1; skinCluster -n skin2 knee "
+        "toe other");
+    EXPECT_EQ(MelInt("isConnected bindPose1.msg skin2.bp"), 1);
+    EXPECT_EQ(MelInt("objExists bindPose2"), 0);
+    EXPECT_EQ(MelInt("isConnected toe.msg bindPose1.m[3]"), 1);
+    EXPECT_EQ(MelInt("isConnected bindPose1.m[2] bindPose1.p[3]"), 1);
+    EXPECT_EQ(MelStrings("listConnections -s 1 -d 0 bindPose1.m"), (NodeNames{"rig", "hip", "knee", "toe"}));
+
     // Binding adds the lock to the joint; one that binds nothing has none.
     Mel("createNode joint -n spare");
     EXPECT_EQ(MelInt("objExists hip.liw"), 1);

@@ -92,8 +92,27 @@ void WeighByDistance(Node& skin, const SetMember& geometry) {
     }
 }
 
-/// Each influence and every transform above one, parents first, each with its parent among them or the
-/// world, and the matrices that they have now.
+/// The element of the pose's members that holds the node; null when the node is no member.
+Plug MemberElement(const Node& pose, Node& node) {
+    for (const Plug& reader : Destinations(node["message"])) {
+        if (reader.node == &pose && reader.attribute->Name() == "members") return reader;
+    }
+    return {};
+}
+
+/// A node is a member of one bind pose at most, which every skin on its skeleton shares.
+Node* FindBindPose(const std::vector<DagPath>& members) {
+    for (const DagPath& member : members) {
+        for (const Plug& reader : Destinations((*member.node)["message"])) {
+            if (reader.node->HasFn(MFn::kDagPose) && Read<bool>((*reader.node)["bindPose"]))
+                return reader.node;
+        }
+    }
+    return nullptr;
+}
+
+/// The bind pose of the influences and every transform above one, parents first, each with its parent among
+/// them or the world and the matrices that it has now. Those that are in it already keep what it holds.
 Node& RecordDagPose(const std::vector<DagPath>& joints) {
     std::vector<DagPath> members;
     for (const DagPath& joint : joints) {
@@ -103,17 +122,19 @@ Node& RecordDagPose(const std::vector<DagPath>& joints) {
             if (std::find(members.begin(), members.end(), *above) == members.end()) members.push_back(*above);
         }
     }
-    Node& pose = CreateNode("dagPose", "bindPose#");
+    Node* const found = FindBindPose(members);
+    Node& pose = found ? *found : CreateNode("dagPose", "bindPose#");
     Write(pose["bindPose"], true);
-    const Plug items = pose["members"];
-    for (size_t i = 0; i < members.size(); ++i) {
-        Node& member = *members[i].node;
-        Connect(member["message"], items.Element(i));
-        const auto parent = std::find(members.begin(), members.end(), members[i].Parent());
-        Connect(parent == members.end() ? pose["world"] : items.Element(parent - members.begin()),
-                pose["parents"].Element(i));
-        if (member.FindAttribute("bindPose")) Connect(member["bindPose"], pose["worldMatrix"].Element(i));
-        Write(pose["xformMatrix"].Element(i), LocalMatrix(member));
+    for (const DagPath& path : members) {
+        Node& member = *path.node;
+        if (MemberElement(pose, member)) continue;
+        const Plug item = pose["members"].NextElement();
+        const auto index = static_cast<size_t>(item.Index());
+        Connect(member["message"], item);
+        const Plug parent = path.Length() > 1 ? MemberElement(pose, *path.Parent().node) : Plug();
+        Connect(parent ? parent : pose["world"], pose["parents"].Element(index));
+        if (member.FindAttribute("bindPose")) Connect(member["bindPose"], pose["worldMatrix"].Element(index));
+        Write(pose["xformMatrix"].Element(index), LocalMatrix(member));
     }
     return pose;
 }
@@ -138,7 +159,7 @@ const NodeTypes kSkinTypes{
      .fn = MFn::kDagPose,
      .attributes = {Message("members", "m").Array(), Message("parents", "p").Array(), Message("world", "w"),
                     Matrix("worldMatrix", "wm").Array(), Matrix("xformMatrix", "xm").Array(),
-                    Bool("bindPose", "bp"), Bool("global", "g")}},
+                    Bool("bindPose", "bp"), Bool("global", "g").Array()}},
 };
 
 }  // namespace
