@@ -192,6 +192,16 @@ TEST_F(ExportShapingDeformers, ATakeSamplesTheirValues) {
     }
 }
 
+TEST_F(ExportShapingDeformers, AWrapTakesTheKeysOfItsInfluencesAttribute) {
+    Mel("deformer -n hug -type wrap body; connectAttr cageShape.worldMesh hug.driverPoints[1];"
+        "addAttr -ln dropoff -sn dr -dv 4 -k 1 cage; connectAttr cage.dr hug.dr[1]; setAttr hug.dr[0] 9;"
+        "playbackOptions -min 1 -max 2; setKeyframe -t 1 -v 1 cage.dr; setKeyframe -t 2 -v 5 cage.dr;");
+    ExportAndLoad("-yrt_new_anims=1;");
+    const YRT::XTakeAttribute* dropoff = InTake("hug", "dropoff");
+    EXPECT_THAT(SamplesOf(dropoff), FloatsNear({1, 5}));
+    EXPECT_THAT(CurvesOf(dropoff), ElementsAre("1=1 2=5"));
+}
+
 TEST_F(ExportShapingDeformers, TheCurvesOfLatticePointsReachTakesAndCycles) {
     Mel("lattice body; playbackOptions -min 1 -max 2;"
         "setKeyframe -t 1 -v 1 ffd1LatticeShape.cp[3].zv; setKeyframe -t 2 -v 5 ffd1LatticeShape.cp[3].zv;");
