@@ -33,6 +33,8 @@ TEST_F(AttributeNames, AreMayasInLongAndShortFormAndArraysWhereMayasAre) {
         {"orientConstraint", "constraintRotateOrder", "cro"},
         {"orientConstraint", "constraintJointOrient", "cjo"},
         {"joint", "objectColorRGB", "obcc"},
+        {"renderBox", "size", "siz"},
+        {"renderBox", "sizeX", "szx"},
     };
     for (const auto& [type, name, brief, multi] : cases) {
         const std::string node = MelString(std::string("createNode ") + type);
