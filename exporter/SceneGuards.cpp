@@ -32,8 +32,13 @@ void KeptPlugs::Keep(const MPlug& plug) {
 }
 
 void KeptPlugs::Restore(bool values) {
+    const auto isDriven = [](const MPlug& plug) {
+        return !ConnectedPlugs(plug, kSources).empty() ||
+               (plug.isChild() && !ConnectedPlugs(plug.parent(), kSources).empty());
+    };
     for (Kept& kept : kept_) {
         if (!values || !kept.value || ReadValue<double>(kept.plug) == kept.value) continue;
+        if (driven_ == Driven::kLeftToDriver && isDriven(kept.plug)) continue;
         kept.plug.setValue(*kept.value);
     }
     for (Kept& kept : kept_) {

@@ -39,11 +39,14 @@ private:
 };
 
 /// Plugs that an export must change, each with the value and the lock that it had. Keeping a plug unlocks
-/// it, and its parts. On restoring, those whose value changed get it back, driven or not, and then each has
-/// its lock again.
+/// it, and its parts. On restoring, those whose value changed get it back, and then each has its lock again.
 class [[nodiscard]] KeptPlugs {
 public:
-    KeptPlugs() = default;
+    /// A driven plug gets its value back from its driver at the next change of time; until then it holds what
+    /// was set, which is what the rest of the export would read.
+    enum class Driven { kRestored, kLeftToDriver };
+
+    explicit KeptPlugs(Driven driven) : driven_(driven) {}
     KeptPlugs(const KeptPlugs&) = delete;
     KeptPlugs& operator=(const KeptPlugs&) = delete;
     ~KeptPlugs() { Restore(); }
@@ -60,6 +63,7 @@ private:
         bool isLocked;
     };
 
+    Driven driven_;
     std::vector<Kept> kept_;
 };
 
@@ -78,7 +82,7 @@ private:
 
         MObjectHandle node;
         std::vector<std::optional<double>> orientation;
-        KeptPlugs channels;
+        KeptPlugs channels{KeptPlugs::Driven::kLeftToDriver};
     };
 
     /// Its joint orient and rotate axis.
@@ -100,8 +104,8 @@ public:
 private:
     void DisableDeformerEnvelopes();
 
-    KeptPlugs nodeStates_;
-    KeptPlugs envelopes_;
+    KeptPlugs nodeStates_{KeptPlugs::Driven::kRestored};
+    KeptPlugs envelopes_{KeptPlugs::Driven::kRestored};
 };
 
 }  // namespace YRTExport

@@ -46,6 +46,20 @@ TEST_F(ExportPosedScene, PutsBackThePoseAfterAFailedExport) {
     ExpectSceneAsBefore();
 }
 
+TEST_F(ExportPosedScene, AKeyedChannelIsLeftToItsCurve) {
+    Key("knee.rz", 10, 50);
+    Mel("currentTime 2");
+    Init("-anim=0;");
+    Mel("yrtExport");
+    ASSERT_TRUE(Save());
+    // The time stays where the export left it, at frame 0, until yrtTerminate; the curve gives its first key
+    // there.
+    ASSERT_EQ(MelFloat("currentTime -q"), 0);
+    EXPECT_DOUBLE_EQ(MelFloat("getAttr knee.rz"), 10);
+    Mel("yrtTerminate");
+    EXPECT_DOUBLE_EQ(MelFloat("getAttr knee.rz"), 30);
+}
+
 TEST_F(ExportPosedScene, MovesAndSwitchesOffLockedChannelsAndLocksThemAgain) {
     // Nothing deforms in the host, so the envelope itself moves a point.
     Mel(R"(curve -d 1 -p 0 0 0 -p 1 0 0; cluster -n pull curve1; setAttr pull.en 0.5;
