@@ -74,6 +74,7 @@ bool ExporterCore::Write(const std::string& path) {
         ShowError("Could not open output file " + path + ": " + std::strerror(stream.GetOpenError()));
         return false;
     }
+    const PosedScene posed;
     nodeTable_.BeginFile();
     if (options_.fbxskinfix) MAnimControl::setCurrentTime(MAnimControl::minTime());
 
