@@ -5,6 +5,7 @@
 #include <maya/MGlobal.h>
 
 #include <cctype>
+#include <cstring>
 
 namespace YRT::Importer {
 namespace {
@@ -24,6 +25,15 @@ std::string DescribeFailure(int result) {
     return text + " (result " + std::to_string(result) + ")";
 }
 
+/// Where the messages that the console showed can be read in full.
+std::string DescribeLog(const XFileLogger& log) {
+    if (log.GetOpenError() == 0) return "These messages are also in the log " + log.GetFile();
+    const std::string why =
+        log.GetFile().empty() ? "there is no place for it"
+                              : "could not write " + log.GetFile() + ": " + std::strerror(log.GetOpenError());
+    return "There is no log of these messages: " + why;
+}
+
 }  // namespace
 
 LoadReport::LoadReport() : next_(GetLogger()) { SetLogger(this); }
@@ -31,8 +41,7 @@ LoadReport::LoadReport() : next_(GetLogger()) { SetLogger(this); }
 LoadReport::~LoadReport() {
     SetLogger(next_);
     const auto* const file = dynamic_cast<const XFileLogger*>(next_);
-    if (hasShown_ && file)
-        MGlobal::displayInfo(("These messages are also in the log " + file->GetFile()).c_str());
+    if (hasShown_ && file) MGlobal::displayInfo(DescribeLog(*file).c_str());
 }
 
 void LoadReport::ShowFailure(int result) {

@@ -7,19 +7,15 @@
 
 #include <cstdlib>
 
+#include <utf/Wide.h>
+
 #include "host/App/Paths.h"
 #include "host/App/Platform.h"
 
 namespace host::platform {
 namespace {
 
-std::string ToUtf8(const wchar_t* text, int length = -1) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, length, nullptr, 0, nullptr, nullptr);
-    std::string converted(size > 0 ? size : 0, '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, length, converted.data(), size, nullptr, nullptr);
-    if (length < 0 && !converted.empty()) converted.pop_back();  // The closing null.
-    return converted;
-}
+using utf::ToUtf8;
 
 /// The system's sentence for an error code, without its line end.
 std::string DescribeError(DWORD code) {
@@ -27,7 +23,7 @@ std::string DescribeError(DWORD code) {
     const DWORD length = FormatMessageW(
         FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
         code, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    std::string message = length > 0 ? ToUtf8(text, static_cast<int>(length)) : "";
+    std::string message = length > 0 ? ToUtf8({text, length}) : "";
     LocalFree(text);
     while (!message.empty() && (message.back() == '\n' || message.back() == '\r' || message.back() == ' ')) {
         message.pop_back();

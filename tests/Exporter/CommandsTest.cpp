@@ -191,8 +191,8 @@ TEST_F(CommandsTest, AFailedSaveSaysWhyAndAddsNoTake) {
     EXPECT_THAT(shown.errors, ElementsAre("Could not open output file " + folder.Path("missing/scene.yrt") +
                                           ": No such file or directory"));
     if (kFullDevice) {
-        EXPECT_EQ(MelInt("yrtExport -save \"/dev/full\""), 0);
-        EXPECT_EQ(shown.errors.back(), "Could not write output file /dev/full");
+        EXPECT_EQ(MelInt("yrtExport -save " + Quoted(kFullDevice)), 0);
+        EXPECT_EQ(shown.errors.back(), std::string("Could not write output file ") + kFullDevice);
     }
     ASSERT_TRUE(Save());
     LoadScene();

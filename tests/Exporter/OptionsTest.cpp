@@ -1,4 +1,5 @@
 #include "Support/ExportTest.h"
+#include "Support/NamedPipe.h"
 #include "exporter/ExportOptions.h"
 #include "exporter/ExporterCore.h"
 #include "exporter/OptionsFile.h"
@@ -144,13 +145,9 @@ TEST_F(OptionsTest, LuaextReplacesTheFileOfThePreferences) {
 
 TEST_F(OptionsTest, AnOptionsFileThatIsNoRegularFileIsNotOpened) {
     // Opening a pipe that nobody writes to would wait for ever.
-    std::vector<std::string> paths{folder.Root()};
-    if (MakeNamedPipe(folder.Path("pipe.lua"))) {
-        paths.push_back(folder.Path("pipe.lua"));
-    } else {
-        EXPECT_TRUE(kOnWindows);
-    }
-    for (const std::string& path : paths) {
+    const NamedPipe pipe(folder.Path("pipe.lua"));
+    ASSERT_NE(pipe.Path(), "");
+    for (const std::string& path : {folder.Root(), pipe.Path()}) {
         shown.warnings.clear();
         Export("-luaext=" + path);
         EXPECT_THAT(shown.warnings,

@@ -87,7 +87,7 @@ std::string HandWrittenScene() {
 
 class ImportScene : public ImportTest, public testing::WithParamInterface<const char*> {
 protected:
-    ImportScene() : ImportTest(GetParam()) {}
+    ImportScene() : ImportTest(GetParam(), ImportLogLock::kRead) {}  // One of them reads the log.
 };
 
 INSTANTIATE_TEST_SUITE_P(BothBuilds, ImportScene, testing::Values("scenein", "sceneinlegacy"));

@@ -20,6 +20,12 @@ using testing::StartsWith;
 
 using ImportShell = ImportTest;
 
+/// For tests of the log itself, which on Windows all importers share.
+class ImportShellLog : public ImportTest {
+protected:
+    ImportShellLog() : ImportTest("scenein", ImportLogLock::kRead) {}
+};
+
 TEST_F(ImportShell, ClaimsFilesByTheEndOfTheirName) {
     const struct {
         const char* path;
@@ -88,12 +94,39 @@ TEST_F(ImportShell, ARefusedFileSaysWhyOnTheConsoleAndBuildsNothing) {
     }
 }
 
-TEST_F(ImportShell, ASkippedChunkIsAWarning) {
+TEST_F(ImportShellLog, ASkippedChunkIsAWarning) {
     ASSERT_TRUE(ImportText("POLYGON_MESHES crate\n{\n\tid 1\n}\nBONE whole\n{\n\tid 2\n" +
                            FileText::BoneLines() + "}\n"));
     EXPECT_THAT(Complaints(), ElementsAre("Dumping Unknown Chunk: header: POLYGON_MESHES name: crate"));
     EXPECT_THAT(ImportLog(), HasSubstr("Dumping Unknown Chunk: header: POLYGON_MESHES name: crate"));
     EXPECT_THAT(shown.infos, testing::Contains("These messages are also in the log " + ImportLogPath()));
+    EXPECT_TRUE(MelInt("objExists whole"));
+}
+
+TEST_F(ImportShellLog, SaysWhyThereIsNoLog) {
+    // As when a standard user may not create files in the root of C:.
+    Mel("unloadPlugin scenein");
+    const std::filesystem::path log = ScratchFolder::ToPath(ImportLogPath());
+    struct Unblock {
+        std::filesystem::path log;
+        ~Unblock() { std::filesystem::remove(log); }
+    } unblock{kOnWindows ? log : std::filesystem::path()};
+    if (kOnWindows) {
+        std::filesystem::remove(log);
+        std::filesystem::create_directory(log);
+    } else {
+        std::filesystem::remove_all(folder.Path("state"));
+        folder.Write("state", "what was to be the log's folder");
+    }
+    LoadPlugin("scenein");
+    shown = {};
+
+    ASSERT_TRUE(
+        ImportText("POLYGON_MESHES crate\n{\n}\nBONE whole\n{\n\tid 2\n" + FileText::BoneLines() + "}\n"));
+    EXPECT_THAT(Complaints(), ElementsAre("Dumping Unknown Chunk: header: POLYGON_MESHES name: crate"));
+    EXPECT_THAT(shown.infos,
+                ElementsAre("There is no log of these messages: could not write " + ImportLogPath() +
+                            (kOnWindows ? ": Permission denied" : ": Not a directory")));
     EXPECT_TRUE(MelInt("objExists whole"));
 }
 

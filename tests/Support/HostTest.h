@@ -5,10 +5,12 @@
 #include <maya/MObject.h>
 #include <maya/MPlug.h>
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "Support/ImportLogLock.h"
 #include "Support/ScratchFolder.h"
 #include "host/Api/Access.h"
 #include "host/Graph/Scene.h"
@@ -68,7 +70,15 @@ protected:
     }
 
     /// A plug-in of this build, by name. It is unloaded when the test ends.
-    static void LoadPlugin(const std::string& name) { host::LoadPlugin(name); }
+    void LoadPlugin(const std::string& name) {
+        if (name.starts_with("scenein")) HoldImportLog();
+        host::LoadPlugin(name);
+    }
+    /// For a test that loads an importer by other means, before it does. A test that reads the importers'
+    /// log, or keeps them from writing it, has it to itself.
+    void HoldImportLog(ImportLogLock::Use use = ImportLogLock::kWrite) {
+        if (!importLog_) importLog_.emplace(use);
+    }
 
     static MObject GetNode(const std::string& name) { return host::ToObject(host::NodeNamed(name)); }
     static MDagPath GetPath(const std::string& name) { return host::ToPath(host::PathNamed(name)); }
@@ -76,6 +86,9 @@ protected:
 
     ScratchFolder folder;
     host::Transcript shown;
+
+private:
+    std::optional<ImportLogLock> importLog_;  ///< Let go of once the host has unloaded the plug-ins.
 };
 
 /// Matches a list of numbers, such as `MelFloats` gives, within a tolerance.

@@ -33,7 +33,9 @@ struct FileText : LibraryTest {
 /// text written by hand, or `model` as the test has built it.
 class ImportTest : public HostTest {
 protected:
-    explicit ImportTest(const std::string& plugin = "scenein") {
+    explicit ImportTest(const std::string& plugin = "scenein",
+                        ImportLogLock::Use log = ImportLogLock::kWrite) {
+        HoldImportLog(log);
         SetVariable("XDG_STATE_HOME", folder.Path("state"));
         RegisterTypes();
         LoadPlugin(plugin);

@@ -136,10 +136,10 @@ protected:
         return model.Load(YRT_SOURCE_DIR "/tests/YRT/Samples/" + name + ".yrt");
     }
 
-    /// The chunks that a save writes, without the header line.
+    /// The chunks that a save writes, without the header line, with "\n" for the system's line ends.
     std::string SaveText(XModel& from) const {
         from.GetSaveFlags().Set(kSaveAscii);
-        return Saved(from).substr(Header().size());
+        return FromTextMode(Saved(from)).substr(Header().size());
     }
     /// The whole binary file.
     std::string SaveBytes(XModel& from) const {

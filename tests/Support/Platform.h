@@ -3,6 +3,7 @@
 // What tests do differently on Windows, and why.
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #ifdef _WIN32
@@ -11,18 +12,18 @@
 inline constexpr bool kOnWindows = true;
 inline void SetVariable(const char* name, const std::string& value) { _putenv_s(name, value.c_str()); }
 inline void UnsetVariable(const char* name) { _putenv_s(name, ""); }
-/// Windows has no file on which every write fails as on a full disk.
-inline constexpr const char* kFullDevice = nullptr;
-/// Windows keeps its named pipes out of the folders of files.
-inline bool MakeNamedPipe(const std::string& /*path*/) { return false; }
+/// Windows has no file on which every write fails as on a full disk, but Wine shows the devices of the system
+/// that it runs on as drive Z.
+inline const char* const kFullDevice = [] {
+    std::error_code unknown;
+    return std::filesystem::exists("Z:/dev/full", unknown) ? "Z:/dev/full" : nullptr;
+}();
 #else
-#include <sys/stat.h>
 
 inline constexpr bool kOnWindows = false;
 inline void SetVariable(const char* name, const std::string& value) { setenv(name, value.c_str(), 1); }
 inline void UnsetVariable(const char* name) { unsetenv(name); }
-inline constexpr const char* kFullDevice = "/dev/full";
-inline bool MakeNamedPipe(const std::string& path) { return mkfifo(path.c_str(), 0600) == 0; }
+inline const char* const kFullDevice = "/dev/full";
 #endif
 
 /// What a stream in text mode wrote, with "\n" for its line ends. The exporter's stream and the importer's

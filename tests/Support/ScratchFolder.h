@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utf/Paths.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -59,13 +61,8 @@ public:
     }
 
     /// Paths are UTF-8, with forward slashes.
-    static std::filesystem::path ToPath(const std::string& text) {
-        return std::u8string(text.begin(), text.end());
-    }
-    static std::string Text(const std::filesystem::path& path) {
-        const std::u8string text = path.generic_u8string();
-        return {text.begin(), text.end()};
-    }
+    static std::filesystem::path ToPath(const std::string& text) { return utf::PathOf(text); }
+    static std::string Text(const std::filesystem::path& path) { return utf::TextOf(path); }
 
 private:
     static constexpr int kAttempts = 100;

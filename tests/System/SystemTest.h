@@ -14,6 +14,7 @@
 class SystemTest : public HostTest {
 protected:
     SystemTest() {
+        HoldImportLog();
         SetVariable("XDG_STATE_HOME", folder.Path("state"));
         if (kOnWindows) {  // where a symbolic link needs a right that tests lack
             std::filesystem::copy(YRT_SOURCE_DIR "/examples", folder.Path("examples"),

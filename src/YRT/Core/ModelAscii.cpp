@@ -11,6 +11,7 @@
 #include <YRT/IO/TextReader.h>
 #include <YRT/IO/TextWriter.h>
 #include <YRT/Platform/Platform.h>
+#include <utf/Paths.h>
 
 #include <fstream>
 
@@ -144,7 +145,7 @@ private:
 };
 
 int XModel::LoadAsciiFile(const std::string& path, bool readAnimCycles) {
-    std::ifstream stream(Platform::PathOf(path), std::ios::binary);
+    std::ifstream stream(utf::PathOf(path), std::ios::binary);
     if (!stream) {
         LogInfo("file \"%s\" failed to open", path.c_str());
         return kCannotOpen;

@@ -73,6 +73,7 @@ int XModel::Save(const std::string& path) {
         }
         int result = kSuccess;
         if (saveFlags_.IsSet(kSaveAscii)) {
+            Platform::UseTextLineEnds(file.Get());
             TextWriter out(file.Get());
             result = SaveAscii(out);
         } else {

@@ -20,8 +20,10 @@ bool TextWriter::Flush() {
     next_ = buffer_.get();
     flushed_ += size;
     if (failed_ || size == 0) return !failed_;
+    // Through the C library's buffer as well: a full disk may show only there, and closing the file need not
+    // report it.
     failed_ = stream_ ? !stream_->write(next_, static_cast<std::streamsize>(size))
-                      : std::fwrite(next_, 1, size, file_) != size;
+                      : std::fwrite(next_, 1, size, file_) != size || std::fflush(file_) != 0;
     return !failed_;
 }
 

@@ -36,6 +36,7 @@ public:
 
     /// No write has failed so far. Only Flush speaks for the text that is still in the buffer.
     bool Good() const { return !failed_; }
+    /// Hands the buffered text to the stream, and a C stream's own buffer to the system.
     bool Flush();
 
     /// Writes text that the model does not hold each time it is written: the default for what a list

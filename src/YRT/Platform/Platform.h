@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,10 +43,6 @@ std::string PrepareImportLogPath();
 
 /// `std::fopen` with an owner.
 FilePtr OpenFile(const char* path, const char* mode);
-/// For the standard library's streams, which take `char` paths in the system's code page on Windows.
-inline std::filesystem::path PathOf(const std::string& path) {
-    return std::u8string(path.begin(), path.end());
-}
 
 std::optional<XDateTime> FileWriteTime(const char* path);
 /// Nothing for what is no regular file.

@@ -1,12 +1,15 @@
 #ifdef _WIN32
 
 #include <YRT/Platform/Platform.h>
+#include <utf/Wide.h>
 
 #define WIN32_LEAN_AND_MEAN
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
 #include <windows.h>
+
+#include <iterator>
 
 namespace YRT::Platform {
 namespace {
@@ -16,23 +19,8 @@ struct HandleCloser {
 };
 using HandlePtr = std::unique_ptr<void, HandleCloser>;
 
-/// The UTF-16 form that the system's wide calls take. Empty for what is no UTF-8.
-std::wstring WidePath(const char* path) {
-    const int length = MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, nullptr, 0);
-    if (length <= 1) return {};
-    std::wstring wide(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, MB_ERR_INVALID_CHARS, path, -1, wide.data(), length);
-    wide.pop_back();  // the terminator, which the string keeps anyway
-    return wide;
-}
-
-/// The UTF-8 form of what a wide call gives.
-std::string Narrow(const wchar_t* text) {
-    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
-    std::string narrow(size > 0 ? size - 1 : 0, '\0');
-    if (size > 1) WideCharToMultiByte(CP_UTF8, 0, text, -1, narrow.data(), size, nullptr, nullptr);
-    return narrow;
-}
+/// The UTF-16 form that the system's wide calls take.
+std::wstring WidePath(const char* path) { return utf::ToWide(path); }
 
 /// Opens whatever the path leads to, without the right to read or write it and without locking it.
 HandlePtr OpenToInspect(const char* path) {
@@ -55,17 +43,17 @@ XDateTime ToDateTime(const SYSTEMTIME& time) {
     return {time.wDay, time.wMonth, time.wYear, time.wHour, time.wMinute, time.wSecond};
 }
 
-std::string AskForName(decltype(&GetUserNameA) ask) {
-    char name[kMaxNameLength + 1] = "";
-    DWORD size = sizeof name;
-    return ask(name, &size) ? name : "";
+std::string AskForName(decltype(&GetUserNameW) ask) {
+    wchar_t name[kMaxNameLength + 1] = L"";
+    DWORD size = std::size(name);
+    return ask(name, &size) ? utf::ToUtf8(name) : "";
 }
 
 }  // namespace
 
-std::string UserName() { return AskForName(GetUserNameA); }
+std::string UserName() { return AskForName(GetUserNameW); }
 
-std::string ComputerName() { return AskForName(GetComputerNameA); }
+std::string ComputerName() { return AskForName(GetComputerNameW); }
 
 XDateTime LocalTime() {
     SYSTEMTIME now{};
@@ -126,7 +114,7 @@ std::string ResolveLinks(const char* path) {
     const HandlePtr file = OpenToInspect(path);
     wchar_t resolved[MAX_PATH] = L"";
     const DWORD length = file ? GetFinalPathNameByHandleW(file.get(), resolved, MAX_PATH, 0) : 0;
-    return length > 0 && length < MAX_PATH ? Narrow(resolved) : path;
+    return length > 0 && length < MAX_PATH ? utf::ToUtf8({resolved, length}) : path;
 }
 
 std::string FolderOf(const std::string& path) { return path.substr(0, path.find_last_of("/\\:") + 1); }

@@ -33,6 +33,23 @@ TEST_F(FileForms, HeadersAreChecked) {
     EXPECT_EQ(model.LoadAsciiFile(folder.Write("b.yrt", Bytes::File().Get()), true), kNotThisFormat);
 }
 
+TEST_F(FileForms, TextEndsItsLinesAsTheSystemsTextFilesDo) {
+    Make<XDisplayLayer>("a");
+    model.GetSaveFlags().Set(kSaveAscii);
+    const std::string path = folder.Path("layer.yrt");
+    ASSERT_EQ(model.Save(path), kSuccess) << log;
+    const std::string lines = Header() + "DISPLAY_LAYER a\n{\n\tid 1\n\tnum_items 0\n}\n";
+    std::string windowsLines;
+    for (const char c : lines) windowsLines += c == '\n' ? "\r\n" : std::string(1, c);
+    EXPECT_EQ(folder.Read("layer.yrt"), kOnWindows ? windowsLines : lines);
+
+    for (const std::string& text : {lines, windowsLines}) {
+        model.Clear();
+        ASSERT_EQ(model.Load(folder.Write("layer.yrt", text)), kSuccess) << log;
+        EXPECT_EQ(Header() + SaveText(model), lines);
+    }
+}
+
 TEST_F(FileForms, TextAfterAGoodChunk) {
     const struct {
         const char* text;

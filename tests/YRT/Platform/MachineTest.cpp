@@ -50,5 +50,21 @@ TEST_F(Machine, FilesWithNamesBeyondAsciiKeepThemInBothForms) {
     }
 }
 
+TEST_F(Machine, NamesThatAreNoUtf8ReachTheFilesThatTheSystemsNarrowCallsReach) {
+    // The byte 0xFC, a u with two dots in the code page of western Windows, as `MString::asChar` may give it.
+    // It is no UTF-8.
+    const std::string path = folder.Path("\xFC.yrt");
+    ASSERT_EQ(LoadSample("Transforms"), kSuccess);
+    const std::string text = SaveText(model);
+    ASSERT_EQ(model.Save(path), kSuccess) << log;
+
+    const FilePtr narrow(std::fopen(path.c_str(), "rb"));
+    EXPECT_NE(narrow, nullptr);
+    EXPECT_EQ(Platform::KindOfFile(path.c_str()), Platform::FileKind::kRegular);
+    XModel loaded;
+    ASSERT_EQ(loaded.Load(path), kSuccess) << log;
+    EXPECT_EQ(SaveText(loaded), text);
+}
+
 }  // namespace
 }  // namespace YRT
