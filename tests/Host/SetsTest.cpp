@@ -49,7 +49,7 @@ TEST_F(HostSets, AShadingGroupIsWiredToItsMaterialAndMembers) {
         "pCube1;");
     EXPECT_EQ(SourceName("skinSG.surfaceShader"), "skin.outColor");
     EXPECT_EQ(SourceName("skinSG.dagSetMembers[0]"), "pCubeShape1.instObjGroups[0]");
-    EXPECT_EQ(SourceName("defaultShaderList.s[1]"), "skin.message");
+    EXPECT_EQ(SourceName("defaultShaderList1.s[1]"), "skin.message");
     EXPECT_THAT(MelStrings("sets -q initialShadingGroup"), ElementsAre());
 }
 
