@@ -11,11 +11,6 @@ using testing::IsEmpty;
 
 class DefaultNodes : public HostTest {
 protected:
-    static std::string SourceName(const std::string& plug) {
-        const host::Plug source = host::Source(host::PlugNamed(plug));
-        return source ? source.Name() : "";
-    }
-
     /// Each row: a plug of a default node, and what feeds it in a scene that Maya saved untouched.
     void ExpectTheDefaultConnections() {
         const struct {

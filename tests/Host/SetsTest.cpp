@@ -20,11 +20,6 @@ using testing::ElementsAre;
 
 class HostSets : public HostTest {
 protected:
-    static std::string SourceName(const char* plug) {
-        const host::Plug source = host::Source(host::PlugNamed(plug));
-        return source ? source.Name() : "";
-    }
-
     /// The shading group of each face, or "-".
     static std::vector<std::string> FaceGroups(const char* mesh, unsigned instance = 0) {
         MObjectArray groups;

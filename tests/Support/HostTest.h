@@ -1,6 +1,7 @@
 #pragma once
 
 #include <gmock/gmock.h>
+
 #include <maya/MDagPath.h>
 #include <maya/MObject.h>
 #include <maya/MPlug.h>
@@ -11,6 +12,7 @@
 
 #include "Support/ScratchFolder.h"
 #include "host/Api/Access.h"
+#include "host/Graph/Connections.h"
 #include "host/Graph/Scene.h"
 #include "host/Mel/Interpreter.h"
 #include "host/Testing.h"
@@ -46,6 +48,11 @@ protected:
     std::vector<int> MelInts(const std::string& script) { return Mel(script).ToInts(); }
     std::vector<double> MelFloats(const std::string& script) { return Mel(script).ToFloats(); }
     std::vector<std::string> MelStrings(const std::string& script) { return Mel(script).ToStrings(); }
+    /// Empty for a plug that is not driven.
+    static std::string SourceName(const std::string& plug) {
+        const host::Plug source = host::Source(host::PlugNamed(plug));
+        return source ? source.Name() : "";
+    }
 
     /// The error that ends the script, which is not added to `shown`; empty if it succeeds.
     static std::string MelError(const std::string& script) {
