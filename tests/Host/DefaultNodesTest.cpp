@@ -51,6 +51,42 @@ TEST_F(DefaultNodes, ANewSceneHasMayasListsManagersAndLinks) {
     EXPECT_NE(MelError("delete lightLinker1"), "");
 }
 
+TEST_F(DefaultNodes, EveryNewSceneHasItsFourHiddenCameras) {
+    const struct {
+        const char* name;
+        std::vector<double> translate, rotate;
+        int orthographic;
+        double centerOfInterest;
+        const char* view;
+    } cameras[] = {
+        {"persp", {28, 21, 28}, {-27.938352729602379, 45, 0}, 0, 44.82186966202994, "-p"},
+        {"top", {0, 100.1, 0}, {-90, 0, 0}, 1, 100.1, "-t"},
+        {"front", {0, 0, 100.1}, {0, 0, 0}, 1, 100.1, "-f"},
+        {"side", {100.1, 0, 0}, {0, 90, 0}, 1, 100.1, "-s"},
+    };
+    for (const bool again : {false, true}) {
+        if (again) Mel("setAttr persp.tx 3; file -new -force;");
+        for (const auto& [name, translate, rotate, orthographic, centerOfInterest, view] : cameras) {
+            const std::string camera = name, shape = camera + "Shape";
+            SCOPED_TRACE(camera);
+            EXPECT_THAT(MelFloats("getAttr " + camera + ".t"), FloatsNear(translate));
+            EXPECT_THAT(MelFloats("getAttr " + camera + ".r"), FloatsNear(rotate));
+            EXPECT_EQ(MelInt("getAttr " + camera + ".v") + MelInt("getAttr " + shape + ".v"), 0);
+            EXPECT_EQ(MelInt("getAttr " + shape + ".o"), orthographic);
+            EXPECT_EQ(MelInt("getAttr " + shape + ".rnd"), 1 - orthographic);
+            EXPECT_DOUBLE_EQ(MelFloat("getAttr " + shape + ".ow"), orthographic ? 30 : 10);
+            EXPECT_DOUBLE_EQ(MelFloat("getAttr " + shape + ".coi"), centerOfInterest);
+            EXPECT_DOUBLE_EQ(MelFloat("getAttr " + shape + ".fl"), 35);
+            EXPECT_EQ(MelString("getAttr " + shape + ".imn"), camera);
+            EXPECT_EQ(MelString("getAttr " + shape + ".den"), camera + "_depth");
+            EXPECT_EQ(MelString("getAttr " + shape + ".man"), camera + "_mask");
+            EXPECT_EQ(MelString("getAttr " + shape + ".hc"), std::string("viewSet ") + view + " %camera");
+        }
+    }
+    EXPECT_NE(MelError("delete top"), "");
+    EXPECT_EQ(MelString("createNode transform -n top"), "top1");
+}
+
 TEST_F(DefaultNodes, TheShadingCommandsListWhatTheyMake) {
     Mel("shadingNode -asTexture -n wood file; shadingNode -asUtility -n grain place2dTexture;"
         "shadingNode -asShader -n skin blinn; shadingNode -asLight pointLight;"

@@ -124,10 +124,10 @@ TEST_F(ImportTransforms, AChainUnderAScaledJointTakesOutItsScale) {
 }
 
 TEST_F(ImportTransforms, APlacementIsATransformOfItsOwnType) {
-    MakeBone("child", &MakeBone<XTexPlacement3D>("|top|place", &MakeBone("top")));
+    MakeBone("child", &MakeBone<XTexPlacement3D>("|rig|place", &MakeBone("rig")));
     ASSERT_TRUE(ImportModel());
-    EXPECT_EQ(MelString("nodeType \"|top|place\""), "place3dTexture");
-    EXPECT_TRUE(MelInt("objExists \"|top|place|child\""));
+    EXPECT_EQ(MelString("nodeType \"|rig|place\""), "place3dTexture");
+    EXPECT_TRUE(MelInt("objExists \"|rig|place|child\""));
 }
 
 std::string BoneChunk(const std::string& head, const char* links) {
@@ -141,7 +141,7 @@ TEST_F(ImportTransforms, ABoneListedTwiceOrInALoopIsBuiltOnce) {
                            bone("b { id 2", "parent 1 child_joints 3 1 2 3") +
                            bone("c { id 3", "parent 0 child_joints 0")));
     EXPECT_THAT(Complaints(), IsEmpty());
-    EXPECT_THAT(MelStrings("ls -type transform"), ElementsAre("a", "b", "c"));
+    EXPECT_THAT(MadeNodes("transform"), ElementsAre("a", "b", "c"));
 }
 
 TEST_F(ImportTransforms, BonesInACycleOfParentsAreRefusedWhereverTheyAreListed) {
@@ -156,7 +156,7 @@ TEST_F(ImportTransforms, BonesInACycleOfParentsAreRefusedWhereverTheyAreListed) 
                             "Bones in a cycle of parents are not built: c",
                             "Bones below a cycle of parents are not built: under, underUnder"));
     EXPECT_THAT(shown.errors, IsEmpty());
-    EXPECT_THAT(MelStrings("ls -type transform"), ElementsAre("root"));
+    EXPECT_THAT(MadeNodes("transform"), ElementsAre("root"));
 }
 
 TEST_F(ImportTransforms, AFailedBoneCostsOnlyItsOwnSubtree) {
@@ -171,7 +171,7 @@ TEST_F(ImportTransforms, AFailedBoneCostsOnlyItsOwnSubtree) {
     EXPECT_THAT(shown.warnings,
                 ElementsAre("Failed to create transform node lostRoot", "Could not create child transform"));
     EXPECT_THAT(shown.errors, SizeIs(2));
-    EXPECT_THAT(MelStrings("ls -type transform"), ElementsAre("root", "first", "third"));
+    EXPECT_THAT(MadeNodes("transform"), ElementsAre("root", "first", "third"));
 }
 
 TEST_F(ImportTransforms, AHierarchyOfAnyDepthArrives) {

@@ -5,6 +5,7 @@
 #include <maya/MDagPath.h>
 #include <maya/MObject.h>
 #include <maya/MPlug.h>
+#include <set>
 
 #include <stdexcept>
 #include <string>
@@ -52,6 +53,14 @@ protected:
     static std::string SourceName(const std::string& plug) {
         const host::Plug source = host::Source(host::PlugNamed(plug));
         return source ? source.Name() : "";
+    }
+    /// `ls -type` without the cameras that every scene starts with.
+    std::vector<std::string> MadeNodes(const std::string& type) {
+        static const std::set<std::string> startup = {"persp",      "top",      "front",      "side",
+                                                      "perspShape", "topShape", "frontShape", "sideShape"};
+        std::vector<std::string> names = MelStrings("ls -type " + type);
+        std::erase_if(names, [](const std::string& name) { return startup.contains(name); });
+        return names;
     }
 
     /// The error that ends the script, which is not added to `shown`; empty if it succeeds.
