@@ -121,7 +121,8 @@ TEST_F(DefaultNodes, LayersAreNumberedByTheirManagers) {
                   std::string(manager) + "[" + std::to_string(number) + "]")
             << layer;
     }
-    EXPECT_NE(MelError("createDisplayLayer -empty -number 0"), "");
+    EXPECT_NE(MelError("createDisplayLayer -empty -n none -number 0"), "");
+    EXPECT_EQ(MelInt("objExists none"), 0);
 }
 
 TEST_F(DefaultNodes, ARenderLayerHoldsItsMembersThroughTheirRenderLayerInfo) {

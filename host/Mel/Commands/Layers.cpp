@@ -64,7 +64,6 @@ constexpr LayerKind kRenderLayers{"renderLayer",   MFn::kRenderLayer, "renderLay
 /// The manager numbers its layers through the elements that feed them. A number that is taken gives way
 /// to the next free one above it.
 void NumberLayer(const LayerKind& kind, Node& layer, int number) {
-    if (number < 1) throw Error("Expected a layer number of 1 or more, not " + std::to_string(number));
     const Plug ids = NodeNamed(kind.manager)[kind.managerIds];
     while (!Destinations(ids.Element(static_cast<size_t>(number))).empty()) ++number;
     Connect(ids.Element(static_cast<size_t>(number)), layer["identification"]);
@@ -73,8 +72,10 @@ void NumberLayer(const LayerKind& kind, Node& layer, int number) {
 Value CreateLayer(const Call& call, const LayerKind& kind) {
     const std::vector<Node*> members =
         call.Has("empty") ? std::vector<Node*>() : LayerCandidates(call, PathsOf(ObjectsOrSelection(call)));
+    const int number = call.Int("number", 1);
+    if (number < 1) throw Error("Expected a layer number of 1 or more, not " + std::to_string(number));
     Node& layer = CreateNode(kind.type, call.String("name", "layer#"));
-    NumberLayer(kind, layer, call.Int("number", 1));
+    NumberLayer(kind, layer, number);
     for (Node* member : members) kind.join(layer, *member);
     return layer.Name();
 }
