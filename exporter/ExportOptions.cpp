@@ -92,6 +92,16 @@ std::optional<std::string> TakeQuotedValue(std::string_view& text) {
     return std::nullopt;
 }
 
+/// A factor that cannot be read, or is 0, would collapse every point: the earlier one stays.
+void ApplyScalingFactor(float& factor, const OptionPair& pair) {
+    if (const float read = ParseOptionFloat(pair); read > 0) {
+        factor = read;
+        return;
+    }
+    ShowWarning("Export option " + pair.first + '=' + pair.second +
+                " is not used: expected a number above 0. The factor stays " + OptionText(factor));
+}
+
 std::string OptionVariableText() {
     MString text;
     MGlobal::getOptionVarValue("YRT ExportOptions", text);
@@ -114,16 +124,15 @@ int ParseOptionInt(const OptionPair& pair) {
     return value;
 }
 
-float ParseOptionFloat(const OptionPair& pair, float fallback) {
+float ParseOptionFloat(const OptionPair& pair) {
     const std::string& text = pair.second;
     if (!std::all_of(text.begin(), text.end(), [](char c) { return IsDigit(c) || c == '.'; }) ||
         std::count(text.begin(), text.end(), '.') > 1)
-        return fallback;
+        return 0;
     float value = 0;
     const auto [end, error] =
         std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
-    return error == std::errc{} && end == text.data() + text.size() && std::isfinite(value) ? value
-                                                                                            : fallback;
+    return error == std::errc{} && end == text.data() + text.size() && std::isfinite(value) ? value : 0;
 }
 
 ExportOptions::ExportOptions() : ExportOptions(OptionVariableText()) {}
@@ -168,15 +177,15 @@ bool ExportOptions::Tokenize(std::string_view text) {
 
 bool ExportOptions::Apply() {
     for (const OptionPair& pair : pairs) {
-        const float earlierFactor = scaling_factor;
         bool isKnown = false;
         ForEachOption(*this, [&](const OptionRow& row, auto& value, const auto&) {
             if (row.flag != pair.first) return;
             isKnown = true;
-            ParseInto(value, pair);
-            // A factor that fell back to 0 would collapse the scene.
-            if (static_cast<void*>(&value) == &scaling_factor)
-                scaling_factor = ParseOptionFloat(pair, earlierFactor);
+            if (static_cast<void*>(&value) == &scaling_factor) {
+                ApplyScalingFactor(scaling_factor, pair);
+            } else {
+                ParseInto(value, pair);
+            }
         });
         if (!isKnown) {
             ShowWarning("Unknown export option " + pair.first +

@@ -74,7 +74,7 @@ struct ExportOptions {
 
     /// From the option variable "YRT ExportOptions".
     ExportOptions();
-    /// An unknown flag silently resets every option but the strings.
+    /// An unknown flag resets every option but the strings, with a warning.
     explicit ExportOptions(std::string_view text);
 
     /// What the translator is registered with. Some of its values differ from the reset values.
@@ -90,6 +90,8 @@ struct ExportOptions {
 
     /// Whether meshes become POLYGON_MESH chunks, not MESH chunks.
     bool WritesPolygonMeshes() const { return version >= 4 && yrt_new_mesh; }
+    /// Whether takes are written at all: version 3 has no ANIMATION_TAKE.
+    bool WritesTakes() const { return anim && (!yrt_new_anims || version >= 4); }
 
     Status status = kOk;
 #define YRT_OPTION_FIELD(Type, name, flag, reset, initial, place) Type name = reset;
@@ -106,8 +108,8 @@ bool ParseBoolText(std::string_view text);
 bool ParseOptionBool(const OptionPair& pair);
 /// Digits only; anything else gives 0.
 int ParseOptionInt(const OptionPair& pair);
-/// Digits with at most one point; `fallback` for anything else, so a value can be neither negative nor given
-/// with an exponent, and for a number too large for a float.
-float ParseOptionFloat(const OptionPair& pair, float fallback = 0);
+/// Digits with at most one point; 0 for anything else, so a value can be neither negative nor given with an
+/// exponent, and for a number too large for a float.
+float ParseOptionFloat(const OptionPair& pair);
 
 }  // namespace YRTExport

@@ -24,18 +24,13 @@
 namespace YRTExport {
 namespace {
 
+/// The library reads back every version up to its own. A file that it refuses would be of no use.
 bool CheckFormatVersion(int version) {
-    constexpr int kHighestVersion = 9;  // The header has one digit for it.
-    const std::string asked = "Format version " + std::to_string(version);
-    if (version > kHighestVersion) {
-        ShowError(asked + " cannot be written: -yrt_version must be at most " +
-                  std::to_string(kHighestVersion));
-        return false;
-    }
-    if (version > YRT::kFileVersion)
-        ShowWarning(asked + " cannot be read by this library, whose version is " +
-                    std::to_string(YRT::kFileVersion));
-    return true;
+    if (version <= YRT::kFileVersion) return true;
+    ShowError("Format version " + std::to_string(version) +
+              " cannot be written: -yrt_version must be one of the versions that this library reads, 0 to " +
+              std::to_string(YRT::kFileVersion));
+    return false;
 }
 
 /// The library's classes, registered for the length of a scope.
@@ -79,6 +74,7 @@ bool ExporterCore::Write(const std::string& path) {
         ShowError("Could not open output file " + path + ": " + std::strerror(stream.GetOpenError()));
         return false;
     }
+    const PosedScene posed;
     nodeTable_.BeginFile();
     if (options_.fbxskinfix) MAnimControl::setCurrentTime(MAnimControl::minTime());
 
@@ -178,7 +174,7 @@ bool ExporterCore::WriteNodes(XFStream& stream, TextureDataFile* textureData) {
 
 // Only takes count in frames.
 bool ExporterCore::CheckFrameRate() const {
-    if (!options_.anim || gTakes.empty() || GetFrameRate() != 0) return true;
+    if (!options_.WritesTakes() || gTakes.empty() || GetFrameRate() != 0) return true;
     ShowError("Unable to export - using an un-supported framerate: " + UnsupportedFrameRate());
     return false;
 }

@@ -86,9 +86,13 @@ void XFStream::WriteIntRow(std::span<const int> values) {
     *this << '\n';
 }
 
-bool XFStream::WriteIntAttr(std::string_view name, const MObject& node, const char* attribute) {
-    const auto value = ReadValue<int>(node, attribute);
+bool XFStream::WriteIntPlug(std::string_view name, const MPlug& plug) {
+    const auto value = ReadValue<int>(plug);
     return value && WriteInt(name, *value);
+}
+
+bool XFStream::WriteIntAttr(std::string_view name, const MObject& node, const char* attribute) {
+    return WriteIntPlug(name, FindPlug(node, attribute));
 }
 
 bool XFStream::WriteFloatPlug(std::string_view name, const MPlug& plug, float factor) {

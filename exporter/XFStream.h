@@ -104,6 +104,7 @@ public:
     // A keyword and the value of a plug. One that is missing or unreadable gives false and no line, which
     // makes most chunks unreadable: lines that a reader requires go through `WriteAttrLines`.
 
+    bool WriteIntPlug(std::string_view name, const MPlug& plug);
     bool WriteIntAttr(std::string_view name, const MObject& node, const char* attribute);
     bool WriteFloatPlug(std::string_view name, const MPlug& plug, float factor = 1);
     bool WriteFloatAttr(std::string_view name, const MObject& node, const char* attribute, float factor = 1);

@@ -35,10 +35,6 @@ public:
     void AddInfluence(const XBone* bone);
     bool IsInfluence(const XBone* bone) const { return influences_.contains(bone); }
 
-    /// Notes a bone that is not to be built, wherever the file lists it.
-    void Refuse(const XBone* bone) { refused_.insert(bone); }
-    bool IsRefused(const XBone* bone) const { return refused_.contains(bone); }
-
     void QueuePostProcess(std::unique_ptr<YRTImportPostProcess> action);
     /// Runs the queued actions in order. The first that fails is shown, and ends the run.
     MStatus RunPostProcess();
@@ -46,7 +42,6 @@ public:
 private:
     XModel model_;  // first, so that it outlives all that refers to its nodes
     std::unordered_set<const XBone*> influences_;
-    std::unordered_set<const XBone*> refused_;
     std::vector<std::unique_ptr<YRTImportPostProcess>> postProcessQueue_;
 };
 

@@ -176,8 +176,8 @@ constexpr AnimatedAttrInfo kWaveAttrs[] = {
 };
 constexpr AnimatedAttrInfo kWireAttrs[] = {{"local_intensity", "localInfluence"}, {"rotation", "rotation"}};
 constexpr AnimatedAttrInfo kWrapAttrs[] = {
-    {"dropoff", "dropoff"},
-    {"smoothness", "smoothness"},
+    {"dropoff", "dropoff", kInfluence},
+    {"smoothness", "smoothness", kInfluence},
     {"weight_threshold", "weightThreshold"},
     {"max_distance", "maxDistance"},
 };

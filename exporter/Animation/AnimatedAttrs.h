@@ -20,6 +20,7 @@ enum class AnimatedAttrType {
     kDoubleArray,    ///< the elements, numbered by position
     kTargetWeights,  ///< what drives the weight of each connected target of a constraint, likewise
     kCompoundArray,  ///< the three children of each element, numbered by logical index
+    kInfluence,      ///< a number of an array that a wrap holds per influence: the element of its influence
 };
 
 /// The streams that an attribute may have, as bits. `-animTakeOptions` uses the same numbers.

@@ -4,6 +4,7 @@
 #include "exporter/Check.h"
 #include "exporter/Plugs.h"
 #include "exporter/Writers/Constraints.h"
+#include "exporter/Writers/ShapingDeformers.h"
 
 namespace YRTExport {
 namespace {
@@ -37,15 +38,18 @@ std::vector<BoundPlug> BindDoubleArray(const MPlug& array) {
     return bound;
 }
 
+/// The plug whose keys move this one: the attribute that drives it, else the plug itself.
+MPlug KeyedPlugOf(const MPlug& plug) {
+    const std::vector<MPlug> drivers = ConnectedPlugs(plug, kSources);
+    const bool isIndirect = !drivers.empty() && !drivers.front().node().hasFn(MFn::kAnimCurve);
+    return isIndirect ? drivers.front() : plug;
+}
+
 /// Keys are normally set on an attribute of the constraint's own, which drives the target's weight.
 std::vector<BoundPlug> BindTargetWeights(const MObject& constraint) {
     std::vector<BoundPlug> bound;
-    for (const ConstraintTarget& target : GetConstraintTargets(constraint)) {
-        const MPlug weight = ChildNamed(target.element, "tw");
-        const std::vector<MPlug> drivers = ConnectedPlugs(weight, kSources);
-        const bool isIndirect = !drivers.empty() && !drivers.front().node().hasFn(MFn::kAnimCurve);
-        BindNextElement(isIndirect ? drivers.front() : weight, bound);
-    }
+    for (const ConstraintTarget& target : GetConstraintTargets(constraint))
+        BindNextElement(KeyedPlugOf(ChildNamed(target.element, "tw")), bound);
     return bound;
 }
 
@@ -58,6 +62,14 @@ std::vector<BoundPlug> BindCompoundArray(const MPlug& array) {
         }
     }
     return bound;
+}
+
+/// None while the element does not exist: it has then no value of its own, nor keys. Binding a wrap connects
+/// the influence's own attribute to it, and the keys are on that.
+std::vector<BoundPlug> BindInfluence(const MObject& wrap, const char* attribute) {
+    const MPlug element = ExistingElement(wrap, attribute, WrapInfluenceIndex(wrap));
+    if (element.isNull()) return {};
+    return {{KeyedPlugOf(element)}};
 }
 
 }  // namespace
@@ -77,6 +89,7 @@ std::vector<BoundPlug> BindPlugs(const MObject& node, const AnimatedAttrInfo& at
         case kDoubleArray: return BindDoubleArray(plug);
         case kTargetWeights: return BindTargetWeights(node);
         case kCompoundArray: return BindCompoundArray(plug);
+        case kInfluence: return BindInfluence(node, attribute.attribute);
         default: return BindChildren(plug);
     }
 }

@@ -15,8 +15,7 @@ struct TypeChunkName {
 };
 
 constexpr TypeChunkName kTypeChunkNames[] = {
-    {"file", "kFileTexture", "TEXTURE_2D"},
-    {"fileTexture", "kFileTexture", "TEXTURE_2D"},
+    {"fileTexture", "kFileTexture", "TEXTURE"},
     {"blinn", "kBlinn", "BLINN"},
     {"lambert", "kLambert", "LAMBERT"},
     {"phong", "kPhong", "PHONG"},

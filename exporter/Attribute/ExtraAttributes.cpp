@@ -193,11 +193,7 @@ void WriteExtraAttributesWith(const AttrList& attributes, const MObject& node, X
         WriteEntry(stream, attribute, *elements);
         for (const AttrElement& element : *elements) CollectConnections(attribute, element, connections);
     }
-    if (extras) {
-        stream.IncIndent();
-        extras(stream, node);
-        stream.DecIndent();
-    }
+    if (extras) extras(stream, node);
     stream << "\t}\n";
 
     if (connections.empty()) return;

@@ -1,18 +1,18 @@
 #include "exporter/Writers/AttrLines.h"
 
 #include "exporter/ExportOptions.h"
+#include "exporter/Plugs.h"
 #include "exporter/XFStream.h"
 
 namespace YRTExport {
 namespace {
 
-bool WriteFromAttribute(XFStream& stream, const MObject& node, const AttrLine& line,
-                        const MFloatVector& factors) {
+bool WriteFromPlug(XFStream& stream, const MPlug& plug, const AttrLine& line, const MFloatVector& factors) {
     switch (line.kind) {
-        case LineKind::kInt: return stream.WriteIntAttr(line.keyword, node, line.attribute);
-        case LineKind::kFloat: return stream.WriteFloatAttr(line.keyword, node, line.attribute, factors.x);
-        case LineKind::kFloat3: return stream.WriteFloat3Attr(line.keyword, node, line.attribute, &factors);
-        case LineKind::kString: return stream.WriteStringAttr(line.keyword, node, line.attribute);
+        case LineKind::kInt: return stream.WriteIntPlug(line.keyword, plug);
+        case LineKind::kFloat: return stream.WriteFloatPlug(line.keyword, plug, factors.x);
+        case LineKind::kFloat3: return stream.WriteFloat3Plug(line.keyword, plug, &factors);
+        case LineKind::kString: return stream.WriteStringPlug(line.keyword, plug);
     }
     return false;
 }
@@ -47,7 +47,25 @@ bool WriteAttrLines(XFStream& stream, const MObject& node, std::span<const AttrL
                     const MFloatVector& exportScale) {
     for (const AttrLine& line : lines) {
         if (gExportOptions->version < line.since) continue;
-        if (!WriteFromAttribute(stream, node, line, ScaleFactors(line.scale, exportScale)))
+        if (!WriteFromPlug(stream, FindPlug(node, line.attribute), line,
+                           ScaleFactors(line.scale, exportScale)))
+            WriteFallback(stream, line);
+    }
+    return stream.Good();
+}
+
+MPlug ExistingElement(const MObject& node, const char* attribute, unsigned index) {
+    for (const MPlug& element : Elements(FindPlug(node, attribute))) {
+        if (element.logicalIndex() == index) return element;
+    }
+    return {};
+}
+
+bool WriteElementLines(XFStream& stream, const MObject& node, std::span<const AttrLine> lines,
+                       unsigned index) {
+    for (const AttrLine& line : lines) {
+        if (gExportOptions->version < line.since) continue;
+        if (!WriteFromPlug(stream, ExistingElement(node, line.attribute, index), line, MFloatVector(1, 1, 1)))
             WriteFallback(stream, line);
     }
     return stream.Good();

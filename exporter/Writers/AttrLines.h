@@ -1,6 +1,7 @@
 #pragma once
 
 #include <maya/MFloatVector.h>
+#include <maya/MPlug.h>
 
 #include <array>
 #include <span>
@@ -38,5 +39,14 @@ inline const char* WordOfNumber(std::span<const char* const> words, int number, 
 
 bool WriteAttrLines(XFStream& stream, const MObject& node, std::span<const AttrLine> lines,
                     const MFloatVector& exportScale = MFloatVector(1, 1, 1));
+
+/// The element at logical `index` of an array attribute; null when it does not exist. Reading it creates
+/// none.
+MPlug ExistingElement(const MObject& node, const char* attribute, unsigned index);
+
+/// Each line from that element of its array attribute, unscaled; the fallback where the element does not
+/// exist.
+bool WriteElementLines(XFStream& stream, const MObject& node, std::span<const AttrLine> lines,
+                       unsigned index);
 
 }  // namespace YRTExport

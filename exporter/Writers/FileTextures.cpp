@@ -106,23 +106,15 @@ bool WritePlacementLines(XFStream& stream, const MObject& placement) {
     return true;
 }
 
-bool WriteTextureExtraLines(XFStream& stream, const MObject& texture) {
+bool WriteTextureExtras(XFStream& stream, const MObject& texture) {
+    stream.WriteLine("EXTRA_ATTRIBUTES");
+    stream.OpenBlock();
     for (const TextureExtraLine& line : kTextureExtraLines) {
         stream.WriteIndent() << line.lead;
         YRT_TRY(line.writeValue(stream, texture, line.attribute));
         stream << '\n';
     }
-    return true;
-}
-
-/// The attributes of a declared type, and the filter settings when they are asked for.
-bool WriteTextureFooter(XFStream& stream, const MObject& texture) {
-    if (!gExportOptions->texture_filtering) return WriteNodeFooter(stream, texture);
-    bool isRead = true;
-    WriteNodeFooterWithExtras(stream, texture, [&](XFStream& out, const MObject& node) {
-        isRead = WriteTextureExtraLines(out, node);
-    });
-    return isRead;
+    return stream.CloseBlock();
 }
 
 /// The chunk has the texture's id and, unless an earlier chunk has taken it, the name of the placement.
@@ -133,7 +125,8 @@ bool WriteFileTexture(XFStream& stream, const MObject& texture, int imageIndex, 
     const ChunkIdentity identity{NodeName(takesPlacementName ? *placement : texture),
                                  GetSceneNodeTable()->GetOrAssignId(texture)};
 
-    YRT_TRY(WriteNodeHeader(stream, texture, "TEXTURE_2D", identity));
+    // Declared types neither rename this chunk nor add to it.
+    YRT_TRY(WriteNodeHeader(stream, MObject::kNullObj, "TEXTURE_2D", identity));
     stream.WriteInt("image", imageIndex);
     YRT_TRY(WritePlacementLines(stream, *placement));
     if (gExportOptions->version >= 4) {
@@ -141,7 +134,8 @@ bool WriteFileTexture(XFStream& stream, const MObject& texture, int imageIndex, 
         stream.WriteLine("file_texture_name ", YRT::Quoted{fileName.asChar()});
         YRT_TRY(WriteAttrLines(stream, texture, kFilterLines));
     }
-    return WriteTextureFooter(stream, texture);
+    if (gExportOptions->texture_filtering) YRT_TRY(WriteTextureExtras(stream, texture));
+    return stream.CloseBlock();
 }
 
 }  // namespace

@@ -6,7 +6,6 @@
 
 #include <limits>
 
-#include "exporter/SceneGuards.h"
 #include "exporter/Writers/Chunk.h"
 
 namespace YRTExport {
@@ -116,7 +115,6 @@ bool WriteIkChains(XFStream& stream) {
         chain.Read();
         YRT_TRY(WriteIkChain(stream, chain));
     }
-    EnableSceneEvaluation();
     return true;
 }
 

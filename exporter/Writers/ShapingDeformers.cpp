@@ -13,11 +13,16 @@
 namespace YRTExport {
 namespace {
 
-constexpr AttrLine kWrapLines[] = {
+// A wrap holds these per influence, in arrays by the influence's index, and the thresholds once.
+constexpr AttrLine kWrapShapeLines[] = {
     {.keyword = "dropoff", .attribute = "dr", .fallback = {4}},
     {"smoothness", "smt"},
+};
+constexpr AttrLine kWrapThresholdLines[] = {
     {"weight_threshold", "wt"},
     {"max_distance", "md"},
+};
+constexpr AttrLine kWrapSampleLines[] = {
     {.keyword = "influence_type", .attribute = "it", .kind = LineKind::kInt, .fallback = {2}},
     {.keyword = "nurbs_samples", .attribute = "ns", .kind = LineKind::kInt, .fallback = {10}},
 };
@@ -152,9 +157,17 @@ bool WriteWires(XFStream& stream, MFnWireDeformer& deformer) {
 
 }  // namespace
 
+unsigned WrapInfluenceIndex(const MObject& wrap) {
+    const std::vector<MPlug> drivers = Elements(FindPlug(wrap, "driverPoints"));
+    return drivers.empty() ? 0 : drivers.front().logicalIndex();
+}
+
 bool WriteWrapDeformer(XFStream& stream, const MObject& node) {
     return WriteIfItDeforms(stream, node, node, "WRAP_DEFORMER", [&] {
-        WriteAttrLines(stream, node, kWrapLines);
+        const unsigned influence = WrapInfluenceIndex(node);
+        WriteElementLines(stream, node, kWrapShapeLines, influence);
+        WriteAttrLines(stream, node, kWrapThresholdLines);
+        WriteElementLines(stream, node, kWrapSampleLines, influence);
         const std::vector<MPlug> drivers = Elements(FindPlug(node, "driverPoints"));
         stream.WriteInt("driver_geometry", drivers.empty() ? 0 : GetConnectedId(drivers.front()));
     });

@@ -9,6 +9,9 @@ namespace YRTExport {
 class XFStream;
 
 bool WriteWrapDeformer(XFStream& stream, const MObject& node);
+/// The index of the wrap's influence, that of its first driver, in the arrays that hold a value per
+/// influence. 0 when it has no driver.
+unsigned WrapInfluenceIndex(const MObject& wrap);
 bool WriteJiggleDeformer(XFStream& stream, const MObject& node);
 bool WriteSculptDeformer(XFStream& stream, const MObject& node);
 bool WriteWireDeformer(XFStream& stream, const MObject& node);

@@ -69,7 +69,12 @@ bool WriteTextureImage(YRT::XFileIO& file, const MObject& texture) {
     record.SetFileName(std::string(fileName.asChar()).substr(0, kLargestRecordField));
     record.SetName(NodeName(texture).substr(0, kLargestRecordField));
     record.SetPixels(0, 0, 1, {});  // all zero in the file
-    if (MImage image; image.readFromTextureNode(texture, MImage::kByte)) Check(TakePixels(image, record));
+    if (MImage image; image.readFromTextureNode(texture, MImage::kByte)) {
+        Check(TakePixels(image, record));
+    } else if (fileName.length() != 0) {  // a texture without a file has nothing to warn of
+        ShowWarning("The image of texture " + NodeName(texture) +
+                    " cannot be read, and is written without pixels: " + fileName.asChar());
+    }
     return record.Write(file);
 }
 

@@ -2,8 +2,10 @@
 
 #include <maya/MFnIkJoint.h>
 
+#include <algorithm>
 #include <cmath>
 
+#include "exporter/Plugs.h"
 #include "exporter/Writers/BoneSample.h"
 #include "exporter/Writers/Chunk.h"
 #include "exporter/Writers/Instances.h"
@@ -44,9 +46,17 @@ bool ReorientChangedJoint(const MObject& node) {
     YRT_TRY(joint.getOrientation(orientation));
     if (QuaternionsEqual(record->recordedJointOrient, orientation)) return true;
 
+    // Maya refuses these on a locked attribute, and only all three together keep the joint in its place. The
+    // chunk is read from the joint afterwards all the same.
+    const auto isFree = [&](const char* attribute) {
+        const MPlug plug = FindPlug(node, attribute);
+        if (plug.isLocked()) return false;
+        const std::vector<MPlug> axes = Children(plug);
+        return std::none_of(axes.begin(), axes.end(), [](const MPlug& axis) { return axis.isLocked(); });
+    };
+    if (!isFree("jointOrient") || !isFree("rotateAxis") || !isFree("rotate")) return true;
     YRT_TRY(joint.getRotation(rotation, MSpace::kTransform));
     rotation = joint.rotateOrientation(MSpace::kObject) * rotation * orientation;
-    // Maya refuses these on a locked attribute. The chunk is read from the joint afterwards all the same.
     joint.setOrientation(MQuaternion::identity);
     joint.setRotateOrientation(MQuaternion::identity, MSpace::kObject, false);
     joint.setRotation(rotation, MSpace::kTransform);

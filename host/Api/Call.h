@@ -1,5 +1,7 @@
 #pragma once
 
+#include <maya/MFnDependencyNode.h>
+
 #include "host/Api/Access.h"
 #include "host/Api/Failures.h"
 #include "host/Graph/Evaluate.h"
@@ -48,6 +50,14 @@ T Get(const char* call, const MFnBase& functionSet, std::string_view attribute, 
 template <class T>
 MStatus Set(const char* call, const MFnBase& functionSet, std::string_view attribute, const T& value) {
     return Attempt(call, [&] { Write(NodeOf(functionSet)[attribute], value); });
+}
+
+/// A node takes only attributes of its own at run time: those of its type were all there when it was made.
+inline void CheckAddedAttributeClass(MFnDependencyNode::MAttrClass attributeClass) {
+    if (attributeClass != MFnDependencyNode::kLocalDynamicAttr)
+        throw Error(
+            "Expected the attribute class kLocalDynamicAttr for an attribute added to a node, found " +
+            std::to_string(attributeClass));
 }
 
 }  // namespace host

@@ -18,24 +18,32 @@ Node& PartOfIkHandle(const MFnIkHandle& handle, std::string_view attribute, MFn:
 
 }  // namespace
 
-MStatus MFnIkHandle::getStartJoint(MDagPath& joint) const {
+MStatus MFnIkHandle::getStartJoint(MDagPath& joint) {
     return Attempt(HOST_CALL, [&] { joint = ToPath({&PartOfIkHandle(*this, "startJoint", MFn::kJoint)}); });
 }
 
-MStatus MFnIkHandle::getEffector(MDagPath& effector) const {
+MStatus MFnIkHandle::getEffector(MDagPath& effector) {
     return Attempt(HOST_CALL,
                    [&] { effector = ToPath({&PartOfIkHandle(*this, "endEffector", MFn::kIkEffector)}); });
 }
 
-MObject MFnIkHandle::solver(MStatus* status) const {
+MObject MFnIkHandle::solver(MStatus* status) {
     return Answer(HOST_CALL, status,
                   [&] { return ToObject(PartOfIkHandle(*this, "ikSolver", MFn::kIkSolver)); });
 }
 
-HOST_GETTER(MFnIkHandle, unsigned int, priority, "priority")
-HOST_GETTER(MFnIkHandle, MFnIkHandle::Stickiness, stickiness, "stickiness")
-HOST_GETTER(MFnIkHandle, double, weight, "weight")
-HOST_GETTER(MFnIkHandle, double, poWeight, "poWeight")
+// Not const, as Maya declares them.
+unsigned int MFnIkHandle::priority(MStatus* status) {
+    return Get<unsigned int>(HOST_CALL, *this, "priority", status);
+}
+
+MFnIkHandle::Stickiness MFnIkHandle::stickiness(MStatus* status) {
+    return Get<Stickiness>(HOST_CALL, *this, "stickiness", status);
+}
+
+double MFnIkHandle::weight(MStatus* status) { return Get<double>(HOST_CALL, *this, "weight", status); }
+
+double MFnIkHandle::poWeight(MStatus* status) { return Get<double>(HOST_CALL, *this, "poWeight", status); }
 
 HOST_GETTER(MFnIkSolver, unsigned int, maxIterations, "maxIterations")
 HOST_GETTER(MFnIkSolver, double, tolerance, "tolerance")

@@ -18,8 +18,9 @@ MStatus MDGModifier::connect(const MPlug& source, const MPlug& destination) {
 }
 
 MStatus MDGModifier::addAttribute(const MObject& node, const MObject& attribute,
-                                  MFnDependencyNode::MAttrClass /*attributeClass*/) {
+                                  MFnDependencyNode::MAttrClass attributeClass) {
     return Attempt(HOST_CALL, [&] {
+        CheckAddedAttributeClass(attributeClass);
         NodeOf(node);
         steps_.push_back(
             [node, added = SharedOf<Attribute>(attribute)] { NodeOf(node).AddAttribute(added); });

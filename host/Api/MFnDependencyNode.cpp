@@ -42,8 +42,11 @@ MStatus MFnDependencyNode::setLocked(bool locked) {
     return Attempt(HOST_CALL, [&] { NodeOf(*this).locked = locked; });
 }
 
-MStatus MFnDependencyNode::addAttribute(const MObject& attribute, MAttrClass /*attributeClass*/) {
-    return Attempt(HOST_CALL, [&] { NodeOf(*this).AddAttribute(SharedOf<Attribute>(attribute)); });
+MStatus MFnDependencyNode::addAttribute(const MObject& attribute, MAttrClass attributeClass) {
+    return Attempt(HOST_CALL, [&] {
+        CheckAddedAttributeClass(attributeClass);
+        NodeOf(*this).AddAttribute(SharedOf<Attribute>(attribute));
+    });
 }
 
 MPlug MFnDependencyNode::findPlug(const MString& name, MStatus* status) const {

@@ -101,7 +101,11 @@ MStatus MFnMesh::renameUVSet(const MString& oldName, const MString& newName) {
         const bool taken = std::any_of(sets.begin(), sets.end(),
                                        [&](const UvSet& set) { return set.name == View(newName); });
         if (taken || newName.length() == 0) throw Error("Expected a new name for the uv set");
-        EditUvSet(*this, &oldName).name = View(newName);
+        Node& shape = NodeOf(*this);
+        const size_t index = UvSetIndex(MeshOf(shape), View(oldName));
+        EditMesh(shape).EditUvSets()[index].name = View(newName);
+        // The plug holds the name that the set is known by.
+        Write(shape["uvSet"].Element(index).Child("uvSetName"), std::string(View(newName)));
     });
 }
 

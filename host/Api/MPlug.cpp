@@ -119,6 +119,14 @@ bool MPlug::isConnected(MStatus* status) const {
     });
 }
 
+bool MPlug::isLocked(MStatus* status) const {
+    return Answer(HOST_CALL, status, [&] { return IsLocked(PlugOf(*this)); });
+}
+
+MStatus MPlug::setLocked(bool locked) {
+    return Attempt(HOST_CALL, [&] { SetLocked(PlugOf(*this), locked); });
+}
+
 bool MPlug::connectedTo(MPlugArray& plugs, bool asDst, bool asSrc, MStatus* status) const {
     const MPlug self = *this;  // This plug may be an item of the array.
     plugs.clear();

@@ -11,9 +11,6 @@
 namespace host {
 namespace {
 
-constexpr const char* kEvaluationKinds[] = {"constraint", "expression", "fluid",     "globalstitch",
-                                            "iksolver",   "particle",   "rigidbody", "snapshot"};
-
 std::string DefaultPreferencesFolder() {
     if (const char* application = std::getenv("MAYA_APP_DIR")) return std::string(application) + "/prefs/";
     const std::string home = platform::UserFolder();
@@ -27,9 +24,7 @@ MSelectionList& StoredSelection() {
 
 }  // namespace
 
-Preferences::Preferences() : folder(DefaultPreferencesFolder()) {
-    for (const char* kind : kEvaluationKinds) evaluationStates[kind] = true;
-}
+Preferences::Preferences() : folder(DefaultPreferencesFolder()) {}
 
 Preferences& ThePreferences() {
     static Preferences preferences;

@@ -18,7 +18,6 @@ struct Preferences {
 
     std::string folder;  ///< With a closing slash.
     std::map<std::string, mel::Value> optionVariables;
-    std::map<std::string, bool> evaluationStates;  ///< By the kinds that `setState` knows.
     bool autoKeyframe = false;
     bool undo = true;
 };

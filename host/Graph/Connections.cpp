@@ -92,6 +92,7 @@ void CheckConnectable(const Plug& source, const Plug& destination) {
     if (!CanFeed(*from.attribute, *to.attribute)) reason = "their types differ";
     if (!from.attribute->row.readable) reason = "the source cannot be read";
     if (!to.attribute->row.writable) reason = "the destination cannot be written";
+    if (IsLocked(to)) reason = "the destination is locked";
     if (reason) throw Error("Cannot connect " + from.Name() + " to " + to.Name() + ": " + reason);
 }
 

@@ -109,6 +109,7 @@ void SetValue(const Plug& plug, Value value) {
     const Attribute& attribute = *plug.attribute;
     if (!attribute.row.writable) throw Error(plug.Name() + " cannot be written", MStatus::kFailure);
     if (!HoldsValue(plug)) ThrowNotHeld(plug, "a single value");
+    CheckUnlocked(plug, "modified");
     if (plug.IsCompound()) {
         const auto* numbers = value.As<NumericData>();
         if (!numbers || numbers->size() != plug.ChildCount()) ThrowNotHeld(plug, "a value of this type");
@@ -122,6 +123,26 @@ void SetValue(const Plug& plug, Value value) {
     plug.Materialize();
     plug.node->plugs.values.insert_or_assign(plug.Key(), std::move(value));
     plug.node->Touch();
+}
+
+bool IsLocked(const Plug& plug) {
+    if (plug.node->plugs.locked.contains(plug.Key())) return true;
+    if (plug.IsElement()) return IsLocked(plug.Array());
+    return plug.attribute->Parent() && IsLocked(plug.Parent());
+}
+
+void SetLocked(const Plug& plug, bool locked) {
+    if (locked) {
+        plug.node->plugs.locked.insert(plug.Key());
+    } else {
+        plug.node->plugs.locked.erase(plug.Key());
+    }
+}
+
+void CheckUnlocked(const Plug& plug, const std::string& refused) {
+    if (IsLocked(plug))
+        throw Error("The attribute '" + plug.Name() + "' is locked and cannot be " + refused + ".",
+                    MStatus::kFailure);
 }
 
 int RoundToInt(double number) {

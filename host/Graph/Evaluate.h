@@ -21,8 +21,15 @@ Value Evaluate(const Plug& plug, double time = CurrentTime());
 Value StoredValue(const Plug& plug);
 /// Whether a value has been set, so that the default no longer counts.
 inline bool IsSet(const Plug& plug) { return plug.node->plugs.values.contains(plug.Key()); }
-/// Throws when the plug cannot be written or holds another kind of value.
+/// Throws when the plug cannot be written, is locked or holds another kind of value.
 void SetValue(const Plug& plug, Value value);
+
+/// Whether the plug, or a compound or array that holds it, is locked against changes of value and of
+/// incoming connections.
+bool IsLocked(const Plug& plug);
+void SetLocked(const Plug& plug, bool locked);
+/// Throws when the plug is locked, saying what was refused: "modified", "connected".
+void CheckUnlocked(const Plug& plug, const std::string& refused);
 
 double ReadNumber(const Plug& plug, double time);
 /// The nearest `int`.

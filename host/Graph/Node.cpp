@@ -34,6 +34,7 @@ void Node::CopyContents(const Node& other) {
     if (type_ != other.type_) throw Error("Expected a " + type_->Name() + ", found " + other.name_);
     plugs.values = other.plugs.values;
     plugs.elements = other.plugs.elements;
+    plugs.locked = other.plugs.locked;
     bulk_ = other.bulk_;
     Touch();
 }

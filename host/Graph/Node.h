@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <forward_list>
 #include <map>
+#include <set>
 
 #include "host/Graph/NodeType.h"
 #include "host/Graph/Plug.h"
@@ -32,6 +33,7 @@ struct PlugStore {
     std::map<PlugKey, Override> overrides;
     std::map<PlugKey, std::vector<int>> elements;
     std::map<PlugKey, Link> links;
+    std::set<PlugKey> locked;
     size_t outgoing = 0;
     uint64_t revision = 0;  ///< Counts the changes to this node.
 };

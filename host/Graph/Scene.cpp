@@ -116,6 +116,7 @@ void DeleteNode(Node& node) {
 
 void Rename(Node& node, std::string_view name) {
     CheckChangeable(node, "rename");
+    if (name.empty()) throw Error("Cannot rename " + node.Name() + " to an empty name");
     State().names.Assign(node, name);
 }
 

@@ -18,7 +18,7 @@ Node& CreateNode(std::string_view type, std::string_view name = {}, Node* parent
 /// With its connections, and the descendants that it alone holds. Throws for a default or locked node.
 void DeleteNode(Node& node);
 /// The name is made legal, and unique by a number: among siblings in the DAG, else in the whole scene.
-/// A closing "#" asks for a number that is unique in the whole scene.
+/// A closing "#" asks for a number that is unique in the whole scene. An empty name is refused.
 void Rename(Node& node, std::string_view name);
 
 /// Every node but the world, in order of creation; with a filter, those that have that function set.

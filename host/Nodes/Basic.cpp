@@ -47,6 +47,7 @@ const NodeTypes kBasicTypes{
              Bool("visibility", "v", true).Keyable(),
              Bool("intermediateObject", "io"),
              Bool("template", "tmp"),
+             Color("objectColorRGB", "obcc"),
              Compound("instObjGroups", "iog",
                       {Compound("objectGroups", "og",
                                 {Typed("objectGrpCompList", "gcl"), Int("objectGroupId", "gid"),

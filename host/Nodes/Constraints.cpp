@@ -34,6 +34,15 @@ ConstraintRows TargetPosition() {
 ConstraintRows ConstraintOffset(Kind kind, double initial = 0) {
     return {Xyz(kind, "offset", "o", {initial, initial, initial}).Keyable()};
 }
+/// What a kind reads of the node that it moves.
+ConstraintRows ConstrainedPivot() {
+    return {Xyz(Kind::kDistance, "constraintRotatePivot", "crp"),
+            Xyz(Kind::kDistance, "constraintRotateTranslate", "crt")};
+}
+ConstraintRows ConstrainedOrientation() {
+    return {Enum("constraintRotateOrder", "cro"), Xyz(Kind::kAngle, "constraintJointOrient", "cjo")};
+}
+
 ConstraintRows DrivesTranslation() { return {Xyz(Kind::kDistance, "constraintTranslate", "ct")}; }
 ConstraintRows DrivesRotation() { return {Xyz(Kind::kAngle, "constraintRotate", "cr")}; }
 ConstraintRows DrivesAim() {
@@ -51,8 +60,10 @@ const NodeTypes kConstraintTypes{
     {.name = "aimConstraint",
      .base = "constraint",
      .fn = MFn::kAimConstraint,
-     .attributes =
-         TargetArray(TargetPosition() + TargetSpace()) + DrivesAim() + ConstraintOffset(Kind::kAngle)},
+     .attributes = TargetArray(TargetPosition() + TargetSpace()) + DrivesAim() +
+                   ConstraintOffset(Kind::kAngle) +
+                   ConstraintRows{Xyz(Kind::kDistance, "constraintTranslate", "ct")} + ConstrainedPivot() +
+                   ConstrainedOrientation()},
     {.name = "lookAt",
      .base = "aimConstraint",
      .fn = MFn::kLookAt,
@@ -68,18 +79,19 @@ const NodeTypes kConstraintTypes{
     {.name = "orientConstraint",
      .base = "constraint",
      .fn = MFn::kOrientConstraint,
-     .attributes =
-         TargetArray(TargetRotation() + TargetSpace()) + DrivesRotation() + ConstraintOffset(Kind::kAngle)},
+     .attributes = TargetArray(TargetRotation() + TargetSpace()) + DrivesRotation() +
+                   ConstraintOffset(Kind::kAngle) + ConstrainedOrientation() +
+                   ConstraintRows{Xyz(Kind::kDouble, "inverseScale", "is", {1, 1, 1})}},
     {.name = "parentConstraint",
      .base = "constraint",
      .fn = MFn::kParentConstraint,
      .attributes = TargetArray(TargetSpace() + TargetPosition() + TargetRotation() + TargetScale()) +
-                   DrivesTranslation() + DrivesRotation()},
+                   DrivesTranslation() + DrivesRotation() + ConstrainedPivot() + ConstrainedOrientation()},
     {.name = "pointConstraint",
      .base = "constraint",
      .fn = MFn::kPointConstraint,
      .attributes = TargetArray(TargetPosition() + TargetSpace()) + DrivesTranslation() +
-                   ConstraintOffset(Kind::kDistance)},
+                   ConstraintOffset(Kind::kDistance) + ConstrainedPivot()},
     {.name = "poleVectorConstraint",
      .base = "pointConstraint",
      .fn = MFn::kPoleVectorConstraint,

@@ -135,7 +135,7 @@ const NodeTypes kParticleTypes{
              Angle("volumeSweep", "vsw", kWholeSweep),
              Double("sectionRadius", "vsr", 0.5),
              Time("currentTime", "ct"),
-             Typed("sweptGeometry", "swg"),
+             Typed("sweptGeometry", "swge"),
              // These have an element for each particle shape that is fed.
              Bool("isFull", "full").Array(),
              Time("deltaTime", "dt").Array(),

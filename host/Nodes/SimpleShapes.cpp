@@ -80,7 +80,11 @@ const NodeTypes kSimpleShapeTypes{
     {.name = "implicitBox",
      .base = "geometryShape",
      .fn = MFn::kBox,
-     .attributes = {Xyz(Kind::kDistance, "size", "sz", {1, 1, 1}).Keyable()}},
+     // The parent's short name is no stem of its children's.
+     .attributes = {Compound("size", "siz",
+                             {Distance("sizeX", "szx", 1), Distance("sizeY", "szy", 1),
+                              Distance("sizeZ", "szz", 1)})
+                        .Keyable()}},
     {.name = "implicitCone",
      .base = "geometryShape",
      .fn = MFn::kCone,

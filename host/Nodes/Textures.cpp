@@ -99,7 +99,7 @@ const NodeTypes kTextureTypes{
     {.name = "envSphere",
      .base = "textureEnv",
      .fn = MFn::kEnvSphere,
-     .attributes = {TextureInput("image", "i")}},
+     .attributes = {TextureInput("image", "so")}},
 
     {.name = "bump2d",
      .fn = MFn::kBump,

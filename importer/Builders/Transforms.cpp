@@ -4,6 +4,9 @@
 #include <YRT/Shading/TexPlacement3D.h>
 #include <maya/MFnIkJoint.h>
 #include <maya/MFnTransform.h>
+#include <maya/MGlobal.h>
+
+#include <unordered_set>
 
 #include "importer/Builders/Builder.h"
 #include "importer/Builders/Dynamics.h"
@@ -42,9 +45,12 @@ constexpr BuilderRow kTransformBuilders[] = {
 
 /// A joint made through the API does not follow the scale of its parent joint by itself, as one made by
 /// Maya's joint tool does: without the connection, a chain that compensates for scale would come out skewed
-/// under a scaled joint.
-MStatus FollowParentScale(const MObject& parent, const MObject& joint) {
-    if (parent.isNull() || !parent.hasFn(MFn::kJoint) || !joint.hasFn(MFn::kJoint)) return MS::kSuccess;
+/// under a scaled joint. Only a JOINT says that it compensates. A BONE is a plain transform in the file, and
+/// one that is made a joint because it deforms a skin keeps its parent's scale.
+MStatus FollowParentScale(const MObject& parent, const MObject& joint, const XJoint* fileJoint) {
+    if (!fileJoint || !fileJoint->GetSegmentScaleCompensate() || parent.isNull() ||
+        !parent.hasFn(MFn::kJoint))
+        return MS::kSuccess;
     MPlug scale, inverseScale;
     IMPORT_CHECK(FindPlug(parent, "scale", scale));
     IMPORT_CHECK(FindPlug(joint, "inverseScale", inverseScale));
@@ -56,9 +62,7 @@ bool WaitsForConstraintStep(const XBone& bone) {
     return bone.GetApiType() >= XFn::kAimConstraint && bone.GetApiType() <= XFn::kTangentConstraint;
 }
 
-bool IsToBeBuilt(const ImportContext& context, const XBone& bone) {
-    return !WaitsForConstraintStep(bone) && !MyMayaLookup::Find(&bone) && !context.IsRefused(&bone);
-}
+bool IsToBeBuilt(const XBone& bone) { return !WaitsForConstraintStep(bone) && !MyMayaLookup::Find(&bone); }
 
 MStatus CreateTransform(ImportContext& context, XBone& bone) {
     const BuilderRow* const row = FindBuilderByType(kTransformBuilders, bone);
@@ -66,39 +70,57 @@ MStatus CreateTransform(ImportContext& context, XBone& bone) {
 }
 
 MStatus CreateIfRoot(ImportContext& context, XBone& bone) {
-    if (bone.GetParent() || bone.HasFn(XFn::kConstraint) || !IsToBeBuilt(context, bone)) return MS::kSuccess;
+    if (bone.GetParent() || bone.HasFn(XFn::kConstraint) || !IsToBeBuilt(bone)) return MS::kSuccess;
     IMPORT_TRY(CreateTransform(context, bone));
     CreateChildren(context, bone);
     return MS::kSuccess;
 }
 
+/// A child still to be built, and the number of bones of the walk above it.
+struct PendingChild {
+    XBone* bone;
+    std::size_t depth;
+};
+
 /// Last child first, so that they come off the stack in their order.
-void PushChildren(const XBone& bone, std::vector<XBone*>& stack) {
+void PushChildren(const XBone& bone, std::size_t depth, std::vector<PendingChild>& stack) {
     XNodeList children;
     bone.GetChildren(children);
     for (std::size_t i = children.size(); i-- > 0;) {
-        if (XBone* const child = NodeCast<XBone>(children[i])) stack.push_back(child);
+        if (XBone* const child = NodeCast<XBone>(children[i])) stack.push_back({child, depth});
     }
 }
 
 }  // namespace
 
 MStatus CreateTransforms(ImportContext& context) {
-    RefuseParentCycles(context);
+    WarnOfParentCycles(context);
     return BuildEach<XBone>(context, CreateIfRoot, "Failed to create transform node ");
 }
 
 void CreateChildren(ImportContext& context, const XBone& bone) {
-    std::vector<XBone*> stack;
-    for (PushChildren(bone, stack); !stack.empty();) {
-        XBone& child = *stack.back();
+    // The bones from `bone` down to the parent of the child at hand, which a child list must not lead back
+    // to.
+    std::vector<const XBone*> above{&bone};
+    std::unordered_set<const XBone*> isAbove{&bone};
+    std::vector<PendingChild> stack;
+    for (PushChildren(bone, 1, stack); !stack.empty();) {
+        const auto [child, depth] = stack.back();
         stack.pop_back();
-        if (!IsToBeBuilt(context, child)) continue;
-        if (CreateTransform(context, child)) {
-            PushChildren(child, stack);
-        } else {
-            MGlobal::displayWarning("Could not create child transform");
+        for (; above.size() > depth; above.pop_back()) isAbove.erase(above.back());
+        if (isAbove.contains(child)) {
+            MGlobal::displayWarning(MString("Bone ") + child->GetName() + " is not built again under " +
+                                    above.back()->GetName() + ": its child lists lead back to it");
+            continue;
         }
+        if (!IsToBeBuilt(*child)) continue;
+        if (!CreateTransform(context, *child)) {
+            MGlobal::displayWarning("Could not create child transform");
+            continue;
+        }
+        above.push_back(child);
+        isAbove.insert(child);
+        PushChildren(*child, depth + 1, stack);
     }
 }
 
@@ -111,7 +133,7 @@ MStatus CreateJointOrTransform(ImportContext& context, XBone& bone) {
     const MObject created = joint || context.IsInfluence(&bone) ? MFnIkJoint().create(parent, &status)
                                                                 : fn.create(parent, &status);
     IMPORT_TRY(RecordNode(bone, fn, created, status));
-    IMPORT_TRY(FollowParentScale(parent, created));
+    IMPORT_TRY(FollowParentScale(parent, created, joint));
     if (joint) IMPORT_TRY(ApplyValues(fn, *joint, kJointValues));
     IMPORT_TRY(NameAfter(bone, fn));
     return ApplyTransformValues(created, bone);

@@ -12,11 +12,12 @@ namespace YRT::Importer {
 /// The step that builds every root bone with all below it, short of the constraints and what they hold.
 MStatus CreateTransforms(ImportContext& context);
 
-/// Warns of the bones that are their own ancestors and of those below them, and keeps them from being built.
-void RefuseParentCycles(ImportContext& context);
+/// Warns of the bones that are their own ancestors.
+void WarnOfParentCycles(const ImportContext& context);
 
 /// Builds what is below a bone that has been built outside that step. Files can list a bone twice, and in a
-/// loop: one that has a record is not built again.
+/// loop: one that has a record is not built again, and a warning names each link that leads back to a bone
+/// above it.
 void CreateChildren(ImportContext& context, const XBone& bone);
 
 /// A joint for a joint and for any bone that deforms a skin, else a transform. Not its children.

@@ -134,11 +134,20 @@ TEST_F(CommandsTest, TheSceneIsGivenBackAlsoAfterAFailure) {
     EXPECT_THAT(SceneText(), HasSubstr("INFO info"));
 }
 
-TEST_F(CommandsTest, RefusalsLeaveAnEarlierFileAlone) {
+TEST_F(CommandsTest, AVersionThatTheLibraryCannotReadIsRefusedBeforeTheFileIsOpened) {
     folder.Write("scene.yrt", "earlier");
-    EXPECT_FALSE(TryExport("-yrt_version=10;"));
-    EXPECT_FALSE(TryExport("-yrt_version=99999999999;"));
+    const auto names = folder.Names();
+    for (const std::string version : {"5", "9", "10", "99999999999"}) {
+        shown.errors.clear();
+        EXPECT_FALSE(TryExport("-yrt_version=" + version + ';')) << version;
+        EXPECT_THAT(shown.errors, ElementsAre(HasSubstr(" cannot be written: -yrt_version must be one of the "
+                                                        "versions that this library reads, 0 to 4")))
+            << version;
+    }
+    EXPECT_EQ(shown.errors[0].substr(0, 26), "Format version 2147483647 ");
     EXPECT_EQ(SceneText(), "earlier");
+    EXPECT_EQ(folder.Names(), names);
+    EXPECT_TRUE(TryExport("-yrt_version=4;"));
 }
 
 TEST_F(CommandsTest, ATimeUnitWithoutFramesRefusesOnlyTakesAndTheOptionsFile) {
@@ -166,6 +175,13 @@ TEST_F(CommandsTest, ATimeUnitWithoutFramesRefusesOnlyTakesAndTheOptionsFile) {
                                                testing::Each(StartsWith("The options file is not run: "))));
     EXPECT_EQ(shown.errors.size(), 2u);
     EXPECT_EQ(MelInt("autoKeyframe -q -state"), 1);
+
+    // Version 3 has no place for the takes that -yrt_new_anims asks for, so it writes none.
+    shown.errors.clear();
+    EXPECT_TRUE(TryExport("-yrt_version=3;-yrt_new_anims=1;"));
+    EXPECT_THAT(shown.errors, testing::IsEmpty());
+    LoadScene();
+    EXPECT_EQ(model.GetNumAnimCycles(), 0u);
 }
 
 TEST_F(CommandsTest, AFailedSaveSaysWhyAndAddsNoTake) {
@@ -185,11 +201,15 @@ TEST_F(CommandsTest, AFailedSaveSaysWhyAndAddsNoTake) {
 
 TEST_F(CommandsTest, AFailedResaveLeavesTheEarlierFile) {
     folder.Write("scene.yrt", "earlier");
+    // Lines that close the chunk early and then one word, which the library cannot load.
+    Mel("polyCube -n cube; createNode studioBulge -n bulge; addAttr -ln bulged -at \"float\" cubeShape;"
+        "connectAttr bulge.out cubeShape.bulged;");
+    SetOptionsFile(R"([mel]global proc string bulgeData(string $type, string $node) { return "}\n}\nBROKEN"; }
+        [/mel]NewNode{_type = "studioBulge", _header = "BULGE", _base = "deformer", _data_func = "bulgeData"})");
     const auto names = folder.Names();
-    EXPECT_FALSE(TryExport("-ascii=0;-yrt_version=5;"));
+    EXPECT_FALSE(TryExport("-ascii=0;"));
     EXPECT_EQ(SceneText(), "earlier");
     EXPECT_EQ(folder.Names(), names);
-    EXPECT_THAT(shown.warnings, ElementsAre(HasSubstr("cannot be read")));
     EXPECT_THAT(shown.errors, ElementsAre(HasSubstr("Could not convert")));
 }
 

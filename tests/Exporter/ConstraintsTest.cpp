@@ -5,7 +5,6 @@
 
 namespace {
 
-using testing::Each;
 using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
@@ -179,17 +178,28 @@ TEST_F(ExportIk, OnlyASelectedHandleHasAChainAndOnceInEachFile) {
     EXPECT_EQ(text.find("IK_CHAIN leg"), text.rfind("IK_CHAIN leg"));
 }
 
-TEST_F(ExportIk, EvaluationIsOffForTheShapesAndOnAfterwardsEvenIfTheyFail) {
-    Mel("polyCube; setState \"fluid\" 0;");
-    host::FailCall("MItGeometry::allPositions");
+TEST_F(ExportIk, EvaluationIsOffForTheShapesAndAsItWasAfterwardsEvenIfTheyFail) {
+    Mel(R"(polyCube; createNode transform -n a; pointConstraint -n blocked pole a;
+           orientConstraint -n live pole a; setAttr blocked.nodeState 2; setAttr -lock true live.nodeState;)");
+    const auto expectStatesAsBefore = [&] {
+        EXPECT_EQ(MelInt("getAttr blocked.nodeState"), 2);
+        EXPECT_EQ(MelInt("getAttr live.nodeState"), 0);
+        EXPECT_EQ(MelInt("getAttr -lock live.nodeState"), 1);
+        EXPECT_EQ(MelInt("getAttr ikRPsolver.nodeState"), 0);
+    };
     shown.commands.clear();
-    EXPECT_FALSE(TryExport());
+    ASSERT_TRUE(TryExport());
     EXPECT_THAT(
         shown.commands,
         testing::Contains("setState \"constraint\" 0;setState \"expression\" 0;setState \"fluid\" 0;"
                           "setState \"globalstitch\" 0;setState \"iksolver\" 0;setState \"particle\" 0;"
                           "setState \"rigidbody\" 0;setState \"snapshot\" 0;"));
-    EXPECT_THAT(host::ThePreferences().evaluationStates, Each(testing::Pair(testing::_, true)));
+    EXPECT_THAT(shown.errors, IsEmpty());
+    expectStatesAsBefore();
+
+    host::FailCall("MItGeometry::allPositions");
+    EXPECT_FALSE(TryExport());
+    expectStatesAsBefore();
 }
 
 }  // namespace

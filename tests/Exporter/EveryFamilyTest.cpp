@@ -40,6 +40,7 @@ protected:
             blendShape fat body; skinCluster hip body; cluster body; lattice body;
             for ($type in {"bend", "flare", "sine", "squash", "twist", "wave"}) nonLinear -type $type body;
             deformer -type jiggle body; deformer -type wrap body; wire -w rope body; sculpt body;
+            setAttr wrap1.dropoff[0] 4; setAttr wrap1.smoothness[0] 0;
             sets -n props body; createDisplayLayer -n front_row body;)");
     }
 

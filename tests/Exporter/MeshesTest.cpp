@@ -351,6 +351,12 @@ TEST_F(ExportMeshes, ATexturesUvSetIsNamedWithOneWord) {
                           "\t\tuv_set_textures vector<string>  1\n\t\t{\n\t\t\t\"baked\"\n\t\t}\n"
                           "\t\ttexture_placement_nodes vector<int>  1\n"));
     EXPECT_TRUE(Get<YRT::XMesh>("triShape").HasUvSet("light_map"));
+
+    // A declared type's block holds them at the depth of the chunk's own lines.
+    SetOptionsFile("ExtendedNode{_type = 'mesh', visibility = 'bool'}");
+    EXPECT_THAT(ExportAndLoad("-textures=0;-yrt_new_mesh=0;"),
+                HasSubstr("\t{\n\t\tvisibility bool 1\n\tuv_set_ids vector<int> 1\n\t{\n\t\t1\n\t}\n"));
+    EXPECT_TRUE(Get<YRT::XMesh>("triShape").GetExtraAttribute("visibility"));
 }
 
 TEST_F(ExportMeshes, MeshesOfOneShortNameHaveTheirOwnColours) {

@@ -70,6 +70,27 @@ TEST_F(OptionsTest, ParsesValues) {
     }
 }
 
+TEST_F(OptionsTest, AScalingFactorThatWouldCollapseTheSceneKeepsTheEarlierOne) {
+    const struct {
+        const char *text, *kept;
+    } cases[] = {
+        {"-scaling_factor=0;", "1.000000"},
+        {"-scaling_factor=2;-scaling_factor=0.0;", "2.000000"},
+        {"-scaling_factor=2;-scaling_factor=-2;", "2.000000"},
+    };
+    for (const auto& [text, kept] : cases) {
+        shown.warnings.clear();
+        const std::vector<std::string> listed = MelStrings("mexOptionHack(" + Quoted(text) + ")");
+        EXPECT_EQ(listed.back(), kept) << text;
+        EXPECT_THAT(shown.warnings,
+                    ElementsAre(testing::AllOf(testing::StartsWith("Export option -scaling_factor="),
+                                               testing::EndsWith(" is not used: expected a number above 0. "
+                                                                 "The factor stays " +
+                                                                 std::string(kept)))))
+            << text;
+    }
+}
+
 TEST_F(OptionsTest, AnUnknownOptionIsNamed) {
     EXPECT_TRUE(TryExport("-anim=0;-Ascii=0;-sets=0;"));
     EXPECT_THAT(shown.warnings,

@@ -71,11 +71,22 @@ TEST_F(ExportShapingDeformers, EachKindCarriesItsValuesFromInsideAStack) {
          "SCULPT_DEFORMER d",
          "mode 1, inside_mode 0, maximum_displacement 3, dropoff_type 1, dropoff_distance 4, start_position "
          "5 6 7, sculpt_object <sculptor1Shape>, start_object <dStretchOriginShape>"},
+        // The values of other influences are not the driver's.
         {"deformer -n d -type wrap; connectAttr body.wm d.gm; connectAttr cageShape.worldMesh "
          "d.driverPoints[2];"
-         "setAttr d.dr 3; setAttr d.smt 4; setAttr d.wt 0.5; setAttr d.md 6; setAttr d.it 1; setAttr d.ns 7",
+         "setAttr d.dr[2] 3; setAttr d.smt[2] 4; setAttr d.wt 0.5; setAttr d.md 6; setAttr d.it[2] 1;"
+         "setAttr d.ns[2] 7; setAttr d.dr[0] 9; setAttr d.smt[0] 9; setAttr d.it[0] 0; setAttr d.ns[0] 9",
          "WRAP_DEFORMER d",
          "dropoff 3, smoothness 4, weight_threshold 0.5, max_distance 6, influence_type 1, nurbs_samples 7, "
+         "driver_geometry <cageShape>"},
+        // As Maya binds a wrap: the influence's own attributes drive its elements.
+        {"deformer -n d -type wrap; connectAttr cageShape.worldMesh d.driverPoints[0];"
+         "addAttr -ln dropoff -sn dr -dv 4 cage; addAttr -ln smoothness -sn smt cage;"
+         "addAttr -ln inflType -sn ift -at short -dv 2 cage; setAttr cage.dr 7; setAttr cage.smt 0.5;"
+         "setAttr cage.ift 1; connectAttr cage.dr d.dr[0]; connectAttr cage.smt d.smt[0];"
+         "connectAttr cage.ift d.it[0]",
+         "WRAP_DEFORMER d",
+         "dropoff 7, smoothness 0.5, weight_threshold 0, max_distance 0, influence_type 1, nurbs_samples 10, "
          "driver_geometry <cageShape>"},
         {"deformer -n d -type wrap", "WRAP_DEFORMER d",
          "dropoff 4, smoothness 0, weight_threshold 0, max_distance 0, influence_type 2, nurbs_samples 10, "
@@ -162,7 +173,8 @@ TEST_F(ExportShapingDeformers, ATakeSamplesTheirValues) {
         {"wave1.amplitude", "wave1HandleShape", "amplitude", 3},
         {"jiggle1.directionBias", "jiggle1", "direction_bias"},
         {"wire1.localInfluence", "wire1", "local_intensity"},
-        {"wrap1.smoothness", "wrap1", "smoothness"},
+        {"wrap1.smoothness[0]", "wrap1", "smoothness"},
+        {"wrap1.dropoff[0]", "wrap1", "dropoff"},
         {"sculpt1.maximumDisplacement", "sculpt1", "max_displacement"},
     };
     for (const std::string kind : {"bend", "flare", "sine", "squash", "twist", "wave"})
@@ -178,6 +190,16 @@ TEST_F(ExportShapingDeformers, ATakeSamplesTheirValues) {
         EXPECT_THAT(SamplesOf(attribute), FloatsNear({each.scale, 5 * each.scale})) << each.plug;
         EXPECT_EQ(CurvesOf(attribute).size(), 1u) << each.plug;
     }
+}
+
+TEST_F(ExportShapingDeformers, AWrapTakesTheKeysOfItsInfluencesAttribute) {
+    Mel("deformer -n hug -type wrap body; connectAttr cageShape.worldMesh hug.driverPoints[1];"
+        "addAttr -ln dropoff -sn dr -dv 4 -k 1 cage; connectAttr cage.dr hug.dr[1]; setAttr hug.dr[0] 9;"
+        "playbackOptions -min 1 -max 2; setKeyframe -t 1 -v 1 cage.dr; setKeyframe -t 2 -v 5 cage.dr;");
+    ExportAndLoad("-yrt_new_anims=1;");
+    const YRT::XTakeAttribute* dropoff = InTake("hug", "dropoff");
+    EXPECT_THAT(SamplesOf(dropoff), FloatsNear({1, 5}));
+    EXPECT_THAT(CurvesOf(dropoff), ElementsAre("1=1 2=5"));
 }
 
 TEST_F(ExportShapingDeformers, TheCurvesOfLatticePointsReachTakesAndCycles) {

@@ -7,10 +7,13 @@
 namespace {
 
 using namespace std::string_literals;
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
+using testing::StartsWith;
 
 /// A cube that is shaded with the Blinn "paint".
 class ExportTextures : public ExportTest {
@@ -78,21 +81,18 @@ TEST_F(ExportTextures, AFileTextureCarriesItsPlacementAndFilters) {
     }
 }
 
-TEST_F(ExportTextures, AnInheritedDeclarationRenamesAFileTextureAndAddsItsAttributes) {
+TEST_F(ExportTextures, DeclaredTypesNeitherRenameAFileTextureNorAddToIt) {
     AddFile("wood", "paint.color");
-    Mel("addAttr -ln grain -at \"float\" wood; setAttr wood.grain 0.5; setAttr wood.dfl 1;");
-    for (const char* type : {"file", "kFileTexture"}) {
+    Mel("addAttr -ln grain -at \"float\" wood; setAttr wood.grain 0.5;");
+    for (const char* type : {"file", "fileTexture", "kFileTexture"}) {
         SetOptionsFile("InheritedNode{_type = '"s + type + "', _header = 'DECAL', grain = 'float'}");
-        for (const auto& [options, extras] :
-             {std::pair{"", "\t\tdisable_file_load bool 1\n"}, {"-texture_filtering=0;", "\t}\n"}}) {
-            const std::string text = ExportAndLoad(options);
-            EXPECT_THAT(text, HasSubstr("\nINHERITED_NODE\n{\n\tbase_type TEXTURE_2D\n\theader DECAL\n}\n"));
-            EXPECT_THAT(Chunk(text, "DECAL wood"),
-                        HasSubstr("\tEXTRA_ATTRIBUTES\n\t{\n\t\tgrain float 0.5\n"s + extras))
-                << type << ' ' << options;
-            EXPECT_EQ(*Get<YRT::XTexPlacement2D>("wood").GetExtraAttribute("grain")->As<float>(), 0.5f);
-            EXPECT_EQ(Get<YRT::XBlinn>("paint").GetDiffuseInput(), &Get("wood"));
-        }
+        const std::string text = ExportAndLoad();
+        EXPECT_THAT(text, Not(HasSubstr("base_type TEXTURE_2D"))) << type;
+        EXPECT_THAT(text, Not(HasSubstr("DECAL wood"))) << type;
+        EXPECT_THAT(Chunk(text, "TEXTURE_2D wood"),
+                    AllOf(StartsWith("TEXTURE_2D wood"), Not(HasSubstr("grain"))))
+            << type;
+        EXPECT_EQ(Get<YRT::XBlinn>("paint").GetDiffuseInput(), &Get<YRT::XTexPlacement2D>("wood")) << type;
     }
 }
 
@@ -188,6 +188,9 @@ TEST_F(ExportTextures, PixelsReachTheBinaryFormPastAMissingImage) {
     // Maya holds the bottom row first.
     EXPECT_THAT(PixelsOf("a"), ElementsAre(7, 8, 9, 10, 11, 12, 1, 2, 3, 4, 5, 6));
     EXPECT_THAT(PixelsOf("b"), IsEmpty());
+    EXPECT_THAT(
+        shown.warnings,
+        ElementsAre("The image of texture b cannot be read, and is written without pixels: missing.png"));
     EXPECT_THAT(PixelsOf("c"), ElementsAre(7, 8, 9, 255, 10, 11, 12, 255, 1, 2, 3, 255, 4, 5, 6, 254));
     EXPECT_EQ(PixelsOf("d"), std::vector<int>(8 * 2 * 3, 90));
     EXPECT_EQ(ImageOf("d").GetWidth(), 8);

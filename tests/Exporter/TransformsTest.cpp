@@ -137,6 +137,25 @@ TEST_F(ExportTransforms, AnOrientationThatChangedSinceCollectionMovesIntoTheRota
     ExpectWorldMatrixOfHost("changed");
 }
 
+TEST_F(ExportTransforms, AJointWithALockedOrientationIsNotReorientedAndStaysInItsPlace) {
+    // The rotation is free while the file is written, as the bind pose needs it, so the joint is re-oriented.
+    const struct {
+        const char* locked;
+        double orientZ;
+    } cases[] = {{"changed.jo", 90}, {"changed.rax", 90}, {"changed.rz", 0}};
+    for (const auto& [locked, orientZ] : cases) {
+        Mel("file -f -new; createNode joint -n changed; setAttr changed.rx 20; setAttr changed.ra 0 10 0;");
+        Init("-remove_scale=0;");
+        Mel(std::string("yrtExport changed; setAttr changed.jo 0 0 90; setAttr -lock true ") + locked);
+        const MMatrix before = GetPath("changed").inclusiveMatrix();
+        ASSERT_TRUE(Save());
+        Mel("yrtTerminate");
+        EXPECT_TRUE(GetPath("changed").inclusiveMatrix().isEquivalent(before)) << locked;
+        EXPECT_THAT(MelFloats("getAttr changed.jo"), FloatsNear({0, 0, orientZ})) << locked;
+        EXPECT_EQ(MelInt(std::string("getAttr -lock ") + locked), 1) << locked;
+    }
+}
+
 TEST_F(ExportTransforms, AFailedReadOfTheSceneFailsTheExport) {
     Mel("polyCube -n box;");
     for (const char* call : {"MFnDagNode::boundingBox", "MFnTransform::getScale", "MFnTransform::isLimited",

@@ -51,6 +51,47 @@ TEST_F(DeformersTest, ASkinBindsTheSkeletonInItsPoseByDistance) {
     for (unsigned i = 0; i < weights.length(); ++i) EXPECT_NEAR(weights[i], expected[i], 1e-6) << i;
 }
 
+TEST_F(DeformersTest, ASkinReadsEachInfluenceAndKeepsItsBindPoseAsMayaDoes) {
+    Mel(R"(polyPlane -n sheet; createNode transform -n rig; setAttr rig.ty 3; createNode joint -n hip -p rig;
+           createNode joint -n knee -p hip; setAttr knee.tx 2; skinCluster -n skin hip knee sheet;)");
+    const std::pair<const char*, const char*> links[] = {
+        {"hip.lockInfluenceWeights", "skin.lockWeights[0]"},
+        {"knee.liw", "skin.lw[1]"},
+        {"hip.objectColorRGB", "skin.influenceColor[0]"},
+        {"knee.obcc", "skin.ifcl[1]"},
+        {"bindPose1.message", "skin.bindPose"},
+        {"rig.msg", "bindPose1.members[0]"},
+        {"hip.msg", "bindPose1.m[1]"},
+        {"knee.msg", "bindPose1.m[2]"},
+        {"bindPose1.world", "bindPose1.parents[0]"},
+        {"bindPose1.m[0]", "bindPose1.p[1]"},
+        {"bindPose1.m[1]", "bindPose1.p[2]"},
+        {"hip.bindPose", "bindPose1.worldMatrix[1]"},
+        {"knee.bps", "bindPose1.wm[2]"},
+    };
+    for (const auto& [from, to] : links)
+        EXPECT_EQ(MelInt(std::string("isConnected ") + from + " " + to), 1) << from << " to " << to;
+    EXPECT_EQ(MelStrings("nodeType bindPose1"), NodeNames{"dagPose"});
+    EXPECT_EQ(MelInt("getAttr bindPose1.bindPose"), 1);
+    EXPECT_THAT(MelFloats("getAttr bindPose1.xm[0]"),
+                FloatsNear({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0, 3, 0, 1}));
+    EXPECT_THAT(MelFloats("getAttr bindPose1.xm[2]"),
+                FloatsNear({1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 1, 0, 2, 0, 0, 1}));
+    // Another skin on the skeleton shares its bind pose, which takes in the joints that it lacked.
+    Mel("polyPlane -n other; createNode joint -n toe -p knee; setAttr toe.tx 1; skinCluster -n skin2 knee "
+        "toe other");
+    EXPECT_EQ(MelInt("isConnected bindPose1.msg skin2.bp"), 1);
+    EXPECT_EQ(MelInt("objExists bindPose2"), 0);
+    EXPECT_EQ(MelInt("isConnected toe.msg bindPose1.m[3]"), 1);
+    EXPECT_EQ(MelInt("isConnected bindPose1.m[2] bindPose1.p[3]"), 1);
+    EXPECT_EQ(MelStrings("listConnections -s 1 -d 0 bindPose1.m"), (NodeNames{"rig", "hip", "knee", "toe"}));
+
+    // Binding adds the lock to the joint; one that binds nothing has none.
+    Mel("createNode joint -n spare");
+    EXPECT_EQ(MelInt("objExists hip.liw"), 1);
+    EXPECT_EQ(MelInt("objExists spare.liw"), 0);
+}
+
 TEST_F(DeformersTest, RefusalsLeaveNothingBehind) {
     Mel("polyCube -n box; polyCube -n bound; polyPlane -n sheet; createNode joint -n bone;"
         "skinCluster bone bound; select -cl;");

@@ -40,9 +40,16 @@ TEST_F(GraphRefusals, AreFailuresThatChangeNothing) {
         modifier.deleteNode(ToObject(node));
         return modifier.doIt();
     };
-    const auto addNumber = [](Node& node, const char* name, const char* brief) {
+    const auto addNumber = [](Node& node, const char* name, const char* brief,
+                              MFnDependencyNode::MAttrClass kind = MFnDependencyNode::kLocalDynamicAttr) {
         return MFnDependencyNode(ToObject(node))
-            .addAttribute(MFnNumericAttribute().create(name, brief, MFnNumericData::kInt));
+            .addAttribute(MFnNumericAttribute().create(name, brief, MFnNumericData::kInt), kind);
+    };
+    const auto addThroughModifier = [](Node& node, MFnDependencyNode::MAttrClass kind) {
+        MDGModifier modifier;
+        const MStatus queued = modifier.addAttribute(
+            ToObject(node), MFnNumericAttribute().create("extra", "", MFnNumericData::kInt), kind);
+        return queued ? modifier.doIt() : queued;
     };
 
     const struct {
@@ -80,6 +87,12 @@ TEST_F(GraphRefusals, AreFailuresThatChangeNothing) {
         {"attribute name taken", [&] { status = addNumber(top, "extra", "tx"); }},
         {"illegal attribute name", [&] { status = addNumber(top, "a b", ""); }},
         {"attribute on a locked node", [&] { status = addNumber(adder, "extra", ""); }},
+        {"attribute of the type's own",
+         [&] { status = addNumber(top, "extra", "", MFnDependencyNode::kNormalAttr); }},
+        {"no class of attribute", [&] { status = addThroughModifier(top, MFnDependencyNode::kInvalidAttr); }},
+        {"attribute of the type's own through a modifier",
+         [&] { status = addThroughModifier(top, MFnDependencyNode::kNormalAttr); }},
+        {"renaming to no name", [&] { topFn.setName("", false, &status); }},
         {"renaming a locked node",
          [&] { MFnDependencyNode(ToObject(adder)).setName("other", false, &status); }},
         {"renaming into a namespace", [&] { topFn.setName("space:top", true, &status); }},

@@ -49,6 +49,7 @@ TEST_F(MelCommands, RefuseWhatMayaRefuses) {
         {"setKeyframe -at message -v 1 a", "cannot be keyed"},
         {"currentUnit -t fortnight", "Expected one of hour, min"},
         {"setState weather 0", "weather"},
+        {"rename a \"\"", "empty name"},
         {"file -new", "unsaved changes"},
         {"file -exportAll -type Unknown out", "Invalid file type"},
         {"loadPlugin nothing", "not found"},
@@ -85,6 +86,7 @@ TEST_F(MelCommands, QueriesAnswerWhereMayaDoesAndRefuseAFlagByName) {
         const char* query;
         std::vector<std::string> answer;
     } names[] = {
+        {"joint -q -n hip", {"hip"}},
         {"ikHandle -q -sj leg", {"hip"}},
         {"ikHandle -q -sol leg", {"ikSCsolver"}},
         {"skinCluster -q -g skin", {"boxShape"}},
@@ -97,7 +99,6 @@ TEST_F(MelCommands, QueriesAnswerWhereMayaDoesAndRefuseAFlagByName) {
         const char* query;
         const char* error;
     } refusals[] = {
-        {"joint -q -n hip", "Flag -name cannot be queried"},
         {"polyCube -q -n box", "Flag -name cannot be queried"},
         {"skinCluster -q -tsb skin", "Flag -toSelectedBones cannot be queried"},
         {"pointConstraint -q -e box", "Flag -edit cannot be queried"},
@@ -255,6 +256,53 @@ TEST_F(MelCommands, GoToBindPoseMovesBoundJointsParentsFirst) {
     EXPECT_EQ(MelFloat("getAttr free.ty"), 4);
 }
 
+TEST_F(MelCommands, ALockedAttributeTakesNoValueKeyOrConnection) {
+    Mel("createNode transform -n a; createNode transform -n b; setAttr -lock true a.tx; setAttr -l on a.r;"
+        "setAttr -lock true a.sx 2");
+    EXPECT_EQ(MelInt("getAttr -lock a.tx"), 1);
+    EXPECT_EQ(MelInt("getAttr -lock a.ry"), 1);  // Through its compound.
+    EXPECT_EQ(MelInt("getAttr -lock a.ty"), 0);
+    EXPECT_EQ(MelFloat("getAttr a.sx"), 2);
+    for (const char* script : {"setAttr a.tx 1", "setAttr a.t 1 2 3", "setAttr a.ry 1", "setAttr a.sx 3",
+                               "setKeyframe -at tx a", "setKeyframe a.rz", "connectAttr b.tx a.tx"})
+        EXPECT_THAT(MelError(script), HasSubstr("is locked")) << script;
+    EXPECT_THAT(MelFloats("getAttr a.t"), ElementsAre(0, 0, 0));
+    EXPECT_THAT(MelStrings("listConnections a"), IsEmpty());
+    EXPECT_THAT(MelStrings("ls -type animCurve"), IsEmpty());
+
+    // Keying the whole node leaves the locked channels out: of the ten, the translation and the scale on x.
+    EXPECT_EQ(MelInt("setKeyframe a"), 5);
+
+    MPlug ty = GetPlug("a.ty");
+    ASSERT_TRUE(ty.setLocked(true));
+    EXPECT_TRUE(ty.isLocked());
+    EXPECT_FALSE(ty.setValue(4.0));
+    EXPECT_FALSE(GetPlug("a.rx").setValue(4.0));
+    Mel("setAttr -lock false a.tx 5");
+    EXPECT_EQ(MelInt("getAttr -lock a.tx"), 0);
+    EXPECT_EQ(MelFloat("getAttr a.tx"), 5);
+}
+
+TEST_F(MelCommands, SetStateSwitchesEveryNodeOfTheKind) {
+    Mel("select -cl; joint -n hip; joint -n knee; ikHandle -n leg -sj hip -ee knee; createNode transform -n "
+        "a;"
+        "pointConstraint -n point a hip; orientConstraint -n turn a hip; setAttr point.nodeState 1;");
+    const auto states = [&] {
+        std::vector<int> found;
+        for (const char* node : {"point", "turn", "ikSCsolver", "leg", "hip", "a"})
+            found.push_back(MelInt(std::string("getAttr ") + node + ".nodeState"));
+        return found;
+    };
+    Mel("setState \"constraint\" 0");
+    EXPECT_THAT(states(), ElementsAre(2, 2, 0, 0, 0, 0));
+    Mel("setState \"all\" off");
+    EXPECT_THAT(states(), ElementsAre(2, 2, 2, 0, 0, 0));
+    Mel("setState \"iksolver\" 1");
+    EXPECT_THAT(states(), ElementsAre(2, 2, 0, 0, 0, 0));
+    Mel("setState \"all\" 1");
+    EXPECT_THAT(states(), ElementsAre(0, 0, 0, 0, 0, 0));
+}
+
 TEST_F(MelCommands, TimesKeepTheirSecondsWhenTheUnitChanges) {
     Mel("playbackOptions -min -12 -max 36.6; currentTime 48; currentUnit -t \"ntsc\"");
     EXPECT_EQ(MAnimControl::minTime().value(), -15);
@@ -264,11 +312,9 @@ TEST_F(MelCommands, TimesKeepTheirSecondsWhenTheUnitChanges) {
 }
 
 TEST_F(MelCommands, PreferencesOutliveTheScene) {
-    Mel("optionVar -sv \"My Options\" \"-a=1;\"; autoKeyframe -state true; setState \"iksolver\" 0; file "
-        "-new");
+    Mel("optionVar -sv \"My Options\" \"-a=1;\"; autoKeyframe -state true; file -new");
     EXPECT_EQ(MelString("optionVar -q \"My Options\""), "-a=1;");
     EXPECT_EQ(MelInt("autoKeyframe -q -state"), 1);
-    EXPECT_FALSE(host::ThePreferences().evaluationStates.at("iksolver"));
     EXPECT_EQ(MelString("internalVar -upd"), folder.Root() + "/");
 }
 

@@ -235,6 +235,28 @@ const host::NodeTypes kMeshTestTexture{
                         {host::attr::Float("uCoord", "u"), host::attr::Float("vCoord", "v")})}},
 };
 
+TEST_F(HostMesh, AUvSetIsNamedByItsPlug) {
+    Mel("polyCube");
+    MFnMesh cube(GetPath("pCubeShape1"));
+    const auto names = [&] {
+        MStringArray sets;
+        EXPECT_TRUE(cube.getUVSetNames(sets));
+        std::vector<std::string> text;
+        for (unsigned i = 0; i < sets.length(); ++i) text.emplace_back(sets[i].asChar());
+        return text;
+    };
+    EXPECT_THAT(names(), ElementsAre("map1"));
+    Mel("setAttr pCubeShape1.uvSet[0].uvSetName -type \"string\" paint");
+    EXPECT_THAT(names(), ElementsAre("paint"));
+    Mel("setAttr polyCube1.w 2");
+    EXPECT_THAT(names(), ElementsAre("paint"));  // once the primitive has made the mesh again too
+    EXPECT_EQ(cube.numUVs("paint"), 14);
+
+    ASSERT_TRUE(cube.renameUVSet("paint", "skin"));
+    EXPECT_THAT(names(), ElementsAre("skin"));
+    EXPECT_EQ(MelString("getAttr pCubeShape1.uvst[0].uvsn"), "skin");
+}
+
 TEST_F(HostMesh, ATextureUsesTheFirstUvSetUntilItIsLinked) {
     Mel("polyCube; createNode meshTestTexture -n used; createNode meshTestTexture -n unused; connectAttr "
         "used.outColor lambert1.color;");

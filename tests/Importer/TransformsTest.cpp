@@ -123,6 +123,31 @@ TEST_F(ImportTransforms, AChainUnderAScaledJointTakesOutItsScale) {
                 FloatsNear({0, 1, 0, 0, -1, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 1}, 1e-5));
 }
 
+TEST_F(ImportTransforms, BonesThatDeformASkinKeepTheirParentsScale) {
+    XBoneTransform scaled;
+    scaled.scale = {2, 2, 2};
+    XBoneTransform along;
+    along.translate = {1, 0, 0};
+    XBone& root = MakeBone("root");
+    XBone& child = MakeBone("child", &root);
+    XBone& grandchild = MakeBone("grandchild", &child);
+    root.SetBindPose(scaled);
+    child.SetBindPose(along);
+    grandchild.SetBindPose(along);
+    XJoint& loose = MakeBone<XJoint>("loose", &root);
+    loose.SetSegmentScaleCompensate(false);
+    Make<XSkinCluster>("skin").SetInfluences({&root, &child, &grandchild, &loose});
+
+    ASSERT_TRUE(ImportModel());
+    EXPECT_THAT(Complaints(), IsEmpty());
+    EXPECT_THAT(MelStrings("ls -type joint"),
+                testing::UnorderedElementsAre("root", "child", "grandchild", "loose"));
+    for (const char* name : {"child", "grandchild", "loose"})
+        EXPECT_THAT(MelStrings(std::string("listConnections ") + name + ".is"), IsEmpty()) << name;
+    EXPECT_THAT(MelFloats("getAttr grandchild.worldMatrix"),
+                FloatsNear({2, 0, 0, 0, 0, 2, 0, 0, 0, 0, 2, 0, 4, 0, 0, 1}, 1e-5));
+}
+
 TEST_F(ImportTransforms, APlacementIsATransformOfItsOwnType) {
     MakeBone("child", &MakeBone<XTexPlacement3D>("|rig|place", &MakeBone("rig")));
     ASSERT_TRUE(ImportModel());
@@ -140,23 +165,32 @@ TEST_F(ImportTransforms, ABoneListedTwiceOrInALoopIsBuiltOnce) {
     ASSERT_TRUE(ImportText(bone("a { id 1", "parent 0 child_joints 3 2 2 77") +
                            bone("b { id 2", "parent 1 child_joints 3 1 2 3") +
                            bone("c { id 3", "parent 0 child_joints 0")));
-    EXPECT_THAT(Complaints(), IsEmpty());
-    EXPECT_THAT(MadeNodes("transform"), ElementsAre("a", "b", "c"));
+    EXPECT_THAT(shown.warnings,
+                ElementsAre("Bone a is not built again under b: its child lists lead back to it",
+                            "Bone b is not built again under b: its child lists lead back to it"));
+    EXPECT_THAT(shown.errors, IsEmpty());
+    EXPECT_THAT(MadeNodes("transform", "-long"), ElementsAre("|a", "|a|b", "|c"));
 }
 
-TEST_F(ImportTransforms, BonesInACycleOfParentsAreRefusedWhereverTheyAreListed) {
+TEST_F(ImportTransforms, BonesInACycleOfParentsAreBuiltWhereAChildListNamesThem) {
     ASSERT_TRUE(ImportText(BoneChunk("a { id 1", "parent 2 child_joints 1 2") +
                            BoneChunk("b { id 2", "parent 1 child_joints 1 1") +
                            BoneChunk("c { id 3", "parent 3 child_joints 1 3") +
                            BoneChunk("root { id 4", "parent 0 child_joints 3 1 3 5") +
                            BoneChunk("under { id 5", "parent 1 child_joints 1 6") +
-                           BoneChunk("underUnder { id 6", "parent 5 child_joints 0")));
+                           BoneChunk("underUnder { id 6", "parent 5 child_joints 0") +
+                           BoneChunk("unlisted { id 7", "parent 8 child_joints 0") +
+                           BoneChunk("unlistedParent { id 8", "parent 7 child_joints 0")));
+    const std::string cycle = "Bones in a cycle of parents, built only where a child list names them: ";
     EXPECT_THAT(shown.warnings,
-                ElementsAre("Bones in a cycle of parents are not built: a, b",
-                            "Bones in a cycle of parents are not built: c",
-                            "Bones below a cycle of parents are not built: under, underUnder"));
+                ElementsAre(cycle + "a, b", cycle + "c", cycle + "unlisted, unlistedParent",
+                            "Bone a is not built again under b: its child lists lead back to it",
+                            "Bone c is not built again under c: its child lists lead back to it"));
     EXPECT_THAT(shown.errors, IsEmpty());
-    EXPECT_THAT(MadeNodes("transform"), ElementsAre("root"));
+    // Each is built under the Maya node of its parent, as far as that exists when it is built.
+    EXPECT_THAT(
+        MadeNodes("transform", "-long"),
+        testing::UnorderedElementsAre("|root", "|a", "|a|b", "|c", "|a|under", "|a|under|underUnder"));
 }
 
 TEST_F(ImportTransforms, AFailedBoneCostsOnlyItsOwnSubtree) {

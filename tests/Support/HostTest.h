@@ -54,11 +54,17 @@ protected:
         const host::Plug source = host::Source(host::PlugNamed(plug));
         return source ? source.Name() : "";
     }
-    /// `ls -type` without the cameras that every scene starts with.
-    std::vector<std::string> MadeNodes(const std::string& type) {
-        static const std::set<std::string> startup = {"persp",      "top",      "front",      "side",
-                                                      "perspShape", "topShape", "frontShape", "sideShape"};
-        std::vector<std::string> names = MelStrings("ls -type " + type);
+    /// `ls` of a type, with its other flags, without the cameras that every scene starts with.
+    std::vector<std::string> MadeNodes(const std::string& type, const std::string& flags = "") {
+        static const std::set<std::string> startup = [] {
+            std::set<std::string> names;
+            for (const std::string camera : {"persp", "top", "front", "side"}) {
+                const std::string shape = camera + "Shape";
+                names.insert({camera, '|' + camera, shape, camera + '|' + shape, '|' + camera + '|' + shape});
+            }
+            return names;
+        }();
+        std::vector<std::string> names = MelStrings("ls " + flags + " -type " + type);
         std::erase_if(names, [](const std::string& name) { return startup.contains(name); });
         return names;
     }

@@ -54,6 +54,7 @@ Value GetAttribute(const Call& call) {
     if (call.Has("size")) return plug.IsArray() ? static_cast<int>(plug.Elements().size()) : 1;
     if (call.Has("multiIndices")) return plug.Elements();
     if (call.Has("keyable")) return plug.attribute->row.keyable;
+    if (call.Has("lock")) return IsLocked(plug);
 
     const double time = call.Has("time") ? RequireTime(call.Get("time")).as(MTime::kSeconds) : CurrentTime();
     if (!plug.attribute->IsNumber() && !plug.attribute->IsNumberTuple()) return DataForMel(plug, time);
@@ -69,6 +70,7 @@ Value GetAttribute(const Call& call) {
 
 /// Unlike the API, MEL sets no plug that anything but an animation curve drives.
 void CheckSettable(const Plug& plug) {
+    CheckUnlocked(plug, "modified");
     if (Driver(plug) && !CurveOf(plug)) {
         throw Error("The attribute " + plug.Name() + " is connected and cannot be modified.");
     }
@@ -122,8 +124,16 @@ Plug ArrayNamed(const std::string& name) {
     return plug.IsElement() && !name.ends_with(']') ? plug.Array() : plug;
 }
 
+/// With -lock and no values, only the lock changes. With values too, the plug is unlocked before they are
+/// set or locked after.
 Value SetAttribute(const Call& call) {
     const std::span<const Value> values = std::span(call.Objects()).subspan(1);
+    const bool locks = call.Has("lock") && call.Get("lock").ToBool();
+    if (call.Has("lock") && !locks) SetLocked(ArrayNamed(call.Object(0)), false);
+    if (call.Has("lock") && values.empty() && !call.Has("size")) {
+        if (locks) SetLocked(ArrayNamed(call.Object(0)), true);
+        return {};
+    }
     if (call.Has("size")) {
         CheckValueCount(0, values.size());
         MakeElements(ArrayNamed(call.Object(0)), call.Get("size").ToInt());
@@ -132,6 +142,7 @@ Value SetAttribute(const Call& call) {
     } else {
         SetNumbers(PlugNamed(call.Object(0)), values);
     }
+    if (locks) SetLocked(ArrayNamed(call.Object(0)), true);
     return {};
 }
 
@@ -139,8 +150,8 @@ const CommandFamily kAttributeCommands{
     {"getAttr",
      GetAttribute,
      {1, 1},
-     {{"t", "time", "t"}, {"s", "size"}, {"mi", "multiIndices"}, {"k", "keyable"}}},
-    {"setAttr", SetAttribute, {1, kMany}, {{"typ", "type", "s"}, {"s", "size", "i"}}},
+     {{"t", "time", "t"}, {"s", "size"}, {"mi", "multiIndices"}, {"k", "keyable"}, {"l", "lock"}}},
+    {"setAttr", SetAttribute, {1, kMany}, {{"typ", "type", "s"}, {"s", "size", "i"}, {"l", "lock", "b"}}},
 };
 
 }  // namespace

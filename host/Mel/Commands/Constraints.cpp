@@ -1,5 +1,6 @@
 // The constraint commands: targets first, then the constrained transform or, to edit it, its constraint.
 
+#include <span>
 #include <utility>
 
 #include "host/Graph/Connections.h"
@@ -16,11 +17,31 @@ namespace {
 /// An attribute that is connected, and the one into which.
 using Wiring = std::pair<const char*, const char*>;
 
+/// From the constrained node to the constraint: what a kind reads of the node that it moves. Those that
+/// the node or the kind lacks, such as a joint's orientation on a transform, are left out.
+using Inputs = std::span<const Wiring>;
+
+constexpr Wiring kPivotInputs[] = {{"rotatePivot", "constraintRotatePivot"},
+                                   {"rotatePivotTranslate", "constraintRotateTranslate"}};
+constexpr Wiring kAimInputs[] = {{"translate", "constraintTranslate"},
+                                 {"rotatePivot", "constraintRotatePivot"},
+                                 {"rotatePivotTranslate", "constraintRotateTranslate"},
+                                 {"rotateOrder", "constraintRotateOrder"},
+                                 {"jointOrient", "constraintJointOrient"}};
+constexpr Wiring kOrientInputs[] = {{"rotateOrder", "constraintRotateOrder"},
+                                    {"jointOrient", "constraintJointOrient"},
+                                    {"inverseScale", "inverseScale"}};
+constexpr Wiring kParentInputs[] = {{"rotateOrder", "constraintRotateOrder"},
+                                    {"rotatePivot", "constraintRotatePivot"},
+                                    {"rotatePivotTranslate", "constraintRotateTranslate"},
+                                    {"jointOrient", "constraintJointOrient"}};
+
 struct ConstraintKind {
     const char* type;
     MFn::Type constrains;
     MFn::Type targets[3];  ///< The unused ones are `kInvalid`.
     Wiring outputs[2];     ///< From the constraint to the constrained node. The unused one is null.
+    Inputs inputs = {};
 };
 
 constexpr Wiring kDrivesTranslate{"constraintTranslate", "translate"};
@@ -28,13 +49,14 @@ constexpr Wiring kDrivesRotate{"constraintRotate", "rotate"};
 
 // clang-format off
 constexpr ConstraintKind
-    kAimKind{"aimConstraint", MFn::kTransform, {MFn::kTransform}, {kDrivesRotate}},
+    kAimKind{"aimConstraint", MFn::kTransform, {MFn::kTransform}, {kDrivesRotate}, kAimInputs},
     kGeometryKind{"geometryConstraint", MFn::kTransform, {MFn::kMesh, MFn::kNurbsSurface, MFn::kNurbsCurve},
                   {{"constraintGeometry", "geometry"}}},
     kNormalKind{"normalConstraint", MFn::kTransform, {MFn::kMesh, MFn::kNurbsSurface}, {kDrivesRotate}},
-    kOrientKind{"orientConstraint", MFn::kTransform, {MFn::kTransform}, {kDrivesRotate}},
-    kParentKind{"parentConstraint", MFn::kTransform, {MFn::kTransform}, {kDrivesTranslate, kDrivesRotate}},
-    kPointKind{"pointConstraint", MFn::kTransform, {MFn::kTransform}, {kDrivesTranslate}},
+    kOrientKind{"orientConstraint", MFn::kTransform, {MFn::kTransform}, {kDrivesRotate}, kOrientInputs},
+    kParentKind{"parentConstraint", MFn::kTransform, {MFn::kTransform}, {kDrivesTranslate, kDrivesRotate},
+                kParentInputs},
+    kPointKind{"pointConstraint", MFn::kTransform, {MFn::kTransform}, {kDrivesTranslate}, kPivotInputs},
     kPoleVectorKind{"poleVectorConstraint", MFn::kIkHandle, {MFn::kTransform},
                     {{"constraintTranslate", "poleVector"}}},
     kScaleKind{"scaleConstraint", MFn::kTransform, {MFn::kTransform}, {{"constraintScale", "scale"}}},
@@ -141,13 +163,20 @@ Node& CreateConstraintOn(const ConstraintKind& kind, const DagPath& object, cons
     Node& constraint = CreateNode(kind.type, name, &constrained);
     Connect(constrained["parentInverseMatrix"].Element(object.instance),
             constraint["constraintParentInverseMatrix"]);
+    for (const auto& [from, to] : kind.inputs) {
+        const Plug source = FindPlug(constrained, from);
+        if (source && constraint.FindAttribute(to)) Connect(source, constraint[to]);
+    }
     for (const auto& [output, channel] : channels) {
         if (channel.attribute->IsNumber()) SetValue(constraint[output], Evaluate(channel));
         Connect(constraint[output], channel);
     }
     if (constraint.HasFn(MFn::kPoleVectorConstraint)) {
-        if (const Plug start = Source(constrained["startJoint"]); start && start.node->IsDag())
+        // The pole is placed about the chain's start joint.
+        if (const Plug start = Source(constrained["startJoint"]); start && start.node->IsDag()) {
             Connect((*start.node)["parentMatrix"].Element(0), constraint["pivotSpace"]);
+            Connect((*start.node)["translate"], constraint["constraintRotatePivot"]);
+        }
     }
     return constraint;
 }

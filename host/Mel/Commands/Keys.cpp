@@ -31,8 +31,9 @@ void AppendKeyableChannels(Node& node, std::vector<Plug>& channels) {
     for (const AttributeTable* table : {&node.Type().Attributes(), &node.DynamicAttributes()}) {
         for (const auto& attribute : table->All()) {
             const bool single = !attribute->row.array && attribute->ArraysAbove() == 0;
-            if (attribute->row.keyable && attribute->IsNumber() && single)
-                channels.push_back({&node, attribute.get()});
+            const Plug channel{&node, attribute.get()};
+            if (attribute->row.keyable && attribute->IsNumber() && single && !IsLocked(channel))
+                channels.push_back(channel);
         }
     }
 }
@@ -79,6 +80,7 @@ int KeyChannels(const Call& call, double input, const Plug& driver) {
     const auto in = MeaningOf(kTangentTypes, call.String("inTangentType", "clamped"));
     const auto out = MeaningOf(kTangentTypes, call.String("outTangentType", "clamped"));
     const std::vector<Plug> channels = ChannelsOf(call);
+    for (const Plug& channel : channels) CheckUnlocked(channel, "keyed");
     for (const Plug& channel : channels) {
         const double value =
             call.Has("value") ? FromUi(channel, call.Get("value").ToFloat()) : Read<double>(channel);

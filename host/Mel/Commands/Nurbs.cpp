@@ -45,7 +45,7 @@ Node& AddNurbsShape(const Call& call, std::string_view type, Nurbs nurbs) {
     Node& shape = CreateNode(type);
     SetNurbs(shape, std::move(nurbs));
     Node& transform = *shape.Parents().front();
-    if (call.Has("name")) Rename(transform, call.String("name"));
+    if (!call.String("name", "").empty()) Rename(transform, call.String("name"));
     SelectOnly(transform);
     return shape;
 }

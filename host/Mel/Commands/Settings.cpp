@@ -6,6 +6,9 @@
 #include <maya/MAnimControl.h>
 #include <maya/MDistance.h>
 
+#include <algorithm>
+
+#include "host/Graph/Evaluate.h"
 #include "host/Graph/Scene.h"
 #include "host/Mel/Command.h"
 #include "host/Mel/Units.h"
@@ -80,11 +83,28 @@ Value SwitchPreference(const Call& call) {
     return {};
 }
 
+/// The node type that each kind of `setState` stands for.
+constexpr Word<std::string_view> kEvaluationKinds[] = {
+    {"constraint", "constraint"},     {"expression", "expression"}, {"fluid", "fluidShape"},
+    {"globalstitch", "globalStitch"}, {"iksolver", "ikSolver"},     {"particle", "particle"},
+    {"rigidbody", "rigidBody"},       {"snapshot", "snapshot"},
+};
+
+/// Every node of the kind, or of all kinds, is set to normal (on) or to blocking (off).
 Value SetEvaluationState(const Call& call) {
-    auto& states = ThePreferences().evaluationStates;
-    const auto found = states.find(call.Object(0));
-    if (found == states.end()) throw Error("Unknown kind of node: " + call.Object(0));
-    found->second = RequireBool(call.Objects()[1]);
+    constexpr int kNormal = 0;
+    constexpr int kBlocking = 2;
+    const std::string& kind = call.Object(0);
+    std::vector<std::string_view> types;
+    for (const auto& [word, type] : kEvaluationKinds) {
+        if (kind == "all" || word == kind) types.push_back(type);
+    }
+    if (types.empty()) throw Error("Unknown kind of node: " + kind);
+    const int state = RequireBool(call.Objects()[1]) ? kNormal : kBlocking;
+    for (Node* node : AllNodes()) {
+        const auto isOfKind = [&](std::string_view type) { return node->Type().IsA(type); };
+        if (std::any_of(types.begin(), types.end(), isOfKind)) Write((*node)["nodeState"], state);
+    }
     return {};
 }
 

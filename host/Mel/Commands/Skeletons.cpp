@@ -39,6 +39,7 @@ Value QueryJoint(const Call& call) {
     if (objects.size() != 1 || !objects[0].node->HasFn(MFn::kJoint))
         throw Error("Expected one joint to query.");
     Node& joint = *objects[0].node;
+    if (call.Queried() == "name") return joint.Name();
     if (call.Queried() == "orientation") return ReadForUi(joint["jointOrient"]);
     if (call.Has("relative")) return ReadForUi(joint["translate"]);
     const MPoint place = MPoint() * WorldMatrix(objects[0]);
@@ -108,7 +109,7 @@ const CommandFamily kSkeletonCommands{
      RunJoint,
      {0, 1},
      {kQueryFlag,
-      {"n", "name", "s"},
+      {"n", "name", "s", Flag::kQueryable},
       {"p", "position", "fff", Flag::kQueryable},
       {"r", "relative", "", Flag::kNarrowsQuery},
       {"o", "orientation", "fff", Flag::kQueryable}}},

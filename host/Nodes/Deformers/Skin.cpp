@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/Graph/Connections.h"
+#include "host/Graph/Dag.h"
 #include "host/Graph/Error.h"
 #include "host/Graph/Evaluate.h"
 #include "host/Nodes/Geometry.h"
@@ -91,6 +92,60 @@ void WeighByDistance(Node& skin, const SetMember& geometry) {
     }
 }
 
+/// The element of the pose's members that holds the node; null when the node is no member.
+Plug MemberElement(const Node& pose, Node& node) {
+    for (const Plug& reader : Destinations(node["message"])) {
+        if (reader.node == &pose && reader.attribute->Name() == "members") return reader;
+    }
+    return {};
+}
+
+/// A node is a member of one bind pose at most, which every skin on its skeleton shares.
+Node* FindBindPose(const std::vector<DagPath>& members) {
+    for (const DagPath& member : members) {
+        for (const Plug& reader : Destinations((*member.node)["message"])) {
+            if (reader.node->HasFn(MFn::kDagPose) && Read<bool>((*reader.node)["bindPose"]))
+                return reader.node;
+        }
+    }
+    return nullptr;
+}
+
+/// The bind pose of the influences and every transform above one, parents first, each with its parent among
+/// them or the world and the matrices that it has now. Those that are in it already keep what it holds.
+Node& RecordDagPose(const std::vector<DagPath>& joints) {
+    std::vector<DagPath> members;
+    for (const DagPath& joint : joints) {
+        std::vector<DagPath> chain;
+        for (DagPath path = joint; path.Length() > 0; path = path.Parent()) chain.push_back(path);
+        for (auto above = chain.rbegin(); above != chain.rend(); ++above) {
+            if (std::find(members.begin(), members.end(), *above) == members.end()) members.push_back(*above);
+        }
+    }
+    Node* const found = FindBindPose(members);
+    Node& pose = found ? *found : CreateNode("dagPose", "bindPose#");
+    Write(pose["bindPose"], true);
+    for (const DagPath& path : members) {
+        Node& member = *path.node;
+        if (MemberElement(pose, member)) continue;
+        const Plug item = pose["members"].NextElement();
+        const auto index = static_cast<size_t>(item.Index());
+        Connect(member["message"], item);
+        const Plug parent = path.Length() > 1 ? MemberElement(pose, *path.Parent().node) : Plug();
+        Connect(parent ? parent : pose["world"], pose["parents"].Element(index));
+        if (member.FindAttribute("bindPose")) Connect(member["bindPose"], pose["worldMatrix"].Element(index));
+        Write(pose["xformMatrix"].Element(index), LocalMatrix(member));
+    }
+    return pose;
+}
+
+/// What the skin reads of an influence beside its matrix. The lock is an attribute that binding adds.
+void ConnectInfluence(Node& skin, Node& joint, size_t index) {
+    if (!joint.FindAttribute("lockInfluenceWeights")) joint.AddAttribute(Bool("lockInfluenceWeights", "liw"));
+    Connect(joint["lockInfluenceWeights"], skin["lockWeights"].Element(index));
+    Connect(joint["objectColorRGB"], skin["influenceColor"].Element(index));
+}
+
 const NodeTypes kSkinTypes{
     {.name = "skinCluster",
      .base = "geometryFilter",
@@ -98,7 +153,13 @@ const NodeTypes kSkinTypes{
      .attributes = {Compound("weightList", "wl", {Double("weights", "w").Array()}).Array(),
                     Matrix("bindPreMatrix", "pm").Array(), Matrix("geomMatrix", "gm"),
                     Matrix("matrix", "ma").Array(), Int("maxInfluences", "mi", 2),
-                    Bool("normalizeWeights", "nw", true)}},
+                    Bool("normalizeWeights", "nw", true), Bool("lockWeights", "lw").Array(),
+                    Color("influenceColor", "ifcl").Array(), Message("bindPose", "bp")}},
+    {.name = "dagPose",
+     .fn = MFn::kDagPose,
+     .attributes = {Message("members", "m").Array(), Message("parents", "p").Array(), Message("world", "w"),
+                    Matrix("worldMatrix", "wm").Array(), Matrix("xformMatrix", "xm").Array(),
+                    Bool("bindPose", "bp"), Bool("global", "g").Array()}},
 };
 
 }  // namespace
@@ -114,7 +175,9 @@ Node& CreateSkin(std::string_view name, const std::vector<DagPath>& joints,
         RecordBindPose(joints[i]);
         Write(skin["bindPreMatrix"].Element(i), WorldMatrix(joints[i]).inverse());
         Connect((*joints[i].node)["worldMatrix"].Element(joints[i].instance), skin["matrix"].Element(i));
+        ConnectInfluence(skin, *joints[i].node, i);
     }
+    Connect(RecordDagPose(joints)["message"], skin["bindPose"]);
     BindGeometry(skin, shapes);
     return skin;
 }

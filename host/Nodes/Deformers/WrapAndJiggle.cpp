@@ -1,4 +1,5 @@
-// The deformers that "deformer -type" makes whole. A script connects a wrap's driver itself.
+// The deformers that "deformer -type" makes whole. A script connects a wrap's driver itself, and its
+// values per influence, which share the driver's index.
 
 #include "host/Nodes/Rows.h"
 
@@ -12,10 +13,10 @@ const NodeTypes kWrapAndJiggleTypes{
      .base = "geometryFilter",
      .fn = MFn::kWrapFilter,
      .attributes = {Typed("driverPoints", "dp").Array(), Typed("basePoints", "bp").Array(),
-                    Matrix("geomMatrix", "gm"), Double("dropoff", "dr", 4).Keyable(),
-                    Double("smoothness", "smt").Keyable(), Double("weightThreshold", "wt").Keyable(),
-                    Distance("maxDistance", "md").Keyable(), Short("inflType", "it", 2),
-                    Short("nurbsSamples", "ns", 10)}},
+                    Matrix("geomMatrix", "gm"), Double("dropoff", "dr", 4).Keyable().Array(),
+                    Double("smoothness", "smt").Keyable().Array(), Double("weightThreshold", "wt").Keyable(),
+                    Distance("maxDistance", "md").Keyable(), Short("inflType", "it", 2).Array(),
+                    Short("nurbsSamples", "ns", 10).Array()}},
     {.name = "jiggle",
      .base = "weightGeometryFilter",
      .fn = MFn::kJiggleDeformer,

@@ -21,6 +21,8 @@ struct MeshState {
     mutable std::pair<const Node*, uint64_t> madeFrom{nullptr, 0};
     /// The scene's changes when the history was last looked at: nothing can have changed there since.
     mutable std::optional<uint64_t> historySeenAt;
+    /// Likewise for the names of the uv sets.
+    mutable std::optional<uint64_t> namesSeenAt;
 };
 
 /// A mesh whose history starts with a primitive node is made anew when that node has changed. Edits made
@@ -81,10 +83,25 @@ void MaterializeUvSets(Node& shape) {
         shape["uvSet"].Element(i).Materialize();
 }
 
+/// The set's own name until one is set here, which renames the set.
 Value UvSetName(const Plug& plug, double) {
+    if (IsSet(plug)) return StoredValue(plug);
     const std::vector<UvSet>& sets = plug.node->Bulk<MeshState>().mesh.UvSets();
     const size_t index = plug.Parent().Index();
     return index < sets.size() ? sets[index].name : std::string();
+}
+
+/// Maya keeps the names of the sets in these plugs; a name set there is the set's name.
+void ApplySetNames(Node& shape, const MeshState& state) {
+    if (state.namesSeenAt == SceneChanges()) return;
+    state.namesSeenAt = SceneChanges();
+    const Plug sets = shape["uvSet"];
+    for (const int index : sets.Elements()) {
+        const Plug name = sets.Element(index).Child("uvSetName");
+        if (static_cast<size_t>(index) >= state.mesh.UvSets().size() || !IsSet(name)) continue;
+        const std::string* given = StoredValue(name).As<StringData>();
+        if (given && *given != state.mesh.UvSets()[index].name) state.mesh.EditUvSets()[index].name = *given;
+    }
 }
 
 std::shared_ptr<Object> ParseMeshComponent(Node& shape, std::string_view text) {
@@ -111,7 +128,7 @@ const NodeTypes kMeshTypes{
                              {Distance("pntx", "px"), Distance("pnty", "py"), Distance("pntz", "pz")})
                         .Array()
                         .Keyable(),
-                    Compound("uvSet", "uvst", {String("uvSetName", "uvsn").Output(UvSetName)}).Array()},
+                    Compound("uvSet", "uvst", {String("uvSetName", "uvsn").Computed(UvSetName)}).Array()},
      .stem = "polySurfaceShape",
      .onCreate = MaterializeUvSets,
      .component = ParseMeshComponent},
@@ -122,6 +139,7 @@ const NodeTypes kMeshTypes{
 const PolyMesh& MeshOf(Node& shape) {
     const MeshState& state = shape.Bulk<MeshState>();
     FollowPrimitive(shape, state);
+    ApplySetNames(shape, state);
     const std::pair now(SceneChanges(), CurrentTime());
     if (state.offsetsAsOf != now) ApplyOffsets(shape, state);
     state.offsetsAsOf = now;

@@ -8,12 +8,12 @@ class MFnIkHandle : public MFnTransform {
 
     enum Stickiness { kStickyOff, kStickyOn, kSuperSticky };
 
-    MStatus getStartJoint(MDagPath& joint) const;
-    MStatus getEffector(MDagPath& effector) const;
-    MObject solver(MStatus* status = nullptr) const;
+    MStatus getStartJoint(MDagPath& joint);
+    MStatus getEffector(MDagPath& effector);
+    MObject solver(MStatus* status = nullptr);
 
-    unsigned int priority(MStatus* status = nullptr) const;
-    Stickiness stickiness(MStatus* status = nullptr) const;
-    double weight(MStatus* status = nullptr) const;
-    double poWeight(MStatus* status = nullptr) const;
+    unsigned int priority(MStatus* status = nullptr);
+    Stickiness stickiness(MStatus* status = nullptr);
+    double weight(MStatus* status = nullptr);
+    double poWeight(MStatus* status = nullptr);
 };

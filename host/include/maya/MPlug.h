@@ -46,6 +46,9 @@ public:
 
     /// These see only the connections of this very plug, not those of its children or elements.
     bool isConnected(MStatus* status = nullptr) const;
+    /// A locked plug takes no new value and no new incoming connection, as is true of what it holds.
+    bool isLocked(MStatus* status = nullptr) const;
+    MStatus setLocked(bool locked);
     bool connectedTo(MPlugArray& plugs, bool asDst, bool asSrc, MStatus* status = nullptr) const;
 
     MStatus getValue(MObject& value, MDGContext& context = MDGContext::fsNormal) const;
