@@ -5,17 +5,18 @@
 #include <maya/MFnVolumeLight.h>
 
 #include "host/Api/Call.h"
+#include "host/Nodes/Lists.h"
 #include "host/Nodes/Sets/Sets.h"
 
 namespace {
 
-/// Gives the shape, unless a transform was made for it and is wanted. A visible light's transform joins the
-/// set of lights that shine by default.
+/// Gives the shape, unless a transform was made for it and is wanted. A visible light is listed, and its
+/// transform joins the set of lights that shine by default.
 MObject CreateLightShape(MFnLight& functionSet, const char* type, const MObject& parent, bool visible,
                          bool wantTransform) {
     const MObject top = host::CreateAndAttach(functionSet, type, parent);
     host::Node& shape = host::NodeOf(functionSet);
-    if (visible) host::AddToSet(host::NodeNamed("defaultLightSet"), {host::DagPath{&shape}.Parent()});
+    if (visible) host::ListLight(shape);
     return wantTransform ? top : host::ToObject(shape);
 }
 

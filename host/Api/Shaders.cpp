@@ -5,14 +5,14 @@
 #include <maya/MFnPhongShader.h>
 
 #include "host/Api/Call.h"
-#include "host/Nodes/Materials.h"
+#include "host/Nodes/Lists.h"
 
 namespace {
 
 MObject CreateShader(const char* call, MFnBase& functionSet, const char* type, bool listed, MStatus* status) {
     return host::Answer(call, status, [&] {
         MObject shader = host::CreateAndAttach(functionSet, type);
-        if (listed) host::ListAsShader(host::NodeOf(shader));
+        if (listed) host::List(host::NodeOf(shader), host::Listing::kShader);
         return shader;
     });
 }

@@ -70,10 +70,6 @@ const NodeTypes kBasicTypes{
      .fn = MFn::kTime,
      .attributes = {Time("outTime", "o").Output(TimeOutput)},
      .defaultNodes = {"time1"}},
-    {.name = "defaultShaderList",
-     .fn = MFn::kShaderList,
-     .attributes = {Message("shaders", "s").Array()},
-     .defaultNodes = {"defaultShaderList"}},
     {.name = "unknown", .fn = MFn::kUnknown},
 };
 

@@ -54,9 +54,10 @@ const NodeTypes kLightTypes{
                         "shadowColor", "sc",
                         {Float("shadColorR", "scr"), Float("shadColorG", "scg"), Float("shadColorB", "scb")})
                         .Keyable(),
-                    Bool("lightAmbient", "la").Output(LightsAmbient),
-                    Bool("lightDiffuse", "ldf").Output(LightsDiffuse),
-                    Bool("lightSpecular", "lsp").Output(LightsSpecular)}},
+                    Compound("lightData", "ltd",
+                             {Bool("lightAmbient", "la").Output(LightsAmbient),
+                              Bool("lightDiffuse", "ldf").Output(LightsDiffuse),
+                              Bool("lightSpecular", "lsp").Output(LightsSpecular)})}},
     {.name = "ambientLight",
      .base = "light",
      .fn = MFn::kAmbientLight,

@@ -1,9 +1,8 @@
 // The surface materials. Nothing is rendered, so their outputs stay black.
 
-#include "host/Nodes/Materials.h"
-
 #include "host/Graph/Connections.h"
 #include "host/Graph/Scene.h"
+#include "host/Nodes/Lists.h"
 #include "host/Nodes/Rows.h"
 
 namespace host {
@@ -50,7 +49,7 @@ const NodeTypes kMaterialTypes{
                     ShaderFloat("glowIntensity", "gi"), ShaderFloat("refractiveIndex", "rfi", 1),
                     NormalCameraInput(), HardwareShaderInput()},
      .defaultNodes = {"lambert1"},
-     .onNewScene = [] { ListAsShader(NodeNamed("lambert1")); }},
+     .onNewScene = [] { List(NodeNamed("lambert1"), Listing::kShader); }},
     {.name = "reflect",
      .base = "lambert",
      .fn = MFn::kReflect,
@@ -109,9 +108,4 @@ const NodeTypes kMaterialTypes{
 };
 
 }  // namespace
-
-void ListAsShader(Node& material) {
-    Connect(material["message"], NodeNamed("defaultShaderList")["shaders"].NextElement());
-}
-
 }  // namespace host

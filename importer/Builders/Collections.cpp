@@ -13,26 +13,40 @@
 namespace YRT::Importer {
 namespace {
 
-MStatus CreateLayer(XNodeCollection& layer, const char* command, int number) {
+/// A display layer draws its items through their "drawOverride"; a render layer holds them through an element
+/// of their "renderLayerInfo", which its own command makes.
+void JoinDisplayLayer(XNodeCollection& layer, XBase* item) {
+    ConnectNodeAttributes(&layer, item, "drawInfo", "drawOverride");
+}
+
+void JoinRenderLayer(XNodeCollection& layer, XBase* item) {
+    const MString member = CommandName(item);
+    if (member.length() == 0) return;
+    Shown(MelCommand("editRenderLayerMembers -noRecurse").Add(CommandName(&layer)).Add(member).Run());
+}
+
+struct LayerCommand {
+    const char* create;
+    void (*join)(XNodeCollection& layer, XBase* item);
+};
+
+MStatus CreateLayer(XNodeCollection& layer, const LayerCommand& command, int number) {
     MyMayaLookup& lookup = MyMayaLookup::Attach(layer);
     MString name;
     IMPORT_TRY(MelCommand("select -cl;")
-                   .Syntax(command)
+                   .Syntax(command.create)
                    .Flag("-number", number)
                    .Flag("-name", layer.GetName())
                    .Run(name));
     if (name.length() == 0) return MS::kSuccess;
 
     lookup.SetHostObject(FindObjectByName(name));
-    // Render layers join by the same plugs, so a node that is in a layer of each kind keeps its display
-    // layer.
-    for (std::uint32_t i = 0; i < layer.GetNumItems(); ++i)
-        ConnectNodeAttributes(&layer, layer.GetItem(i), "drawInfo", "drawOverride");
+    for (std::uint32_t i = 0; i < layer.GetNumItems(); ++i) command.join(layer, layer.GetItem(i));
     return MS::kSuccess;
 }
 
 template <class Layer>
-MStatus CreateLayers(ImportContext& context, const char* command) {
+MStatus CreateLayers(ImportContext& context, const LayerCommand& command) {
     int number = 0;
     for (Layer* layer : context.List<Layer>()) IMPORT_TRY(CreateLayer(*layer, command, ++number));
     return MS::kSuccess;
@@ -56,11 +70,11 @@ MStatus CreateObjectSet(XObjectSet& set) {
 }  // namespace
 
 MStatus CreateDisplayLayers(ImportContext& context) {
-    return CreateLayers<XDisplayLayer>(context, "createDisplayLayer");
+    return CreateLayers<XDisplayLayer>(context, {"createDisplayLayer", JoinDisplayLayer});
 }
 
 MStatus CreateRenderLayers(ImportContext& context) {
-    return CreateLayers<XRenderLayer>(context, "createRenderLayer");
+    return CreateLayers<XRenderLayer>(context, {"createRenderLayer", JoinRenderLayer});
 }
 
 MStatus CreateObjectSets(ImportContext& context) {

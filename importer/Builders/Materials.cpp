@@ -77,9 +77,9 @@ MStatus CreateShadingGroup(const MString& shaderName) {
                      .Run());
 }
 
-/// What the Lambert family has in common. Of this, a custom material has only the colour.
+/// What the Lambert family has in common. Of this, a custom material has only the colour. Creating the
+/// shader visible has already listed it with the scene's shaders.
 MStatus FinishShader(XMaterial& material, MFnLambertShader& shader) {
-    MelCommand("connectAttr -na").Add(shader.name() + ".msg").Syntax("defaultShaderList.s").Run();
     if (const auto* lambert = NodeCast<XLambert>(&material)) IMPORT_TRY(SetLambertValues(*lambert, shader));
     IMPORT_TRY(CreateShadingGroup(shader.name()));
     IMPORT_CHECK(shader.setColor(ToColor(material.GetDiffuse())));

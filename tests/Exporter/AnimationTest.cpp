@@ -78,11 +78,11 @@ TEST_F(AnimationTest, TheTextOfATake) {
         "setKeyframe -t 2 -v 5 -itt flat -ott flat t.tz; setInfinity -pri cycleRelative -poi oscillate "
         "t.tz;");
     EXPECT_EQ(
-        Chunk(Export(kAsTake + "-animTakeOptions=2;-sets=0;-layers=0;-rlayers=0;"),
+        Chunk(Export(kAsTake + "-animTakeOptions=2;-sets=0;-layers=0;-rlayers=0;-camera=0;"),
               "ANIMATION_TAKE \"untitled\""),
-        "ANIMATION_TAKE \"untitled\"\n{\n\tid  2\n\tstart_time 1\n\tend_time 3\n\tfps 24\n\tcurrent_time 0\n"
+        "ANIMATION_TAKE \"untitled\"\n{\n\tid  6\n\tstart_time 1\n\tend_time 3\n\tfps 24\n\tcurrent_time 0\n"
         "\tnum_animated_nodes 1\n\tnum_event_tracks 0\n"
-        "\tANIM_NODE 1\n\t{\n\t\tnum_animated_attrs 1\n\t\tnum_animated_attrs_user 0\n"
+        "\tANIM_NODE 5\n\t{\n\t\tnum_animated_attrs 1\n\t\tnum_animated_attrs_user 0\n"
         "\t\tATTR translate\n\t\t{\n\t\t\tnum_streams 1\n\t\t\telements_per_sample 3\n"
         "\t\t\tFCURVE_STREAM\n\t\t\t{\n\t\t\t\tnum_fcurves 1\n"
         "\t\t\t\tANIM_CURVE \n\t\t\t\t{\n\t\t\t\t\tinterpolation BEZIER_2D\n\t\t\t\t\tnum_keys 2\n"
@@ -175,12 +175,20 @@ TEST_F(AnimationTest, EachRequestedTakeHasItsOwnNameIdAndRange) {
 }
 
 TEST_F(AnimationTest, OnlyNodesWithAChunkAreAnimatedAndNothingWithoutATransform) {
-    EXPECT_THAT(Export(), Not(HasSubstr("ANIM")));
-    EXPECT_THAT(Export(kAsTake), Not(HasSubstr("ANIM")));
+    const auto animated = [&] {
+        std::vector<std::string> names;
+        for (std::uint32_t i = 0; i < Take().GetNumAnimatedNodes(); ++i)
+            names.push_back(Take().GetAnimatedNode(i)->GetNode()->GetName());
+        return names;
+    };
+    // A new scene holds the transforms of its four cameras, and the shape of the one that is not
+    // orthographic.
+    ExportAndLoad(kAsTake + "-camera=1;");
+    EXPECT_THAT(animated(), ElementsAre("persp", "top", "front", "side", "perspShape"));
+    EXPECT_EQ(model.GetNumAnimCycles(), 0u);
     Mel("polyCube -n cube;");
-    ExportAndLoad(kAsTake + "-material=0;");
-    ASSERT_EQ(Take().GetNumAnimatedNodes(), 1u);
-    EXPECT_EQ(Take().GetAnimatedNode(0)->GetNode(), &Get("cube"));
+    ExportAndLoad(kAsTake + "-material=0;-camera=0;");
+    EXPECT_THAT(animated(), ElementsAre("persp", "top", "front", "side", "cube"));
 }
 
 TEST_F(AnimationTest, WhatCannotBeReadIsLeftOutWhole) {
@@ -189,7 +197,8 @@ TEST_F(AnimationTest, WhatCannotBeReadIsLeftOutWhole) {
     Key("cube.tx", 0, 1);
     Key("cube.ty", 0, 2);
     host::FailCall("MFnAnimCurve::getTangent", 3, 1);
-    host::FailCall("MFnCamera::aspectRatio", 2, 1);  // after the chunk and the first frame
+    // The perspective view of the scene is read first each time: lens's second frame is the sixth reading.
+    host::FailCall("MFnCamera::aspectRatio", 5, 1);
     ExportAndLoad(kAsTake + "-animTakeOptions=3;-scaling_factor=2;");
     EXPECT_THAT(CurvesOf(InTake("cube", "translate")), ElementsAre("component 1: 1=0 3=2"));
     EXPECT_EQ(InTake("lens", "aspect"), nullptr);
@@ -202,8 +211,10 @@ TEST_F(AnimationTest, AFrameThatCannotBeSampledFailsTheExport) {
     for (const std::string& options : {std::string(), kAsTake}) {
         for (const char* call : {"MFnTransform::getRotation", "MAnimControl::setCurrentTime"}) {
             SCOPED_TRACE(options + call);
-            // The last frame is the fifth reading of the rotation, after the pose record and the chunk.
-            host::FailCall(call, call[1] == 'F' ? 4 : 1, 1);
+            // With the four cameras of the scene there are five transforms: five readings of the rotation
+            // for the pose records, five for the chunks and five for each frame. The last frame begins with
+            // the 21st.
+            host::FailCall(call, call[1] == 'F' ? 20 : 1, 1);
             EXPECT_FALSE(TryExport(options));
             EXPECT_EQ(MelFloat("currentTime -q"), 7);
             host::ClearFailures();

@@ -71,9 +71,14 @@ TEST_F(CollectTest, OptionsDecideWhatComesInAndInWhichOrder) {
         const char* options;
         Names keys;
     } cases[] = {
-        {"-selective=0;", {"|group", "|empty", "|group|cube", "cubeShape", "lambert1", "points"}},
+        // Every transform comes in, those of the cameras that a new scene has included.
+        {"-selective=0;",
+         {"|persp", "|top", "|front", "|side", "|group", "|empty", "|group|cube", "cubeShape", "lambert1",
+          "points"}},
         {"-selective=1;", {"cubeShape", "|group|cube", "|group", "lambert1", "points"}},
-        {"-selective=0;-mesh=0;", {"|group", "|empty", "|group|cube"}},
+        {"-selective=0;-mesh=0;", {"|persp", "|top", "|front", "|side", "|group", "|empty", "|group|cube"}},
+        // Of those cameras, only the perspective one is not orthographic.
+        {"-selective=1;-mesh=0;-camera=1;", {"perspShape", "|persp"}},
         {"-mesh=0;-layers=1;", {"defaultLayer"}},
         {"-mesh=0;-sets=1;", {"defaultLightSet", "defaultObjectSet", "chosen", "points"}},
     };
@@ -83,10 +88,10 @@ TEST_F(CollectTest, OptionsDecideWhatComesInAndInWhichOrder) {
 
 TEST_F(CollectTest, AnInstancedShapeBringsEveryChainOfParents) {
     MakeShape("a");
-    Mel("createNode transform -n top; createNode transform -n b -p top; parent -add -s aShape b;");
-    EXPECT_THAT(Collect(), ElementsAre("a|aShape", "|a", "|top|b", "|top"));
+    Mel("createNode transform -n upper; createNode transform -n b -p upper; parent -add -s aShape b;");
+    EXPECT_THAT(Collect(), ElementsAre("a|aShape", "|a", "|upper|b", "|upper"));
     EXPECT_EQ(table.FindInstanceId("|a", "a|aShape"), 1);
-    EXPECT_EQ(table.FindInstanceId("|top|b", "a|aShape"), 2);
+    EXPECT_EQ(table.FindInstanceId("|upper|b", "a|aShape"), 2);
 }
 
 TEST_F(CollectTest, AncestorsAreWalkedOnceHoweverManyPathsLeadToThem) {
@@ -126,13 +131,13 @@ TEST_F(CollectTest, LayeredShadersAreFollowedInOrderAndMayFormARing) {
 
 TEST_F(CollectTest, ALongChainOfLayersDoesNotExhaustTheStack) {
     constexpr std::size_t kLength = 50'000;
-    host::Node* last = &host::CreateNode("layeredShader", "top");
+    host::Node* last = &host::CreateNode("layeredShader", "head");
     for (std::size_t i = 1; i < kLength; ++i) {
         host::Node& next = host::CreateNode("layeredShader", "layer" + std::to_string(i));
         host::Connect(next["outColor"], (*last)["inputs[0].color"]);
         last = &next;
     }
-    EXPECT_EQ(Choose({"top"}).size(), kLength);
+    EXPECT_EQ(Choose({"head"}).size(), kLength);
 }
 
 TEST_F(CollectTest, AShaderOfNoKnownFamilyIsLeftOutWithALine) {

@@ -97,14 +97,14 @@ TEST_F(ExportMaterials, LinksNameOnlyTheKindsOfNodeThatTheVersionKnows) {
 
 TEST_F(ExportMaterials, LayersKeepTheirOrderAcrossGaps) {
     MakeMaterial("layeredShader", "stack");
-    Mel(R"(createNode lambert -n top; createNode lambert -n haze; setAttr stack.cf 1; connectAttr haze.outColor "stack.inputs[5].glowColor";
-           connectAttr top.outColor "stack.inputs[2].color"; setAttr "stack.inputs[2].transparency" 0.5 0.25 0;)");
+    Mel(R"(createNode lambert -n upper; createNode lambert -n haze; setAttr stack.cf 1; connectAttr haze.outColor "stack.inputs[5].glowColor";
+           connectAttr upper.outColor "stack.inputs[2].color"; setAttr "stack.inputs[2].transparency" 0.5 0.25 0;)");
     for (const char* options : {"-yrt_version=3;", ""}) {
         ExportAndLoad(options);
         const auto& stack = Get<YRT::XLayeredShader>("stack");
         ASSERT_EQ(stack.GetNumLayers(), 2u);
         EXPECT_TRUE(stack.GetIsTexture());
-        EXPECT_EQ(stack.GetColourLayer(0), &Get("top"));
+        EXPECT_EQ(stack.GetColourLayer(0), &Get("upper"));
         EXPECT_EQ(stack.GetColourLayer(1), nullptr);
         EXPECT_EQ(stack.GetGlowLayer(1), &Get("haze"));
     }

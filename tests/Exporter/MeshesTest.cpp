@@ -1,6 +1,8 @@
 #include <maya/MFnMesh.h>
 #include <maya/MItMeshPolygon.h>
 
+#include <sstream>
+
 #include "Support/ExportTest.h"
 #include "Support/Pattern.h"
 #include "host/Nodes/Deformers/Cluster.h"
@@ -209,50 +211,61 @@ TEST_F(ExportMeshes, ASmallSceneGivesThisText) {
     MakeTriangle("tri");
     MapTriangle("map1");
     Mel("setAttr tri.t 1 2 3; sets -fe initialShadingGroup triShape;");
-    const std::string text = ExportAndLoad("-anim=0;-sets=0;-layers=0;-rlayers=0;-tangents=0;");
+    // The transforms of the cameras that every scene has come first, with the ids 1 to 4.
+    const char* const kOptions = "-anim=0;-sets=0;-layers=0;-rlayers=0;-camera=0;";
+    const std::string text = ExportAndLoad(std::string(kOptions) + "-tangents=0;");
+    std::vector<std::string> heads;
+    std::istringstream lines(text);
+    for (std::string line, previous; std::getline(lines, line); previous = line) {
+        if (line == "{") heads.push_back(previous);
+    }
+    EXPECT_THAT(heads, ElementsAre("INFO info", "LAMBERT lambert1", "POLYGON_MESH triShape", "BONE front",
+                                   "BONE persp", "BONE side", "BONE top", "BONE tri"));
+    EXPECT_THAT(Chunk(text, "BONE persp"), HasSubstr("\tvisible\t0\n"));
 
-    EXPECT_EQ(text.substr(text.find("\n}\n") + 3),
-              "LAMBERT lambert1\n{\n\tid 3\n\thw_shader 0\n"
-              "\tcolour 0.5 0.5 0.5 1 input 0\n\tambient_colour 0 0 0 1 input 0\n"
-              "\tincandescence 0 0 0 1 input 0\n\ttransparency 0 0 0 1 input 0\n"
-              "\tbump_map 0\n\tenv_map 0\n}\n"
+    EXPECT_EQ(
+        Chunk(text, "LAMBERT lambert1") + Chunk(text, "POLYGON_MESH triShape") + Chunk(text, "BONE tri"),
+        "LAMBERT lambert1\n{\n\tid 7\n\thw_shader 0\n"
+        "\tcolour 0.5 0.5 0.5 1 input 0\n\tambient_colour 0 0 0 1 input 0\n"
+        "\tincandescence 0 0 0 1 input 0\n\ttransparency 0 0 0 1 input 0\n"
+        "\tbump_map 0\n\tenv_map 0\n}\n"
 
-              "POLYGON_MESH triShape\n{\n\tid 2\n\tpoints 3\n\t\t0 0 0\n\t\t2 0 0\n\t\t0 1 0\n"
-              "\tdeformer_queue 0\n\tintermediate_object 0\n\tpoint_index_set \"points\"\n"
-              "\tPOLY_COUNTS 1\n\t{\n\t\t3\n\t}\n"
-              "\tnum_index_sets 3\n"
-              "\tINDEX_SET \"points\"\n\t{\n\t\t0 1 2\n\t}\n"
-              "\tINDEX_SET \"normals\"\n\t{\n\t\t0 1 2\n\t}\n"
-              "\tINDEX_SET \"map1\"\n\t{\n\t\t0 1 2\n\t}\n"
-              "\tnum_vertex_sets 2\n"
-              "\tVERTEX_SET \"normals\"\n\t{\n\t\tnum_elements 3\n\t\telement_size 3\n\t\tusage kNormal\n"
-              "\t\tindex_set \"normals\"\n\t\telements\n\t\t\t0 0 1\n\t\t\t0 0 1\n\t\t\t0 0 1\n\t}\n"
-              "\tVERTEX_SET \"map1\"\n\t{\n\t\tnum_elements 3\n\t\telement_size 2\n\t\tusage kTexCoord\n"
-              "\t\tindex_set \"map1\"\n\t\telements\n\t\t\t0 0\n\t\t\t1 0\n\t\t\t0 1\n\t}\n}\n"
+        "POLYGON_MESH triShape\n{\n\tid 6\n\tpoints 3\n\t\t0 0 0\n\t\t2 0 0\n\t\t0 1 0\n"
+        "\tdeformer_queue 0\n\tintermediate_object 0\n\tpoint_index_set \"points\"\n"
+        "\tPOLY_COUNTS 1\n\t{\n\t\t3\n\t}\n"
+        "\tnum_index_sets 3\n"
+        "\tINDEX_SET \"points\"\n\t{\n\t\t0 1 2\n\t}\n"
+        "\tINDEX_SET \"normals\"\n\t{\n\t\t0 1 2\n\t}\n"
+        "\tINDEX_SET \"map1\"\n\t{\n\t\t0 1 2\n\t}\n"
+        "\tnum_vertex_sets 2\n"
+        "\tVERTEX_SET \"normals\"\n\t{\n\t\tnum_elements 3\n\t\telement_size 3\n\t\tusage kNormal\n"
+        "\t\tindex_set \"normals\"\n\t\telements\n\t\t\t0 0 1\n\t\t\t0 0 1\n\t\t\t0 0 1\n\t}\n"
+        "\tVERTEX_SET \"map1\"\n\t{\n\t\tnum_elements 3\n\t\telement_size 2\n\t\tusage kTexCoord\n"
+        "\t\tindex_set \"map1\"\n\t\telements\n\t\t\t0 0\n\t\t\t1 0\n\t\t\t0 1\n\t}\n}\n"
 
-              "BONE tri\n{\n\tid 1\n\tvisible\t1\n\tscale_pivot\t0 0 0\n\trotate_pivot\t0 0 0\n"
-              "\tmin_bound\t1 2 3\n\tmax_bound\t3 3 3\n\tscale\t1 1 1\n\ttranslate\t1 2 3\n"
-              "\trotation_orient\t0 0 0 1\n\trotation\t0 0 0 1\n\tjoint_orient\t0 0 0 1\n"
-              "\tbind_pose_matrix\n\t\t1 0 0 0\n\t\t0 1 0 0\n\t\t0 0 1 0\n\t\t1 2 3 1\n"
-              "\trotation_order xyz\n\tinherits_transform 1\n\tshearing 0 0 0\n"
-              "\trotate_pivot_translate 0 0 0\n\tscale_pivot_translate 0 0 0\n"
-              "\ttranslate_limit_x -INF +INF\n\ttranslate_limit_y -INF +INF\n\ttranslate_limit_z -INF +INF\n"
-              "\trotate_limit_x -INF +INF\n\trotate_limit_y -INF +INF\n\trotate_limit_z -INF +INF\n"
-              "\tscale_limit_x -INF +INF\n\tscale_limit_y -INF +INF\n\tscale_limit_z -INF +INF\n"
-              "\tparent 0\n\tchild_joints 0\n"
-              "\tINSTANCE_LIST\n\t{\n\t\tINSTANCE triShape {\n\t\t\tobject_id 2\n\t\t\tnum_uv_sets 0\n"
-              "\t\t\tmaterial 3\n\t\t}\n\t}\n}\n\n");
+        "BONE tri\n{\n\tid 5\n\tvisible\t1\n\tscale_pivot\t0 0 0\n\trotate_pivot\t0 0 0\n"
+        "\tmin_bound\t1 2 3\n\tmax_bound\t3 3 3\n\tscale\t1 1 1\n\ttranslate\t1 2 3\n"
+        "\trotation_orient\t0 0 0 1\n\trotation\t0 0 0 1\n\tjoint_orient\t0 0 0 1\n"
+        "\tbind_pose_matrix\n\t\t1 0 0 0\n\t\t0 1 0 0\n\t\t0 0 1 0\n\t\t1 2 3 1\n"
+        "\trotation_order xyz\n\tinherits_transform 1\n\tshearing 0 0 0\n"
+        "\trotate_pivot_translate 0 0 0\n\tscale_pivot_translate 0 0 0\n"
+        "\ttranslate_limit_x -INF +INF\n\ttranslate_limit_y -INF +INF\n\ttranslate_limit_z -INF +INF\n"
+        "\trotate_limit_x -INF +INF\n\trotate_limit_y -INF +INF\n\trotate_limit_z -INF +INF\n"
+        "\tscale_limit_x -INF +INF\n\tscale_limit_y -INF +INF\n\tscale_limit_z -INF +INF\n"
+        "\tparent 0\n\tchild_joints 0\n"
+        "\tINSTANCE_LIST\n\t{\n\t\tINSTANCE triShape {\n\t\t\tobject_id 6\n\t\t\tnum_uv_sets 0\n"
+        "\t\t\tmaterial 7\n\t\t}\n\t}\n}\n");
 
     Paint("paint", Ints({1, 0, -1}));
-    const std::string old = ExportAndLoad("-anim=0;-sets=0;-layers=0;-rlayers=0;-yrt_version=3;");
+    const std::string old = ExportAndLoad(std::string(kOptions) + "-yrt_version=3;");
     EXPECT_THAT(
         old,
         HasSubstr(
-            "MESH triShape\n{\n\tid 2\n\tpoints 3\n\t\t0 0 0\n\t\t2 0 0\n\t\t0 1 0\n\tdeformer_queue 0\n"
+            "MESH triShape\n{\n\tid 6\n\tpoints 3\n\t\t0 0 0\n\t\t2 0 0\n\t\t0 1 0\n\tdeformer_queue 0\n"
             "\tnormal_count 3\n\tnum_uv_sets 1\n\tface_count 1\n\tnormals\n\t\t0 0 1\n\t\t0 0 1\n\t\t0 0 1\n"
             "\ttex_coords \"map1\" 3\n\t\t0 0\n\t\t1 0\n\t\t0 1\n"
             "\tFACE 3\n\t\t0 0 0\n\t\t1 1 1\n\t\t2 2 2\n\tEXTRA_ATTRIBUTES\n\t{\n\t}\n}\n"
-            "MESH_VTX_COLOURS triShapeColours\n{\n\tid 4\n\tmesh_id 2\n\tnum_colour_sets 1\n"
+            "MESH_VTX_COLOURS triShapeColours\n{\n\tid 8\n\tmesh_id 6\n\tnum_colour_sets 1\n"
             "\tcolour_set \"paint\" 2\n\t\t1 0 0 1\n\t\t0 0.25 0.5 0.75\n\tfaces 1\n\t\t3   1 0 -1\n}\n"));
 }
 
@@ -327,7 +340,8 @@ TEST_F(ExportMeshes, ATexturesUvSetIsNamedWithOneWord) {
         "uvLink -make -uvSet \"triShape.uvSet[1].uvSetName\" -texture baked;");
 
     const std::string text = ExportAndLoad("-textures=0;");
-    const std::string link = text.substr(text.find("\t\t\tnum_uv_sets"));
+    const std::string bone = Chunk(text, "BONE tri");
+    const std::string link = bone.substr(bone.find("\t\t\tnum_uv_sets"));
     EXPECT_THAT(link, ContainsPattern("^\t\t\tnum_uv_sets 1\n\t\t\t\t[0-9]+ light_map\n\n\t\t\tmaterial"));
     EXPECT_TRUE(Get<YRT::XPolygonMesh>("triShape").HasUvSet("light_map"));
     EXPECT_TRUE(Get<YRT::XPolygonMesh>("triShape").HasUvSet("spare set"));

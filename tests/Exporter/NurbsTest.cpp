@@ -78,8 +78,8 @@ protected:
 
 TEST_F(ExportNurbs, EveryKindCarriesItsPointsKnotsAndForms) {
     MakeAllKinds();
-    Mel("createNode transform -n top; setAttr top.scale 2 3 7; parent -r span arch line ring patch tube "
-        "top;");
+    Mel("createNode transform -n holder; setAttr holder.scale 2 3 7; parent -r span arch line ring patch "
+        "tube holder;");
     for (const std::string options : {"-yrt_version=3;", "-yrt_version=4;", "-ascii=0;"}) {
         SCOPED_TRACE(options);
         ExportAndLoad(options);

@@ -65,9 +65,9 @@ protected:
 
     /// Every value doubles from frame 1 to frame 2.
     void MakeAllKinds() {
-        Mel("playbackOptions -min 1 -max 2; createNode transform -n top; setAttr top.scale 2 3 7;");
+        Mel("playbackOptions -min 1 -max 2; createNode transform -n holder; setAttr holder.scale 2 3 7;");
         for (const Kind& kind : kinds) {
-            Mel("createNode " + kind.type + " -n my_" + kind.type + " -p top");
+            Mel("createNode " + kind.type + " -n my_" + kind.type + " -p holder");
             for (const Value& row : kind.values) {
                 for (const int frame : {1, 2}) {
                     Mel("setKeyframe -t " + std::to_string(frame) + " -v " +
@@ -78,14 +78,14 @@ protected:
         Mel("setAttr my_spotLight.barnDoors 1");
     }
 
-    std::size_t CountShapesOfTop() const {
+    std::size_t CountShapesOfHolder() const {
         YRT::XInstanceList instances;
-        Get<YRT::XBone>("top").GetInstances(instances);
+        Get<YRT::XBone>("holder").GetInstances(instances);
         return instances.size();
     }
 
     void ExpectAllKinds() {
-        EXPECT_EQ(CountShapesOfTop(), kinds.size());
+        EXPECT_EQ(CountShapesOfHolder(), kinds.size());
         for (const Kind& kind : kinds) {
             const YRT::XBase& node = Get("my_" + kind.type);
             EXPECT_EQ(node.GetApiType(), kind.loadsAs) << kind.type;
@@ -218,15 +218,16 @@ TEST_F(ExportShapes, AFailingCallEndsTheExport) {
 
 TEST_F(ExportShapes, WhatIsLeftOutDoesNotSpoilTheFile) {
     static const host::NodeTypes kBareLight{{.name = "bareLight", .base = "light"}};
-    Mel("createNode transform -n top; createNode camera -n flat -p top; setAttr flat.orthographic 1;"
-        "createNode pointLight -n hidden -p top; setAttr hidden.intermediateObject 1;"
-        "createNode bareLight -n bare -p top; createNode locator -n mark -p top; select flat hidden top bare "
+    Mel("createNode transform -n holder; createNode camera -n flat -p holder; setAttr flat.orthographic 1;"
+        "createNode pointLight -n hidden -p holder; setAttr hidden.intermediateObject 1;"
+        "createNode bareLight -n bare -p holder; createNode locator -n mark -p holder; select flat hidden "
+        "holder bare "
         "mark;");
     ASSERT_TRUE(TryExportSelection("-yrt_new_anims=1;"));
     EXPECT_THAT(Chunk(SceneText(), "LIGHT bare"), testing::EndsWith("\temit_specular 0\n}\n"));
     LoadScene();
     for (const char* name : {"flat", "hidden", "bare"}) EXPECT_EQ(model.FindNode(name), nullptr) << name;
-    EXPECT_EQ(CountShapesOfTop(), 1u) << "the locator";
+    EXPECT_EQ(CountShapesOfHolder(), 1u) << "the locator";
 }
 
 TEST_F(ExportShapes, EachOptionSwitchesOffItsOwnKinds) {
@@ -244,6 +245,38 @@ TEST_F(ExportShapes, EachOptionSwitchesOffItsOwnKinds) {
             EXPECT_EQ(SceneText().find('\n' + chunk + ' ') == std::string::npos, option == off.first)
                 << chunk;
     }
+}
+
+TEST_F(ExportShapes, ANewSceneGivesTheTransformsOfItsCamerasAndThePerspectiveView) {
+    // The default sets and layers would take ids, and write nothing.
+    const std::string text = ExportAndLoad("-sets=0;-layers=0;-rlayers=0;");
+    const struct {
+        const char* name;
+        const char* id;
+        YRT::XVec3 translate;
+    } cameras[] = {
+        {"persp", "1", {28, 21, 28}},
+        {"top", "2", {0, 100.1f, 0}},
+        {"front", "3", {0, 0, 100.1f}},
+        {"side", "4", {100.1f, 0, 0}},
+    };
+    for (const auto& [name, id, translate] : cameras) {
+        const auto& bone = Get<YRT::XBone>(name);
+        EXPECT_EQ(IdOf(name), id) << name;
+        EXPECT_FALSE(bone.GetVisible()) << name;
+        const YRT::XVec3& at = bone.GetTranslate(false);
+        EXPECT_THAT((std::vector<float>{at.x, at.y, at.z}),
+                    testing::Pointwise(testing::FloatNear(1e-4), {translate.x, translate.y, translate.z}))
+            << name;
+        EXPECT_EQ(model.FindNode(std::string(name) + "Shape") != nullptr, name == std::string("persp"))
+            << name;
+    }
+    // A 36 by 24 millimetre film behind a lens of 35 millimetres.
+    EXPECT_EQ(Chunk(text, "CAMERA perspShape"),
+              "CAMERA perspShape\n{\n\tid 5\n\taspect 1.5\n\tnear 0.1\n\tfar 1000\n\thoriz_aspect 0.95002\n"
+              "\tvert_aspect 0.660593\n}\n");
+    EXPECT_EQ(ExportAndLoad("-sets=0;-layers=0;-rlayers=0;-camera=0;").find("CAMERA"), std::string::npos);
+    EXPECT_NE(model.FindNode("persp"), nullptr);
 }
 
 }  // namespace

@@ -14,7 +14,7 @@ namespace {
 using GraphRefusals = GraphFixture;
 
 TEST_F(GraphRefusals, AreFailuresThatChangeNothing) {
-    Node& top = Group("top");
+    Node& top = Group("upper");
     Node& below = Group("below", &top);
     Node& cube = CreateNode("testCube", "cube", &below);
     Node& adder = CreateNode("testAdder");
@@ -115,7 +115,7 @@ TEST_F(GraphRefusals, AreFailuresThatChangeNothing) {
     }
 
     EXPECT_EQ(AllNodes().size(), nodeCount);
-    EXPECT_EQ(DagPath{&cube}.FullName(), "|top|below|cube");
+    EXPECT_EQ(DagPath{&cube}.FullName(), "|upper|below|cube");
     EXPECT_EQ(Links(top).size(), 1u);
     EXPECT_FALSE(FindPlug(top, "extra"));
     EXPECT_EQ(adder.Name(), "testAdder1");

@@ -189,14 +189,14 @@ TEST_F(MelCommands, ConnectingTwiceWarnsAndKeepsTheConnection) {
 }
 
 TEST_F(MelCommands, NodesAreFoundSelectedRenamedAndDeleted) {
-    Mel("createNode transform -n top; createNode joint -n hip -p top; createNode joint -n knee -p hip");
-    EXPECT_THAT(MelStrings("ls -long -type joint"), ElementsAre("|top|hip", "|top|hip|knee"));
-    EXPECT_THAT(MelStrings("listRelatives -allDescendents top"), ElementsAre("knee", "hip"));
-    EXPECT_THAT(MelStrings("listRelatives -parent top knee"), ElementsAre("hip"));
-    EXPECT_THAT(MelStrings("select -r `ls -type joint`; select -tgl top hip; ls -sl"),
-                ElementsAre("knee", "top"));
+    Mel("createNode transform -n root; createNode joint -n hip -p root; createNode joint -n knee -p hip");
+    EXPECT_THAT(MelStrings("ls -long -type joint"), ElementsAre("|root|hip", "|root|hip|knee"));
+    EXPECT_THAT(MelStrings("listRelatives -allDescendents root"), ElementsAre("knee", "hip"));
+    EXPECT_THAT(MelStrings("listRelatives -parent root knee"), ElementsAre("hip"));
+    EXPECT_THAT(MelStrings("select -r `ls -type joint`; select -tgl root hip; ls -sl"),
+                ElementsAre("knee", "root"));
     EXPECT_EQ(MelString("rename knee \"2 shin\"; nodeType `ls \"*shin\"`"), "joint");
-    EXPECT_THAT(MelStrings("delete hip \"_2_shin\"; ls -sl"), ElementsAre("top"));
+    EXPECT_THAT(MelStrings("delete hip \"_2_shin\"; ls -sl"), ElementsAre("root"));
 }
 
 TEST_F(MelCommands, PatternsAndComponentsAreSelected) {

@@ -145,7 +145,7 @@ TEST_F(Names, GoWithTheirNodesButSharedShapesStay) {
     const MObject stale = ToObject(keeper);
     NewScene();
     EXPECT_TRUE(stale.isNull());
-    EXPECT_TRUE(NodeNamed("defaultShaderList").isDefault);
+    EXPECT_TRUE(NodeNamed("defaultShaderList1").isDefault);
 }
 
 }  // namespace

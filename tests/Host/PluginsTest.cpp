@@ -83,13 +83,13 @@ TEST_F(Plugins, ACommandGetsItsFlagsAndObjectsOrTheSelection) {
 TEST_F(Plugins, ATranslatorWritesAndReadsFiles) {
     const std::string path = Quoted(folder.Path("scene"));
     EXPECT_EQ(MelString("file -type Names -exportAll " + path), folder.Path("scene.names"));
-    EXPECT_EQ(FromTextMode(folder.Read("scene.names")), "#plain\na\nb\n");
+    EXPECT_EQ(FromTextMode(folder.Read("scene.names")), "#plain\npersp\ntop\nfront\nside\na\nb\n");
     EXPECT_THAT(MelError("file -type Names -es " + path), HasSubstr("-force"));
     Mel("file -f -type Names -options \"-x=1\" -es " + path);
     EXPECT_EQ(FromTextMode(folder.Read("scene.names")), "#-x=1\nb\n");
 
     Mel("file -f -new; file -import " + Quoted(folder.Path("scene.names")));
-    EXPECT_THAT(MelStrings("ls -type transform"), ElementsAre("b"));
+    EXPECT_THAT(MelStrings("ls -type transform"), ElementsAre("persp", "top", "front", "side", "b"));
     const std::string empty = Quoted(folder.Write("empty.names", ""));
     EXPECT_THAT(MelError("file -import " + empty), HasSubstr("Unrecognized file type"));
     EXPECT_THAT(MelError("file -import -type Names " + empty), HasSubstr("Could not read"));

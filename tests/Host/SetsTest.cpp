@@ -20,11 +20,6 @@ using testing::ElementsAre;
 
 class HostSets : public HostTest {
 protected:
-    static std::string SourceName(const char* plug) {
-        const host::Plug source = host::Source(host::PlugNamed(plug));
-        return source ? source.Name() : "";
-    }
-
     /// The shading group of each face, or "-".
     static std::vector<std::string> FaceGroups(const char* mesh, unsigned instance = 0) {
         MObjectArray groups;
@@ -49,7 +44,7 @@ TEST_F(HostSets, AShadingGroupIsWiredToItsMaterialAndMembers) {
         "pCube1;");
     EXPECT_EQ(SourceName("skinSG.surfaceShader"), "skin.outColor");
     EXPECT_EQ(SourceName("skinSG.dagSetMembers[0]"), "pCubeShape1.instObjGroups[0]");
-    EXPECT_EQ(SourceName("defaultShaderList.s[1]"), "skin.message");
+    EXPECT_EQ(SourceName("defaultShaderList1.s[1]"), "skin.message");
     EXPECT_THAT(MelStrings("sets -q initialShadingGroup"), ElementsAre());
 }
 

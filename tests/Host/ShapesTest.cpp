@@ -6,6 +6,7 @@
 
 #include "Support/HostTest.h"
 #include "host/Api/Values.h"
+#include "host/Graph/Scene.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ TEST_F(HostShapes, TheOverlapOfAPeriodicSurfaceMovesWithTheCvsThatItRepeats) {
 }
 
 TEST_F(HostShapes, NurbsThatDoNotAddUpAreRefusedAndLeaveNothing) {
+    const size_t nodes = host::AllNodes().size();
     const char* const scripts[] = {
         "curve -p 0 0 0 -p 1 0 0 -p 2 0 0",
         "curve -d 0 -p 0 0 0 -k 0",
@@ -43,7 +45,7 @@ TEST_F(HostShapes, NurbsThatDoNotAddUpAreRefusedAndLeaveNothing) {
         "surface -du 1 -dv 1 -ku 0 -ku 1 -kv 0 -kv 1 -p 0 0 0 -p 1 0 0",
     };
     for (const char* script : scripts) EXPECT_NE(MelError(script), "") << script;
-    EXPECT_EQ(MelInt("size(`ls -type transform`)"), 0);
+    EXPECT_EQ(host::AllNodes().size(), nodes);
 }
 
 TEST_F(HostShapes, ACamerasFieldsOfViewFollowApertureAndFocalLength) {
@@ -57,8 +59,8 @@ TEST_F(HostShapes, ACamerasFieldsOfViewFollowApertureAndFocalLength) {
 }
 
 TEST_F(HostShapes, ALocatorsWorldPositionIsItsLocalOneTransformed) {
-    Mel("createNode transform -n top; createNode locator -n mark -p top;"
-        "setAttr top.t 1 2 3; setAttr top.sx 2; setAttr mark.localPosition 5 0 1;");
+    Mel("createNode transform -n holder; createNode locator -n mark -p holder;"
+        "setAttr holder.t 1 2 3; setAttr holder.sx 2; setAttr mark.localPosition 5 0 1;");
     EXPECT_THAT(MelFloats("getAttr mark.worldPosition"), FloatsNear({11, 2, 4}));
 }
 

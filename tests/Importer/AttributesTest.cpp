@@ -161,9 +161,9 @@ TEST_F(ImportAttributes, HostileNamesRunNothing) {
     ASSERT_TRUE(ImportModel());
     EXPECT_EQ(MelInt("objExists victim"), 1);
     EXPECT_THAT(shown.warnings, SizeIs(count));
-    EXPECT_THAT(MelStrings("ls -type transform"), Contains(testing::Truly([](const std::string& node) {
-                                                      return Has(node, "harmless");
-                                                  })).Times(static_cast<int>(count)));
+    EXPECT_THAT(MadeNodes("transform"), Contains(testing::Truly([](const std::string& node) {
+                                            return Has(node, "harmless");
+                                        })).Times(static_cast<int>(count)));
 }
 
 TEST_F(ImportAttributes, EveryConnectionIsMadeOnce) {

@@ -126,9 +126,8 @@ TEST_F(ImportConstraints, OtherKindsBecomeOneTransformEach) {
     MakeBone("beneath", &MakeBone<XPoleVectorConstraint>("pole"));
     ASSERT_TRUE(ImportModel());
 
-    EXPECT_THAT(
-        MelStrings("ls -type transform"),
-        testing::UnorderedElementsAre("first", "second", "lookHeld", "look", "below", "pole", "beneath"));
+    EXPECT_THAT(MadeNodes("transform"), testing::UnorderedElementsAre("first", "second", "lookHeld", "look",
+                                                                      "below", "pole", "beneath"));
     const std::string unknown = "Unknown constraint type. Creating a transform instead";
     EXPECT_THAT(Complaints(), ElementsAre(unknown, unknown));
 }

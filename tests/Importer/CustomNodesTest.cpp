@@ -58,7 +58,7 @@ TEST_F(ImportCustomNodes, AShapeThatCannotBeBuiltCostsAWarning) {
 
     EXPECT_THAT(shown.warnings,
                 ElementsAre("Failed to create shape node alone", "Failed to create shape node alone"));
-    EXPECT_THAT(MelStrings("ls -type shape"), IsEmpty());
+    EXPECT_THAT(MadeNodes("shape"), IsEmpty());
 }
 
 }  // namespace

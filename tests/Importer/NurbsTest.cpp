@@ -25,7 +25,7 @@ protected:
         return host::LayoutOf(host::NodeNamed(name));
     }
 
-    XBone& top = MakeBone("top");
+    XBone& top = MakeBone("rig");
 };
 
 TEST_F(ImportNurbs, ACurveIsPeriodicByItsTypeOrByKnotsAndOverlap) {
@@ -100,7 +100,7 @@ TEST_F(ImportNurbs, ABezierShapeIsOneCubicSpan) {
     MakeWithPoints<XBezierPatch>("patch", 16);
     ASSERT_TRUE(ImportModel());
     EXPECT_THAT(shown.warnings, ElementsAre("Failed to create shape node twoSpans"));
-    for (const host::NurbsDirection& span : {Layout("|top|span").u, Layout("patch").u, *Layout("patch").v}) {
+    for (const host::NurbsDirection& span : {Layout("|rig|span").u, Layout("patch").u, *Layout("patch").v}) {
         EXPECT_EQ(span.degree, 3);
         EXPECT_EQ(span.form, NurbsForm::kOpen);
         EXPECT_THAT(span.knots, ElementsAre(0, 0, 0, 1, 1, 1));

@@ -106,6 +106,7 @@ TEST_P(ImportScene, ArrivesWithHierarchyInstancesShadingLayersSetsAndKeys) {
     EXPECT_TRUE(points[2].isEquivalent({7, 1, 0}, 1e-5));
 
     EXPECT_THAT(MelFloats("getAttr cloth.color"), FloatsNear({0.25, 0.5, 0.75}));
+    EXPECT_THAT(MelStrings("listConnections defaultShaderList1.shaders"), ElementsAre("lambert1", "cloth"));
     EXPECT_THAT(MelStrings("sets -q clothSG"), UnorderedElementsAre("left|sailShape", "right|sailShape"));
     EXPECT_THAT(MelFloats("keyframe -q -tc -vc right.tz"), FloatsNear({0, 5, 1, 6, 2, 9}));
 
@@ -114,7 +115,7 @@ TEST_P(ImportScene, ArrivesWithHierarchyInstancesShadingLayersSetsAndKeys) {
     EXPECT_EQ(MelInt("getAttr sky.identification"), 1);
     EXPECT_THAT(MelStrings("listConnections alpha.drawInfo"), ElementsAre("left"));
     EXPECT_THAT(MelStrings("listConnections Beta.drawInfo"), ElementsAre("right"));
-    EXPECT_THAT(MelStrings("listConnections sky.drawInfo"), ElementsAre("rig"));
+    EXPECT_THAT(MelStrings("listConnections -source false sky.renderInfo"), ElementsAre("rig"));
     EXPECT_EQ(MelString("nodeType sky"), "renderLayer");
     EXPECT_THAT(MelStrings("sets -q picked"), UnorderedElementsAre("right", "left|sailShape"));
     EXPECT_EQ(MelString("sets -q -text picked"), "for review");

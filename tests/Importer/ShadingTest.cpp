@@ -208,7 +208,7 @@ TEST_F(ImportShading, AMaterialsNameRunsNothing) {
     Make<XLambert>("x\"`;createNode`transform;");
     ASSERT_TRUE(ImportModel());
     EXPECT_THAT(Complaints(), IsEmpty());
-    EXPECT_THAT(MelStrings("ls -type transform"), IsEmpty());
+    EXPECT_THAT(MadeNodes("transform"), IsEmpty());
     EXPECT_THAT(MelStrings("ls -type shadingEngine"), Contains(testing::EndsWith("transform_SG")));
 }
 

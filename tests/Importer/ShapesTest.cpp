@@ -26,7 +26,7 @@ protected:
 
     template <class Shape>
     Shape& Add(const std::string& type, std::vector<Value> values) {
-        Shape& shape = MakeShape<Shape>("|top|my_" + type, top);
+        Shape& shape = MakeShape<Shape>("|rig|my_" + type, top);
         if (shape.HasFn(XFn::kLight)) values.push_back({"intensity", 1.5f, "intensity"});
         if (shape.HasFn(XFn::kExtendedLight)) {
             values.insert(values.end(), {{"shadow_radius", 0.75f, "lightRadius"},
@@ -66,7 +66,7 @@ protected:
     /// In internal units.
     static double Number(const std::string& plug) { return GetPlug(plug).asDouble(); }
 
-    XBone& top = MakeBone("top");
+    XBone& top = MakeBone("rig");
     std::vector<Kind> kinds;
 };
 
@@ -75,7 +75,7 @@ TEST_F(ImportShapes, EveryKindArrivesUnderItsBoneWithItsValues) {
     ASSERT_TRUE(ImportModel());
     EXPECT_THAT(Complaints(), IsEmpty());
     for (const Kind& kind : kinds) {
-        const std::string path = "|top|my_" + kind.type;
+        const std::string path = "|rig|my_" + kind.type;
         EXPECT_EQ(MelString("nodeType " + path), kind.type);
         for (const Value& row : kind.values)
             EXPECT_NEAR(Number(path + '.' + row.attribute), row.value, 1e-6) << path << '.' << row.attribute;
@@ -137,7 +137,7 @@ TEST_F(ImportShapes, AShapeThatFailsCostsOnlyItself) {
     EXPECT_THAT(shown.warnings,
                 testing::ElementsAre("Failed to create shape node blind", "Failed to create shape node loose",
                                      "Failed to create shape node refused"));
-    EXPECT_THAT(MelStrings("ls -type shape"), testing::ElementsAre("blind", "spared"));
+    EXPECT_THAT(MadeNodes("shape"), testing::ElementsAre("blind", "spared"));
 }
 
 TEST_F(ImportShapes, ACustomLightBecomesAPointLight) {

@@ -184,7 +184,7 @@ TEST_F(ImportShapingDeformers, LatticesMoveUnderTheirBonesAndBindLaterLatticesTo
     EXPECT_THAT(ShapesOf("ffd1"), ElementsAre("bodyShape", "innerShape"));
     EXPECT_EQ(MelInt("getAttr cageShape.tDivisions"), 3);
     EXPECT_THAT(MelFloats("getAttr cageShape.cp[11]"), FloatsNear({1, 2, 3}));
-    EXPECT_THAT(MelStrings("ls -type transform"),
+    EXPECT_THAT(MadeNodes("transform"),
                 testing::UnorderedElementsAre("cage", "cageBase", "twin", "inner", "innerBase", "body"));
     EXPECT_EQ(GetNode("twin|cageShape"), GetNode("cage|cageShape"));
     EXPECT_THAT(MelStrings("listConnections ffd1.deformedLatticeMatrix"), ElementsAre("cage"));

@@ -149,10 +149,10 @@ TEST_F(ImportTransforms, BonesThatDeformASkinKeepTheirParentsScale) {
 }
 
 TEST_F(ImportTransforms, APlacementIsATransformOfItsOwnType) {
-    MakeBone("child", &MakeBone<XTexPlacement3D>("|top|place", &MakeBone("top")));
+    MakeBone("child", &MakeBone<XTexPlacement3D>("|rig|place", &MakeBone("rig")));
     ASSERT_TRUE(ImportModel());
-    EXPECT_EQ(MelString("nodeType \"|top|place\""), "place3dTexture");
-    EXPECT_TRUE(MelInt("objExists \"|top|place|child\""));
+    EXPECT_EQ(MelString("nodeType \"|rig|place\""), "place3dTexture");
+    EXPECT_TRUE(MelInt("objExists \"|rig|place|child\""));
 }
 
 std::string BoneChunk(const std::string& head, const char* links) {
@@ -169,7 +169,7 @@ TEST_F(ImportTransforms, ABoneListedTwiceOrInALoopIsBuiltOnce) {
                 ElementsAre("Bone a is not built again under b: its child lists lead back to it",
                             "Bone b is not built again under b: its child lists lead back to it"));
     EXPECT_THAT(shown.errors, IsEmpty());
-    EXPECT_THAT(MelStrings("ls -long -type transform"), ElementsAre("|a", "|a|b", "|c"));
+    EXPECT_THAT(MadeNodes("transform", "-long"), ElementsAre("|a", "|a|b", "|c"));
 }
 
 TEST_F(ImportTransforms, BonesInACycleOfParentsAreBuiltWhereAChildListNamesThem) {
@@ -189,7 +189,7 @@ TEST_F(ImportTransforms, BonesInACycleOfParentsAreBuiltWhereAChildListNamesThem)
     EXPECT_THAT(shown.errors, IsEmpty());
     // Each is built under the Maya node of its parent, as far as that exists when it is built.
     EXPECT_THAT(
-        MelStrings("ls -long -type transform"),
+        MadeNodes("transform", "-long"),
         testing::UnorderedElementsAre("|root", "|a", "|a|b", "|c", "|a|under", "|a|under|underUnder"));
 }
 
@@ -205,7 +205,7 @@ TEST_F(ImportTransforms, AFailedBoneCostsOnlyItsOwnSubtree) {
     EXPECT_THAT(shown.warnings,
                 ElementsAre("Failed to create transform node lostRoot", "Could not create child transform"));
     EXPECT_THAT(shown.errors, SizeIs(2));
-    EXPECT_THAT(MelStrings("ls -type transform"), ElementsAre("root", "first", "third"));
+    EXPECT_THAT(MadeNodes("transform"), ElementsAre("root", "first", "third"));
 }
 
 TEST_F(ImportTransforms, AHierarchyOfAnyDepthArrives) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <gmock/gmock.h>
+
 #include <maya/MDagPath.h>
 #include <maya/MObject.h>
 #include <maya/MPlug.h>
+#include <set>
 
 #include <optional>
 #include <stdexcept>
@@ -13,6 +15,7 @@
 #include "Support/ImportLogLock.h"
 #include "Support/ScratchFolder.h"
 #include "host/Api/Access.h"
+#include "host/Graph/Connections.h"
 #include "host/Graph/Scene.h"
 #include "host/Mel/Interpreter.h"
 #include "host/Testing.h"
@@ -48,6 +51,25 @@ protected:
     std::vector<int> MelInts(const std::string& script) { return Mel(script).ToInts(); }
     std::vector<double> MelFloats(const std::string& script) { return Mel(script).ToFloats(); }
     std::vector<std::string> MelStrings(const std::string& script) { return Mel(script).ToStrings(); }
+    /// Empty for a plug that is not driven.
+    static std::string SourceName(const std::string& plug) {
+        const host::Plug source = host::Source(host::PlugNamed(plug));
+        return source ? source.Name() : "";
+    }
+    /// `ls` of a type, with its other flags, without the cameras that every scene starts with.
+    std::vector<std::string> MadeNodes(const std::string& type, const std::string& flags = "") {
+        static const std::set<std::string> startup = [] {
+            std::set<std::string> names;
+            for (const std::string camera : {"persp", "top", "front", "side"}) {
+                const std::string shape = camera + "Shape";
+                names.insert({camera, '|' + camera, shape, camera + '|' + shape, '|' + camera + '|' + shape});
+            }
+            return names;
+        }();
+        std::vector<std::string> names = MelStrings("ls " + flags + " -type " + type);
+        std::erase_if(names, [](const std::string& name) { return startup.contains(name); });
+        return names;
+    }
 
     /// The error that ends the script, which is not added to `shown`; empty if it succeeds.
     static std::string MelError(const std::string& script) {

@@ -82,11 +82,6 @@ protected:
         return all;
     }
 
-    /// Empty for a plug that is not driven.
-    static std::string SourceName(const std::string& plug) {
-        const host::Plug source = host::Source(host::PlugNamed(plug));
-        return source ? source.Name() : "";
-    }
     /// Each is a source and its destination, by any of their names, with a blank between.
     static void ExpectConnections(std::initializer_list<std::string> connections) {
         for (const std::string& ends : connections) {

@@ -7,6 +7,7 @@
 #include "host/Graph/Evaluate.h"
 #include "host/Mel/Command.h"
 #include "host/Mel/Scene.h"
+#include "host/Nodes/Lists.h"
 
 namespace host::mel {
 namespace {
@@ -33,7 +34,9 @@ Value MakeSet(const Call& call) {
         call.Has("empty") ? std::vector<SetMember>() : MembersOf(ObjectsOrSelection(call));
     Node& set = CreateSet(renderable ? "shadingEngine" : "objectSet", call.String("name", "set#"), members);
     if (call.Has("text")) Write(set["annotation"], call.String("text"));
-    if (renderable && !call.Bool("noSurfaceShader", false))
+    if (!renderable) return set.Name();
+    List(set, Listing::kRenderSet);
+    if (!call.Bool("noSurfaceShader", false))
         Connect(NodeNamed("lambert1")["outColor"], set["surfaceShader"]);
     return set.Name();
 }

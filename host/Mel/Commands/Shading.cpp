@@ -1,7 +1,7 @@
 #include "host/Graph/Connections.h"
 #include "host/Mel/Command.h"
 #include "host/Mel/Scene.h"
-#include "host/Nodes/Materials.h"
+#include "host/Nodes/Lists.h"
 
 namespace host::mel {
 namespace {
@@ -10,8 +10,14 @@ Value ShadingNode(const Call& call) {
     if (call.Has("asShader") + call.Has("asTexture") + call.Has("asUtility") + call.Has("asLight") != 1) {
         throw Error("Expected one of -asShader, -asTexture, -asUtility and -asLight.");
     }
+    const NodeType* type = FindNodeType(call.Object(0));
+    if (call.Has("asLight") && type && !type->HasFn(MFn::kLight))
+        throw Error(call.Object(0) + " is not a light.");
     Node& node = CreateNode(call.Object(0), call.String("name"));
-    if (call.Has("asShader")) ListAsShader(node);
+    if (call.Has("asShader")) List(node, Listing::kShader);
+    if (call.Has("asTexture")) List(node, Listing::kTexture);
+    if (call.Has("asUtility")) List(node, Listing::kUtility);
+    if (call.Has("asLight")) ListLight(node);
     Node& top = node.HasFn(MFn::kShape) ? *node.Parents().front() : node;
     SelectOnly(top);
     return UniqueName(top);

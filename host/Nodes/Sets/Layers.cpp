@@ -1,5 +1,8 @@
-// A layer feeds its members: "drawInfo" their "drawOverride", "renderInfo" their "renderLayerInfo".
+// A display layer feeds its members' "drawOverride" from its "drawInfo", a render layer an element of their
+// "renderLayerInfo" from its "renderInfo". A layer's number comes from its manager.
 
+#include "host/Graph/Evaluate.h"
+#include "host/Graph/Scene.h"
 #include "host/Nodes/Rows.h"
 
 namespace host {
@@ -21,10 +24,12 @@ const NodeTypes kLayerTypes{
      .defaultNodes = {"defaultLayer"}},
     {.name = "renderLayer",
      .fn = MFn::kRenderLayer,
-     .attributes = {LayerDrawInfo(), Compound("renderInfo", "ri",
-                                              {Short("identification", "rlid"),
-                                               Bool("renderable", "rndr", true), Short("drawColor", "dc")})},
-     .defaultNodes = {"defaultRenderLayer"}},
+     .attributes = {Compound("renderInfo", "ri",
+                             {Short("identification", "rlid"), Bool("renderable", "rndr", true),
+                              Short("drawColor", "dc")}),
+                    Bool("global", "g")},
+     .defaultNodes = {"defaultRenderLayer"},
+     .onNewScene = [] { Write(NodeNamed("defaultRenderLayer")["global"], true); }},
 };
 
 }  // namespace

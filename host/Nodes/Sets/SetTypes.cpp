@@ -17,7 +17,7 @@ const NodeTypes kSetTypes{
      .fn = MFn::kSet,
      .attributes = {Typed("dagSetMembers", "dsm").Array(), Message("dnSetMembers", "dnsm").Array(),
                     Message("groupNodes", "gn").Array(), Message("usedBy", "ub").Array(),
-                    String("annotation", "an")},
+                    String("annotation", "an"), Message("partition", "pa")},
      .defaultNodes = {"defaultLightSet", "defaultObjectSet"}},
     {.name = "shadingEngine",
      .base = "objectSet",

@@ -184,7 +184,13 @@
     X(kCurveCVComponent, 2074) \
     X(kSurfaceCVComponent, 2075) \
     X(kLatticeComponent, 2076) \
-    X(kDynParticleSetComponent, 2077)
+    X(kDynParticleSetComponent, 2077) \
+    X(kTextureList, 2078) \
+    X(kRenderUtilityList, 2079) \
+    X(kLightList, 2080) \
+    X(kLightLink, 2081) \
+    X(kDisplayLayerManager, 2082) \
+    X(kRenderLayerManager, 2083)
 // clang-format on
 
 /// The kinds of object, and of the function sets that work on them.
