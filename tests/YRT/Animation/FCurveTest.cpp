@@ -48,7 +48,8 @@ TEST(FCurve, FollowsEachInterpolation) {
         {"2D Bezier, one root", 6, handles2D(4, 5), {{2.578125, kOnBezier}}},
         {"2D Bezier, three roots", 6, handles2D(1, 11), {{2.15625, kOnBezier}}},
         {"2D Bezier, time is a line", 6, handles2D(4, 8), {{3, kOnBezier}}},
-        {"2D Bezier, nearly a line", 6, handles2D(4.001f, 8), {{3.000421875f, kOnBezier}}},
+        // Worked out in double precision on the float handles; the cubic formula alone is 1e-3 off.
+        {"2D Bezier, nearly a line", 6, handles2D(0.16666672f, 1 / 3.f, 0.5), {{0.0125f, 1.2797343f}}},
         {"2D Bezier, time is a parabola", 6, handles2D(2, 6), {{1.875, kOnBezier}}},
         {"2D Bezier, nearly a parabola", 6, handles2D(2.001f, 6), {{1.875421875f, kOnBezier}}},
         {"2D Bezier, half a frame", 6, handles2D(4 / 24.f, 5 / 24.f, 0.5), {{0.107421875, kOnBezier}}},
