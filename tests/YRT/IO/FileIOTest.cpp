@@ -26,14 +26,12 @@ void RefusesACountThatTheFileCannotHold(const char* what) {
     SCOPED_TRACE(what);
     constexpr std::uint32_t kCount = 1'000'000;
     const std::string bytes = Bytes().U32(kCount).Raw(std::string(kCount, '\0')).Get();
-    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::tmpfile(), std::fclose);
-    ASSERT_TRUE(file);
-    ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), file.get()), bytes.size());
-    std::rewind(file.get());
+    const ScratchFolder folder;
+    const std::string path = folder.Write("list.bin", bytes);
 
     MeasuringAllocator allocator;
     List list(allocator);
-    XFileIO io(file.get(), true);
+    XFileIO io(path.c_str(), true);
     EXPECT_EQ(io.DoData(list), 0u);
     EXPECT_TRUE(list.empty());
     // Refused on its count alone: nothing as large as the count's elements was made.
