@@ -91,6 +91,22 @@ TEST_F(AnimationTest, TheTextOfATake) {
         "\t\t\t\t}\n\t\t\t}\n\t\t}\n\t}\n}\n");
 }
 
+TEST_F(AnimationTest, AKeyKeepsItsInAndOutTangentsApart) {
+    // Into the second key the curve climbs 5 in a frame; out of it, it is flat.
+    Mel("createNode transform -n t; setKeyframe -t 1 -v 0 -ott linear t.tz;"
+        "setKeyframe -t 2 -v 5 -itt linear -ott flat t.tz;");
+    const std::string text = Export(kAsTake + "-animTakeOptions=2;-sets=0;-layers=0;-rlayers=0;");
+    const std::string key = "\n\t\t\t\t\t2 5 ";
+    ASSERT_THAT(text, HasSubstr(key));
+    std::istringstream line(text.substr(text.find(key) + key.size()));
+    float inX = 0, inY = 0, outX = 0, outY = 0;
+    ASSERT_TRUE(line >> inX >> inY >> outX >> outY);
+    ASSERT_GT(inX, 0);
+    EXPECT_NEAR(inY / inX, 5 * 24, 1e-3);  // per second
+    EXPECT_GT(outX, 0);
+    EXPECT_EQ(outY, 0);
+}
+
 TEST_F(AnimationTest, TakeOptionsChooseTheStreamsOfTransformsOnly) {
     Mel("polyCube -n cube; setAttr cubeShape.pnts[1].pntx 1; setDrivenKeyframe -cd cube.tx -dv 0 -v 0 "
         "cube.ty;");

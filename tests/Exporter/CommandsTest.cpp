@@ -61,6 +61,16 @@ TEST_F(CommandsTest, TheFileBeginsWithItsHeaderAndInfo) {
     EXPECT_THAT(text, testing::EndsWith("}\n\n"));
 }
 
+TEST_F(CommandsTest, TheInfoDateIsDayMonthYear) {
+    const YRT::XDateTime before = YRT::Platform::LocalTime();
+    ExportAndLoad();
+    const YRT::XDateTime after = YRT::Platform::LocalTime();
+    ASSERT_NE(model.GetInfo(), nullptr);
+    const YRT::XDateTime& written = model.GetInfo()->GetDateTime();
+    const auto date = [](const YRT::XDateTime& time) { return std::tuple{time.day, time.month, time.year}; };
+    EXPECT_THAT((std::vector{date(before), date(after)}), testing::Contains(date(written)));
+}
+
 TEST_F(CommandsTest, AsciiOffGivesTheBinaryForm) {
     EXPECT_THAT(ExportAndLoad("-ascii=0;-yrt_version=3;"), StartsWith("|YRT_004B"));
     EXPECT_TRUE(model.FindNode("a"));

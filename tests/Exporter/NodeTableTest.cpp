@@ -27,6 +27,15 @@ TEST_F(NodeTableTest, RegistersEachKindOfNodeUnderItsKey) {
     EXPECT_EQ(MelInt("getDataID \"b\""), 0);
 }
 
+TEST_F(NodeTableTest, AShapeRegisteredOnlyByItsNameIsFoundByIt) {
+    Mel("createNode transform -n a; createNode transform -n b;"
+        "createNode mesh -n shape -p a; createNode mesh -n shape -p b; createNode mesh -n lone -p b;");
+    EXPECT_EQ(table.GetOrAssignId("shape"), 1);
+    EXPECT_EQ(table.GetOrAssignId("lone"), 2);
+    EXPECT_EQ(table.GetId(GetNode("a|shape")), 1);  // its partial path is a|shape
+    EXPECT_EQ(table.GetId(GetNode("lone")), 2);
+}
+
 TEST_F(NodeTableTest, AResetRestartsTheIdsAndLeavesMelTheNamesItHasSeen) {
     EXPECT_EQ(table.GetOrAssignId("first"), 1);
     table.Reset();

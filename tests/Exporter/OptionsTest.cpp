@@ -92,6 +92,21 @@ TEST_F(OptionsTest, AScalingFactorThatWouldCollapseTheSceneKeepsTheEarlierOne) {
     }
 }
 
+TEST_F(OptionsTest, AQuotedValueTakesEachEscapeAsItsOwnCharacter) {
+    const std::pair<const char*, std::string> cases[] = {
+        {R"(-luaext"a\nb";)", "a\nb"},
+        {R"(-luaext"a\rb";)", "a\rb"},
+        {R"(-luaext"a\tb";)", "a\tb"},
+        {R"(-luaext"\r\n";)", "\r\n"},
+    };
+    for (const auto& [text, value] : cases) {
+        const std::vector<std::string> listed = MelStrings("mexOptionHack(" + Quoted(text) + ")");
+        const auto found = std::find(listed.begin(), listed.end(), "-luaext");
+        ASSERT_NE(found, listed.end()) << text;
+        EXPECT_EQ(found[1], value) << text;
+    }
+}
+
 TEST_F(OptionsTest, AnUnknownOptionIsNamed) {
     EXPECT_TRUE(TryExport("-anim=0;-Ascii=0;-sets=0;"));
     EXPECT_THAT(shown.warnings,

@@ -41,7 +41,8 @@ TEST_F(ExportSkins, WritesEachKindAtBothVersions) {
            deformer -type jointCluster -n rigid body.vtx[2]; connectAttr knee.wm[0] rigid.matrix;
            setAttr rigid.wl[0].w[2] 0.75; skinCluster -n skin hip body; setAttr frown.sx 4;
            setAttr morph.en 0.1; setAttr pinch.en 0.2; setAttr rigid.en 0.3; setAttr skin.en 0.4;)");
-    SetWeights({{0.7, 0.3}, {0.6, 0.3}, {0.0005, 0.5}, {0.001, 0}});
+    // Weights of 0.001 and below are negligible; 0.005 is not.
+    SetWeights({{0.7, 0.3}, {0.6, 0.005}, {0.0005, 0.5}, {0.001, 0}});
 
     for (const int version : {3, 4}) {
         SCOPED_TRACE(version);
@@ -53,7 +54,7 @@ TEST_F(ExportSkins, WritesEachKindAtBothVersions) {
                   Head("SKIN", "skin", "bodyShape") + since4("\tenvelope_weight 0.4\n") +
                       "\tnum_influences 2\n\t\t" + IdOf("hip") + ' ' + IdOf("knee") +
                       " \n\tnum_points 4\n\tweights\n"
-                      "\t\t2\t 0 0.7 1 0.3\n\t\t2\t 0 0.7 1 0.3\n\t\t1\t 1 1\n\t\t0\t\n}\n");
+                      "\t\t2\t 0 0.7 1 0.3\n\t\t2\t 0 0.995 1 0.005\n\t\t1\t 1 1\n\t\t0\t\n}\n");
         EXPECT_EQ(Chunk(text, "CLUSTER pinch"),
                   Head("CLUSTER", "pinch", "bodyShape") + since4("\tenvelope_weight 0.2\n") + "\tjoint_id " +
                       IdOf("pinchHandle") + "\n\t\tnum_weights 2\n\t\t\t1 1\n\t\t\t3 0.25\n}\n");

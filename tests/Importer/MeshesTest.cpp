@@ -182,7 +182,8 @@ TEST_F(ImportMeshes, AShapeThatCannotBeBuiltIsNamedAndTheOthersArrive) {
     EXPECT_THAT(shown.warnings, ElementsAre(failed + "badPoint", failed + "fewIndices", failed + "noBuilder",
                                             failed + "noInstance", failed + "noPointSet"));
     EXPECT_THAT(shown.errors,
-                testing::Contains("Expected point indices below 5, found 5 at corner 2 in mesh badPoint"));
+                testing::IsSupersetOf({"Expected point indices below 5, found 5 at corner 2 in mesh badPoint",
+                                       "Expected 7 point indices, found 3 in mesh fewIndices"}));
     EXPECT_THAT(MelStrings("listRelatives -children holder"), ElementsAre("whole"));
 }
 

@@ -3,6 +3,7 @@
 #include <maya/MFnCamera.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "Support/ImportTest.h"
 
@@ -125,6 +126,28 @@ TEST_F(ImportShapes, ACameraGetsItsAspectAndFieldsOfView) {
     const MFnCamera eye(GetNode("eye"));
     EXPECT_THAT((std::vector{eye.aspectRatio(), eye.horizontalFieldOfView(), eye.verticalFieldOfView()}),
                 FloatsNear({2, 1.570796, 0.927295}, 1e-5));
+}
+
+TEST_F(ImportShapes, ACameraWhoseFieldOfViewMayaRefusesKeepsWhatWasSetBeforeIt) {
+    const float angles[] = {0, -0.5f, std::numbers::pi_v<float>, 4};
+    std::vector<std::string> refused;
+    for (std::size_t i = 0; i < std::size(angles); ++i) {
+        auto& camera = MakeShape<XCamera>("wide" + std::to_string(i), top);
+        camera.SetAspect(2);
+        camera.SetFar(500);
+        camera.SetHorizAspect(angles[i]);
+        refused.push_back(std::string("Failed to create shape node ") + camera.GetName());
+    }
+    MakeShape<XLocator>("spared", top);
+    ASSERT_TRUE(ImportModel());
+    EXPECT_EQ(shown.warnings, refused);
+    EXPECT_EQ(shown.errors.size(), 2 * std::size(angles));  // the builder's and the dispatcher's
+    for (std::size_t i = 0; i < std::size(angles); ++i) {
+        const MFnCamera camera(GetNode("wide" + std::to_string(i)));
+        EXPECT_DOUBLE_EQ(camera.aspectRatio(), 2) << i;
+        EXPECT_DOUBLE_EQ(camera.farClippingPlane(), 500) << i;
+    }
+    EXPECT_FALSE(GetNode("spared").isNull());
 }
 
 TEST_F(ImportShapes, AShapeThatFailsCostsOnlyItself) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 
 #include "Support/LibraryTest.h"
 
@@ -82,6 +83,152 @@ const TypedOperation kTypedOperations[] = {
     SERVES(NodeList, XNodeList),
 };
 #undef SERVES
+
+/// A property's value as text, or "" where it is not served as its own type.
+std::string ValueText(const XBase& node, int id) {
+    const XBaseProperties& properties = *node.GetProperties();
+    std::ostringstream out;
+    const auto put = [&](auto get, auto value, auto print) {
+        if ((properties.*get)(&node, id, value)) print(value);
+    };
+    const auto plain = [&](const auto& value) { out << value; };
+    const auto floats = [&](const auto& value) {
+        const auto* const first = reinterpret_cast<const float*>(&value);
+        for (std::size_t i = 0; i < sizeof value / sizeof(float); ++i) out << first[i] << ' ';
+    };
+    const auto list = [&](const auto& values) {
+        out << values.size() << ':';
+        for (const auto& value : values) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, XVec3>) {
+                out << value.x << ' ' << value.y << ' ' << value.z << ' ';
+            } else if constexpr (std::is_pointer_v<std::decay_t<decltype(value)>>) {
+                out << (value ? value->GetID() : 0) << ' ';
+            } else {
+                out << value << ' ';
+            }
+        }
+    };
+    switch (properties.GetPropertyType(id)) {
+        case kPropBool: put(&XBaseProperties::GetBool, bool{}, plain); break;
+        case kPropFloat: put(&XBaseProperties::GetFloat, float{}, plain); break;
+        case kPropUnsigned: put(&XBaseProperties::GetUnsigned, std::uint32_t{}, plain); break;
+        case kPropInt: put(&XBaseProperties::GetInt, std::int32_t{}, plain); break;
+        case kPropVector3:
+            put(&XBaseProperties::GetVector3, XVec3{},
+                [&](const XVec3& v) { out << v.x << ' ' << v.y << ' ' << v.z; });
+            break;
+        case kPropMatrix: put(&XBaseProperties::GetMatrix, XMat44{}, floats); break;
+        case kPropColour: put(&XBaseProperties::GetColour, XRgba{}, floats); break;
+        case kPropString: put(&XBaseProperties::GetString, std::string{}, plain); break;
+        case kPropNode:
+            put(&XBaseProperties::GetNode, static_cast<XBase*>(nullptr),
+                [&](const XBase* linked) { out << (linked ? linked->GetID() : 0); });
+            break;
+        case kPropQuaternion: put(&XBaseProperties::GetQuaternion, XQuat{}, floats); break;
+        case kPropFloatArray: put(&XBaseProperties::GetFloatArray, XFloatArray{}, list); break;
+        case kPropVector3Array: put(&XBaseProperties::GetVector3Array, XVec3Array{}, list); break;
+        case kPropIndexList: put(&XBaseProperties::GetIndexList, XIndexArray{}, list); break;
+        case kPropNodeList: put(&XBaseProperties::GetNodeList, XNodeList{}, list); break;
+        default: break;
+    }
+    return out.str();
+}
+
+/// Sets a property of a single value to one unlike the value it has. False where it cannot be set so.
+bool SetAnother(XBase& node, int id) {
+    const XBaseProperties& properties = *node.GetProperties();
+    switch (properties.GetPropertyType(id)) {
+        case kPropBool: {
+            bool value = false;
+            return properties.GetBool(&node, id, value) && properties.SetBool(&node, id, !value);
+        }
+        case kPropFloat: {
+            float value = 0;
+            return properties.GetFloat(&node, id, value) &&
+                   properties.SetFloat(&node, id, value == 0.375f ? 0.625f : 0.375f);
+        }
+        case kPropUnsigned: {
+            std::uint32_t value = 0;
+            return properties.GetUnsigned(&node, id, value) && properties.SetUnsigned(&node, id, value ^ 1);
+        }
+        case kPropInt: {
+            std::int32_t value = 0;
+            return properties.GetInt(&node, id, value) && properties.SetInt(&node, id, value ^ 1);
+        }
+        case kPropVector3: {
+            XVec3 value;
+            return properties.GetVector3(&node, id, value) &&
+                   properties.SetVector3(&node, id, {value.x + 0.125f, value.y + 0.25f, value.z + 0.5f});
+        }
+        case kPropColour: {
+            XRgba value;
+            return properties.GetColour(&node, id, value) &&
+                   properties.SetColour(&node, id,
+                                        {value.r + 0.125f, value.g + 0.25f, value.b + 0.5f, 0.75f});
+        }
+        case kPropQuaternion: {
+            XQuat value;
+            const XQuat half{0.5f, 0.5f, 0.5f, 0.5f}, other{0, 0, 0.6f, 0.8f};
+            return properties.GetQuaternion(&node, id, value) &&
+                   properties.SetQuaternion(&node, id, value.x == half.x ? other : half);
+        }
+        case kPropString: {
+            std::string value;
+            return properties.GetString(&node, id, value) && properties.SetString(&node, id, value + "x");
+        }
+        default: return false;
+    }
+}
+
+/// The numbers of a value as ValueText gives them, or of a line after its keyword; none if a word is not one.
+std::vector<float> NumbersIn(const std::string& text) {
+    std::istringstream words(text);
+    std::vector<float> numbers;
+    for (std::string word; words >> word;) {
+        float number = 0;
+        if (ParseFloat(word, number) != word.size()) return {};
+        numbers.push_back(number);
+    }
+    return numbers;
+}
+
+std::string Lowered(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+std::vector<std::string> LinesOf(const std::string& text) {
+    std::istringstream stream(text);
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(stream, line);) lines.push_back(line);
+    return lines;
+}
+
+/// The first word of a line, lower-cased, and the rest of the line.
+std::pair<std::string, std::string> Split(const std::string& line) {
+    std::istringstream words(line);
+    std::string keyword, rest;
+    words >> keyword;
+    std::getline(words, rest);
+    return {Lowered(keyword), rest};
+}
+
+/// The keywords of the lines that differ between two texts of a node.
+std::set<std::string> ChangedKeywords(const std::string& before, const std::string& after) {
+    const std::vector<std::string> old = LinesOf(before), changed = LinesOf(after);
+    std::set<std::string> keywords;
+    for (std::size_t i = 0; i < changed.size(); ++i) {
+        if (i >= old.size() || old[i] != changed[i]) keywords.insert(Split(changed[i]).first);
+    }
+    return keywords;
+}
+
+/// The fields of a node's text by keyword, each with the rest of its first line.
+std::map<std::string, std::string> FieldsOf(const std::string& text) {
+    std::map<std::string, std::string> fields;
+    for (const std::string& line : LinesOf(text)) fields.insert(Split(line));
+    return fields;
+}
 
 class AllClasses : public LibraryTest {
 protected:
@@ -237,6 +384,91 @@ TEST_F(AllClasses, ListTheirPropertiesAndServeEachWithItsOwnType) {
             }
         }
     });
+}
+
+// Where a node's text has a field of a property's name, the property reads the same value.
+TEST_F(AllClasses, ReadEachPropertyAsTheFieldOfItsName) {
+    std::set<std::string> differing;
+    ForEachScene([&] {
+        for (const XBase* node : NodesAndCycles(model)) {
+            const XBaseProperties& properties = *node->GetProperties();
+            const std::map<std::string, std::string> fields = FieldsOf(BodyOf(*node));
+            for (int id = 1; id <= properties.GetNumProperties(); ++id) {
+                const std::string name = properties.GetPropertyName(id);
+                const auto field = fields.find(Lowered(name));
+                const std::vector<float> value = NumbersIn(ValueText(*node, id));
+                if (field == fields.end() || value.empty()) continue;
+                const std::vector<float> written = NumbersIn(field->second);
+                if (written.empty() || written.size() > value.size()) continue;
+                bool same = true;
+                switch (properties.GetPropertyType(id)) {
+                    // A flag is any number but 0; a whole number may be written signed or not.
+                    case kPropBool: same = (written[0] != 0) == (value[0] != 0); break;
+                    case kPropInt:
+                    case kPropUnsigned:
+                        same = static_cast<std::uint32_t>(std::stoll(field->second)) ==
+                               static_cast<std::uint32_t>(std::stoll(ValueText(*node, id)));
+                        break;
+                    default:
+                        for (std::size_t i = 0; i < written.size(); ++i)
+                            same = same && std::abs(written[i] - value[i]) <=
+                                               1e-5f * std::max(1.f, std::abs(value[i]));
+                }
+                if (!same) differing.insert(GetTypeName(node->GetApiType()) + ('.' + name));
+            }
+        }
+    });
+    EXPECT_THAT(differing, testing::IsEmpty());
+}
+
+// A property bound to the wrong member changes a field of another name, or another property.
+TEST_F(AllClasses, SetEachPropertyInTheFieldOfItsNameAndInNoOther) {
+    std::set<std::string> crossed;
+    ForEachScene([&] {
+        for (XBase* node : NodesAndCycles(model)) {
+            const XBaseProperties& properties = *node->GetProperties();
+            const int count = properties.GetNumProperties();
+            for (int id = 1; id <= count; ++id) {
+                if (properties.GetPropertyFlags(id) & kPropReadOnly) continue;
+                const std::string name = properties.GetPropertyName(id);
+                std::vector<std::string> values(count + 1);
+                for (int other = 1; other <= count; ++other) values[other] = ValueText(*node, other);
+                const std::string text = BodyOf(*node);
+                if (!SetAnother(*node, id)) continue;
+                if (ValueText(*node, id) == values[id]) {
+                    // A value that the node refuses leaves all as it was.
+                    if (BodyOf(*node) != text) crossed.insert(name + " is not read back");
+                    continue;
+                }
+
+                for (int other = 1; other <= count; ++other) {
+                    if (other != id && ValueText(*node, other) != values[other])
+                        crossed.insert(name + " sets " + properties.GetPropertyName(other));
+                }
+                const std::set<std::string> changed = ChangedKeywords(text, BodyOf(*node));
+                if (FieldsOf(text).contains(Lowered(name)) && !changed.contains(Lowered(name))) {
+                    std::string fields;
+                    for (const std::string& keyword : changed) fields += ' ' + keyword;
+                    crossed.insert(name + " writes" + (fields.empty() ? " nothing" : fields));
+                }
+            }
+        }
+    });
+
+    // What one setter keeps together, and the pose that a bone is animated in, which its text does not hold.
+    std::set<std::string> expected{
+        "start_frame sets end_frame",    "end_frame sets start_frame",  "num_frames sets end_frame",
+        "num_layers sets colour_layers", "num_layers sets glow_layers", "num_layers sets transparency_layers",
+        "rotation writes nothing",       "scale writes nothing",        "translate writes nothing"};
+    for (const char* end : {"min", "max"}) {
+        for (const char* channel : {"translate", "rotate", "scale"}) {
+            for (const char* axis : {"X", "Y", "Z"}) {
+                const std::string limit = std::string(end) + '_' + channel + axis + "_limit";
+                expected.insert(limit + " sets has_" + limit);
+            }
+        }
+    }
+    EXPECT_EQ(crossed, expected);
 }
 
 TEST_F(AllClasses, RefuseANodeOfAnotherClassAlsoForTheIdsTheyInherit) {

@@ -67,6 +67,11 @@ std::size_t XFileIO::Move(void* values, std::size_t size, std::size_t count) {
     return count;
 }
 
+std::size_t XFileIO::Measure(std::size_t size, std::size_t count) {
+    position_ += std::uint64_t{size} * count;
+    return RunResult(count, count);
+}
+
 std::size_t XFileIO::Transfer(void* values, std::size_t size, std::size_t count) {
     return RunResult(count, Move(values, size, count));
 }
@@ -83,7 +88,7 @@ std::size_t XFileIO::DoData(bool* values, std::size_t count) {
 
 std::size_t XFileIO::DoData(XVec3* values, std::size_t count) {
     constexpr std::size_t kSize = kFileSizeOf<XVec3>;
-    if (counting_) return Transfer(nullptr, kSize, count);
+    if (counting_) return Measure(kSize, count);
 
     // In memory the vectors are padded, so they pass through a block that fits the cache.
     constexpr std::size_t kBlock = 4096;

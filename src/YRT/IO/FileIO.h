@@ -149,6 +149,8 @@ public:
 private:
     std::size_t Transfer(void* values, std::size_t size, std::size_t count);
     std::size_t Move(void* values, std::size_t size, std::size_t count);
+    /// Counts a run without moving it, for values that have no buffer in the file's layout.
+    std::size_t Measure(std::size_t size, std::size_t count);
     bool WriteSizedHeader(XChunkHeader header, std::uint64_t recordSize);
 
     std::FILE* file_ = nullptr;

@@ -38,6 +38,7 @@ TEST(FCurve, FollowsEachInterpolation) {
         std::uint32_t code;
         XFloatArray keys;
         std::vector<XVec2> points;
+        float tolerance = 1e-4f;
     } cases[] = {
         {"step", 0, plain, {{3.9f, 1}, {11, 3}}},
         {"linear", 1, plain, {{1, 1.5}, {6, 2}, {13, 4}}},
@@ -48,6 +49,9 @@ TEST(FCurve, FollowsEachInterpolation) {
         {"2D Bezier, one root", 6, handles2D(4, 5), {{2.578125, kOnBezier}}},
         {"2D Bezier, three roots", 6, handles2D(1, 11), {{2.15625, kOnBezier}}},
         {"2D Bezier, time is a line", 6, handles2D(4, 8), {{3, kOnBezier}}},
+        // Worked out in double precision on the float handles. The cubic formula's root is 1e-3 off here:
+        // checked, it is refused, or kept within the check's tolerance where intermediates are wider.
+        {"2D Bezier, nearly a line", 6, handles2D(0.16666672f, 1 / 3.f, 0.5), {{0.0125f, 1.2797343f}}, 5e-4f},
         {"2D Bezier, time is a parabola", 6, handles2D(2, 6), {{1.875, kOnBezier}}},
         {"2D Bezier, nearly a parabola", 6, handles2D(2.001f, 6), {{1.875421875f, kOnBezier}}},
         {"2D Bezier, half a frame", 6, handles2D(4 / 24.f, 5 / 24.f, 0.5), {{0.107421875, kOnBezier}}},
@@ -67,10 +71,10 @@ TEST(FCurve, FollowsEachInterpolation) {
         {"smoothed step, two keys", 13, {0, 1, 1, 4, 3, 1}, {{3.9f, 1}, {4, 1}}},
         {"smoothed step, one key", 13, {2, 5, 1}, {{2, 5}}},
     };
-    for (const auto& [what, code, keys, points] : cases) {
+    for (const auto& [what, code, keys, points, tolerance] : cases) {
         SCOPED_TRACE(what);
         const XFCurve curve = CurveOf(code, keys);
-        for (const XVec2& point : points) EXPECT_NEAR(ValueAt(curve, point.x), point.y, 1e-4) << point.x;
+        for (const XVec2& point : points) EXPECT_NEAR(ValueAt(curve, point.x), point.y, tolerance) << point.x;
         for (std::uint32_t key = 0; code != 13 && key < curve.GetNumKeys(); ++key)
             EXPECT_EQ(ValueAt(curve, curve.GetKeyTime(key)), curve.GetKeyValue(key)) << key;
         for (const float time : {-1.f, 0.f, 1.f}) EXPECT_EQ(ValueAt(CurveOf(code, {}), time), 0);

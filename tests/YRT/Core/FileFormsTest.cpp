@@ -11,6 +11,34 @@ const char kLayerText[] = "DISPLAY_LAYER a { id 1 num_items 0 }\n";
 
 Bytes LayerRecord(const char* name) { return Bytes::Node(name, 1).U32(0); }
 
+/// Tells the size of all of `text`, but gives only its first `served` bytes: a read error part-way.
+class FailingText : public std::streambuf {
+public:
+    FailingText(std::string text, std::size_t served) : text_(std::move(text)), served_(served) {
+        seekpos(0);
+    }
+
+protected:
+    pos_type seekoff(off_type offset, std::ios_base::seekdir from, std::ios_base::openmode) override {
+        const off_type base = from == std::ios_base::beg   ? 0
+                              : from == std::ios_base::cur ? off_type(position_)
+                                                           : off_type(text_.size());
+        return seekpos(pos_type(base + offset));
+    }
+    pos_type seekpos(pos_type target, std::ios_base::openmode = std::ios_base::in) override {
+        if (target < 0 || std::size_t(target) > text_.size()) return pos_type(off_type(-1));
+        position_ = std::size_t(target);
+        char* const begin = text_.data();
+        setg(begin, begin + std::min(position_, served_), begin + served_);
+        return target;
+    }
+
+private:
+    std::string text_;
+    std::size_t served_;
+    std::size_t position_ = 0;
+};
+
 TEST_F(FileForms, HeadersAreChecked) {
     const struct {
         const char* text;
@@ -76,6 +104,24 @@ TEST_F(FileForms, TextAfterAGoodChunk) {
         EXPECT_EQ(LoadText(kLayerText + std::string(text)), result) << text;
         EXPECT_THAT(log, HasSubstr(message));
         EXPECT_NE(model.FindNode("a"), nullptr);
+    }
+}
+
+TEST_F(FileForms, TextThatCannotBeReadToItsEndFails) {
+    // Longer than one block of reading, so that the failure comes after whole chunks have been read.
+    std::string whole = Header();
+    for (int id = 1; id <= 4000; ++id)
+        whole += "DISPLAY_LAYER l" + std::to_string(id) + " { id " + std::to_string(id) + " num_items 0 }\n";
+    const std::size_t boundary = whole.find("DISPLAY_LAYER l3000 ");
+    for (const std::size_t served : {boundary, boundary + 5, whole.size() - 1, whole.size()}) {
+        FailingText text(whole, served);
+        std::istream stream(&text);
+        log.clear();
+        model.Clear();
+        const int expected = served == whole.size() ? kSuccess : kReadWriteError;
+        EXPECT_EQ(model.LoadAscii(stream, "cut.yrt", true), expected) << served;
+        EXPECT_EQ(log.find("could not be read to its end") != std::string::npos, expected != kSuccess)
+            << served;
     }
 }
 

@@ -25,8 +25,11 @@ TEST(TextReader, TakesWhatWritersGiveAndRefusesTheRest) {
     for (const auto& [text, value] : floats) EXPECT_EQ(Parsed<float>(text), value) << text;
     EXPECT_EQ(Parsed<std::uint32_t>("-1"), 0xFFFFFFFF);
     EXPECT_EQ(Parsed<std::int32_t>("-2147483648"), std::numeric_limits<std::int32_t>::min());
-    EXPECT_FALSE(Parsed<std::uint32_t>("4294967296") || Parsed<std::int32_t>("2147483648") ||
-                 Parsed<bool>("2"));
+    EXPECT_FALSE(Parsed<std::uint32_t>("4294967296") || Parsed<std::int32_t>("2147483648"));
+    const std::pair<const char*, std::optional<bool>> bools[] = {
+        {"0", false}, {"1", true}, {"+1", true}, {"-1", {}}, {"2", {}}, {"true", {}},
+    };
+    for (const auto& [text, value] : bools) EXPECT_EQ(Parsed<bool>(text), value) << text;
 }
 
 TEST(TextReader, KeepsTheSignOfZeroOnlyWhenWritten) {
