@@ -3,8 +3,7 @@
 #include <maya/MAngle.h>
 #include <maya/MDistance.h>
 
-#include <cstdlib>
-
+#include "host/App/Paths.h"
 #include "host/App/Platform.h"
 #include "host/Graph/Scene.h"
 
@@ -14,12 +13,6 @@ namespace {
 constexpr const char* kEvaluationKinds[] = {"constraint", "expression", "fluid",     "globalstitch",
                                             "iksolver",   "particle",   "rigidbody", "snapshot"};
 
-std::string DefaultPreferencesFolder() {
-    if (const char* application = std::getenv("MAYA_APP_DIR")) return std::string(application) + "/prefs/";
-    const std::string home = platform::UserFolder();
-    return (home.empty() ? "." : home) + "/maya/prefs/";
-}
-
 MSelectionList& StoredSelection() {
     static MSelectionList selection;
     return selection;
@@ -27,7 +20,18 @@ MSelectionList& StoredSelection() {
 
 }  // namespace
 
-Preferences::Preferences() : folder(DefaultPreferencesFolder()) {
+std::string PreferencesFolder() {
+    std::filesystem::path application;
+    if (const auto variable = platform::Variable("MAYA_APP_DIR"); variable && !variable->empty()) {
+        application = PathOf(*variable);
+    } else {
+        const std::string home = platform::UserFolder();
+        application = PathOf(home.empty() ? "." : home) / "maya";
+    }
+    return TextOf(application / kProgramVersion / "prefs") + "/";
+}
+
+Preferences::Preferences() : folder(PreferencesFolder()) {
     for (const char* kind : kEvaluationKinds) evaluationStates[kind] = true;
 }
 
