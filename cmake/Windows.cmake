@@ -42,7 +42,9 @@ if(YRT_BUILD_TESTS)
     set_target_properties(gtest gtest_main gmock gmock_main PROPERTIES COMPILE_OPTIONS -w)
 endif()
 
-# The run-time libraries of MinGW lie beside the programs, as Windows looks for them there.
+# The run-time libraries of MinGW lie beside the programs, as Windows looks for them there. The module carries them
+# beside its plug-ins too.
+set(YRT_RUNTIME_LIBRARIES)
 foreach(library libstdc++-6.dll libgcc_s_dw2-1.dll libwinpthread-1.dll)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${library}
         OUTPUT_VARIABLE file OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
@@ -50,4 +52,5 @@ foreach(library libstdc++-6.dll libgcc_s_dw2-1.dll libwinpthread-1.dll)
         message(FATAL_ERROR "MinGW has no ${library}")
     endif()
     file(COPY ${file} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+    list(APPEND YRT_RUNTIME_LIBRARIES ${file})
 endforeach()
