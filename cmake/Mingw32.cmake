@@ -7,10 +7,6 @@ set(CMAKE_CXX_COMPILER i686-w64-mingw32-g++-posix)
 set(CMAKE_RC_COMPILER i686-w64-mingw32-windres)
 # A unity build has more sections than a plain object file can hold.
 set(CMAKE_CXX_FLAGS_INIT -Wa,-mbig-obj)
-# The x87 unit rounds to its own 80 bits, so that values and decisions on them came out otherwise than on Linux.
-# Every processor that the plug-ins' Maya runs on has SSE2.
-string(APPEND CMAKE_CXX_FLAGS_INIT " -msse2 -mfpmath=sse")
-set(CMAKE_C_FLAGS_INIT "-msse2 -mfpmath=sse")
 
 # Wine keeps its own Windows installation in the build folder. scripts/test lays it out before the tests.
 set(YRT_WINE_PREFIX ${CMAKE_BINARY_DIR}/wine CACHE PATH "The Wine prefix that runs the programs")
