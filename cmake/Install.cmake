@@ -4,9 +4,9 @@
 
 set(YRT_MODULE_FOLDER YRT)
 
-# Maya releases of the plug-ins' age take the module's folder as an absolute path, and split the module's line at
-# its blanks. A prefix with one would give a module that Maya cannot find, so it is refused before anything is
-# installed.
+# Maya releases of the plug-ins' age take the module's folder as an absolute path, and the module's line parts its
+# fields with blanks. A prefix with one would give a line that Maya cannot read, so it is refused before anything
+# is installed.
 install(CODE "
     if(CMAKE_INSTALL_PREFIX MATCHES \"[ \\t]\")
         message(FATAL_ERROR \"The prefix \\\"\${CMAKE_INSTALL_PREFIX}\\\" has a blank, which a module file \"
