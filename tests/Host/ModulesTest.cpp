@@ -39,25 +39,26 @@ private:
 };
 
 const std::string kLibraryEnd = host::platform::kPluginExtension;
+/// Neither is ASCII: the host reads one from a file, the other from an environment variable.
+const std::string kModuleName = "m\u00FCdule";
+const std::string kModuleFiles = "m\u00F6ds";
 
 class Modules : public HostTest {
 protected:
     /// A module folder in a folder whose name is not ASCII, holding a copy of the test plug-in.
-    Modules()
-        : moduleFolder(folder.Path("m\xC3\xBC"
-                                   "dule")) {
+    Modules() : moduleFolder(folder.Path(kModuleName)) {
         std::filesystem::create_directories(ScratchFolder::ToPath(moduleFolder + "/plug-ins"));
         std::filesystem::create_directories(ScratchFolder::ToPath(moduleFolder + "/scripts"));
         std::filesystem::copy_file(YRT_PROBE_PATH,
                                    ScratchFolder::ToPath(moduleFolder + "/plug-ins/probe" + kLibraryEnd));
-        std::filesystem::create_directories(ScratchFolder::ToPath(folder.Path("mods")));
+        std::filesystem::create_directories(ScratchFolder::ToPath(folder.Path(kModuleFiles)));
     }
 
     std::string moduleFolder;
     const VariableSetting noSearchPath{"MAYA_PLUG_IN_PATH", std::nullopt};
     const VariableSetting modulePath{
         "MAYA_MODULE_PATH",
-        folder.Path("missing") + host::platform::kPathListSeparator + folder.Path("mods")};
+        folder.Path("missing") + host::platform::kPathListSeparator + folder.Path(kModuleFiles)};
 };
 
 TEST_F(Modules, ALineOfAModuleFileJoinsItsPluginsToTheSearchPath) {
@@ -69,19 +70,16 @@ TEST_F(Modules, ALineOfAModuleFileJoinsItsPluginsToTheSearchPath) {
     } cases[] = {
         {"probe.mod", "+ Probe 1.0 " + moduleFolder + "\n", true},
         {"probe.mod", "# a comment\r\n+ Probe 1.0 " + moduleFolder + "\r\n", true},
-        {"probe.txt", "+ Probe 1.0 " + moduleFolder + "\n", false},  // not a module file
-        {"probe.mod", "- Probe 1.0 " + moduleFolder + "\n", false},  // switched off
-        {"probe.mod",
-         "+ Probe 1.0 mods/../m\xC3\xBC"
-         "dule\n",
-         false},                                                           // not absolute
+        {"probe.txt", "+ Probe 1.0 " + moduleFolder + "\n", false},        // not a module file
+        {"probe.mod", "- Probe 1.0 " + moduleFolder + "\n", false},        // switched off
+        {"probe.mod", "+ Probe 1.0 ../" + kModuleName + "\n", false},      // not absolute
         {"probe.mod", "+ Probe 1.0 " + moduleFolder + " extra\n", false},  // a folder with a blank
         {"probe.mod", "+ Probe " + moduleFolder + "\n", false},            // no version
     };
     for (const auto& [file, text, found] : cases) {
-        std::filesystem::remove_all(ScratchFolder::ToPath(folder.Path("mods")));
-        std::filesystem::create_directories(ScratchFolder::ToPath(folder.Path("mods")));
-        folder.Write("mods/" + std::string(file), text);
+        std::filesystem::remove_all(ScratchFolder::ToPath(folder.Path(kModuleFiles)));
+        std::filesystem::create_directories(ScratchFolder::ToPath(folder.Path(kModuleFiles)));
+        folder.Write(kModuleFiles + "/" + file, text);
         if (found) {
             EXPECT_EQ(MelError("loadPlugin probe"), "") << text;
             EXPECT_EQ(MelString("pluginInfo -q -path probe"), plugin) << text;
@@ -93,16 +91,13 @@ TEST_F(Modules, ALineOfAModuleFileJoinsItsPluginsToTheSearchPath) {
 }
 
 TEST_F(Modules, TheSearchPathComesBeforeTheModulesAndAScriptIsFoundByItsName) {
-    folder.Write("mods/probe.mod", "+ Probe 1.0 " + moduleFolder + "\n");
+    folder.Write(kModuleFiles + "/probe.mod", "+ Probe 1.0 " + moduleFolder + "\n");
     const VariableSetting searchPath{"MAYA_PLUG_IN_PATH",
                                      std::filesystem::path(YRT_PROBE_PATH).parent_path().string()};
     EXPECT_EQ(MelString("loadPlugin probe; pluginInfo -q -path probe"),
               ScratchFolder::Text(std::filesystem::absolute(YRT_PROBE_PATH)));
 
-    folder.Write(
-        "m\xC3\xBC"
-        "dule/scripts/greet.mel",
-        "global proc string greet() { return \"hello\"; }\n");
+    folder.Write(kModuleName + "/scripts/greet.mel", "global proc string greet() { return \"hello\"; }\n");
     EXPECT_EQ(MelString("source greet; greet"), "hello");
     EXPECT_EQ(MelString("source \"greet.mel\"; greet"), "hello");
     const VariableSetting scriptPath{"MAYA_SCRIPT_PATH", folder.Root()};
@@ -130,7 +125,7 @@ TEST_F(Modules, APathCountsFromTheCurrentFolderAndNamesAreComparedAsTheSystemDoe
 
 TEST(Preferences, AreInTheVersionsFolderOfMayasOwn) {
     const std::string application =
-        ScratchFolder::Text(std::filesystem::temp_directory_path() / ScratchFolder::ToPath("m\xC3\xBCller"));
+        ScratchFolder::Text(std::filesystem::temp_directory_path() / ScratchFolder::ToPath("m\u00FCller"));
     {
         const VariableSetting variable{"MAYA_APP_DIR", application + (kOnWindows ? "\\" : "/")};
         EXPECT_EQ(host::PreferencesFolder(), application + "/2010/prefs/");
