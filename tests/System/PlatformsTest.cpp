@@ -41,8 +41,7 @@ setKeyframe -time 24 -value 1.000000001 "root.scaleY";
 const struct {
     const char* name;
     const char* options;
-    bool text;
-} kForms[] = {{"text", "-ascii=1;", true}, {"binary", "-ascii=0;", false}};
+} kForms[] = {{"text", "-ascii=1;"}, {"binary", "-ascii=0;"}};
 
 /// The chunks of a file in either form, by their names or type numbers, the INFO chunk left out. Text is
 /// compared with LF line ends.
@@ -83,14 +82,43 @@ TEST_F(Platforms, WriteTheSameChunksButInfo) {
     LoadPlugins();
     NewScene();
     Mel(kScene);
-    for (const auto& [form, options, text] : kForms) {
-        const std::string file = std::string("skinned-") + form + ".yrt";
-        Export(folder.Path(file), "-animTakeOptions=3;" + std::string(options));
+    const auto exportBoth = [&](const std::string& name, const std::string& options) {
+        std::vector<std::string> files;
+        for (const auto& form : kForms) {
+            files.push_back(name + '-' + form.name + ".yrt");
+            Export(folder.Path(files.back()), options + form.options);
+        }
+        return files;
+    };
+    std::vector<std::string> files = exportBoth("skinned", "-animTakeOptions=3;");
+    // Then as cycles and takes with curves, from the file read back in other units.
+    NewScene();
+    const std::string units = "currentUnit -time pal -linear in -angle rad;";
+    Mel(units);
+    Import(folder.Path(files.front()));
+    Mel(units + "playbackOptions -min 0 -max 24");
+    for (const std::string& file : exportBoth("again", "-animTakeOptions=3;-yrt_new_anims=1;"))
+        files.push_back(file);
+    // The example character, with its constraints, blend shape and oriented joints, in the same units. Its
+    // texture goes: the file's path differs between the systems.
+    RunExample("character");
+    NewScene();
+    Mel(units);
+    Import("out/character-text-cycle.yrt");
+    Mel(units + "playbackOptions -min 0 -max 24; delete `ls -type file`");
+    for (const std::string& file : exportBoth("character", kCharacterOptions + "-yrt_new_anims=1;"))
+        files.push_back(file);
+
+    for (const std::string& file : files) {
+        SCOPED_TRACE(file);
+        const bool text = file.find("-text") != file.npos;
         const auto chunks = Chunks(folder.Read(file), text);
         if (text) {  // so that the comparison covers what it is meant to
             std::set<std::string> names;
             for (const auto& chunk : chunks) names.insert(chunk.first);
-            EXPECT_TRUE(names.contains("SKIN") && names.contains("ANIM_CYCLE") && names.contains("JOINT"));
+            EXPECT_TRUE(names.contains("SKIN") && names.contains("JOINT") &&
+                        !names.contains("FILE_TEXTURE") &&
+                        (names.contains("ANIM_CYCLE") || names.contains("ANIMATION_TAKE")));
         }
         if (!kOnWindows) {
             std::filesystem::create_directories(YRT_LINUX_EXPORTS);
@@ -102,10 +130,8 @@ TEST_F(Platforms, WriteTheSameChunksButInfo) {
         ASSERT_TRUE(std::filesystem::exists(fromLinux))
             << "The Linux suite has left no " << fromLinux << ": build and test the release preset first.";
         const auto expected = Chunks(ScratchFolder::ReadFile(fromLinux), text);
-        ASSERT_EQ(chunks.size(), expected.size()) << form;
-        for (std::size_t i = 0; i < chunks.size(); ++i) {
-            EXPECT_EQ(chunks[i], expected[i]) << form << " chunk " << i;
-        }
+        ASSERT_EQ(chunks.size(), expected.size());
+        for (std::size_t i = 0; i < chunks.size(); ++i) EXPECT_EQ(chunks[i], expected[i]) << "chunk " << i;
     }
 }
 
