@@ -4,6 +4,9 @@
 # The C library of 32-bit Windows aligns its blocks to 8 bytes only, so what needs more, such as XVec3, must come
 # from the aligned operator new.
 add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-faligned-new=8>)
+# The x87 unit rounds to its own 80 bits, so that values, and decisions on them, came out otherwise than on Linux.
+# Every processor that the plug-ins' Maya runs on has SSE2.
+add_compile_options(-msse2 -mfpmath=sse)
 
 set(YRT_LUA_SOURCE_DIR ${PROJECT_SOURCE_DIR}/build/sources/lua5.1 CACHE PATH
     "Debian's sources of Lua 5.1, as scripts/install-packages --all unpacks them")
@@ -19,7 +22,7 @@ list(TRANSFORM lua_parts PREPEND ${YRT_LUA_SOURCE_DIR}/src/)
 list(TRANSFORM lua_parts APPEND .c)
 add_library(lua STATIC ${lua_parts})
 set_target_properties(lua PROPERTIES UNITY_BUILD OFF)
-set_target_properties(lua PROPERTIES COMPILE_OPTIONS -w) # Not the project's warnings, which are for C++.
+set_target_properties(lua PROPERTIES COMPILE_OPTIONS "-w;-msse2;-mfpmath=sse") # Not the project's warnings
 file(COPY ${YRT_LUA_SOURCE_DIR}/src/lua.h ${YRT_LUA_SOURCE_DIR}/src/luaconf.h ${YRT_LUA_SOURCE_DIR}/src/lualib.h
     ${YRT_LUA_SOURCE_DIR}/src/lauxlib.h ${YRT_LUA_SOURCE_DIR}/etc/lua.hpp DESTINATION ${CMAKE_BINARY_DIR}/include/lua)
 target_include_directories(lua SYSTEM INTERFACE ${CMAKE_BINARY_DIR}/include/lua)
@@ -42,7 +45,9 @@ if(YRT_BUILD_TESTS)
     set_target_properties(gtest gtest_main gmock gmock_main PROPERTIES COMPILE_OPTIONS -w)
 endif()
 
-# The run-time libraries of MinGW lie beside the programs, as Windows looks for them there.
+# The run-time libraries of MinGW lie beside the programs, as Windows looks for them there. The module carries them
+# beside its plug-ins too.
+set(YRT_RUNTIME_LIBRARIES)
 foreach(library libstdc++-6.dll libgcc_s_dw2-1.dll libwinpthread-1.dll)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${library}
         OUTPUT_VARIABLE file OUTPUT_STRIP_TRAILING_WHITESPACE COMMAND_ERROR_IS_FATAL ANY)
@@ -50,4 +55,5 @@ foreach(library libstdc++-6.dll libgcc_s_dw2-1.dll libwinpthread-1.dll)
         message(FATAL_ERROR "MinGW has no ${library}")
     endif()
     file(COPY ${file} DESTINATION ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+    list(APPEND YRT_RUNTIME_LIBRARIES ${file})
 endforeach()

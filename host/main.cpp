@@ -22,7 +22,8 @@ constexpr const char* kUsage =
     "  -help, -h, --help\n"
     "                 show this\n"
     "\n"
-    "loadPlugin looks in MAYA_PLUG_IN_PATH and in ../plug-ins beside this program.\n"
+    "loadPlugin looks in MAYA_PLUG_IN_PATH, in the modules of MAYA_MODULE_PATH\n"
+    "and in ../plug-ins beside this program.\n"
     "The first error that is not caught ends the program with exit code 1.\n";
 
 struct Step {

@@ -1,11 +1,10 @@
 #include "host/App/Plugins.h"
 
-#include <cstdlib>
 #include <filesystem>
-#include <sstream>
 #include <utility>
 
 #include "host/Api/Access.h"
+#include "host/App/Modules.h"
 #include "host/App/Paths.h"
 #include "host/App/Platform.h"
 #include "host/Mel/Command.h"
@@ -15,32 +14,29 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::map<std::string, std::shared_ptr<Plugin>>& PluginTable() {
+PluginMap& PluginTable() {
     // Never destroyed: at exit the statics of a plug-in are gone before those of the host.
-    static auto& table = *new std::map<std::string, std::shared_ptr<Plugin>>;
+    static auto& table = *new PluginMap;
     return table;
 }
 
 std::string PluginName(const std::string& nameOrPath) { return TextOf(PathOf(nameOrPath).stem()); }
 
 std::vector<fs::path> PluginFolders() {
-    std::vector<fs::path> folders;
-    const char* variable = std::getenv("MAYA_PLUG_IN_PATH");
-    std::istringstream list(variable ? variable : "");
-    for (std::string folder; std::getline(list, folder, platform::kPathListSeparator);) {
-        if (!folder.empty()) folders.push_back(PathOf(folder));
-    }
+    std::vector<fs::path> folders = SearchPath("MAYA_PLUG_IN_PATH", "plug-ins");
     const fs::path program = platform::ProgramFolder();
     if (!program.empty()) folders.push_back(program.parent_path() / "plug-ins");
     return folders;
 }
 
+/// A path with a folder counts from the current folder, and a bare name is looked for in the search path.
 fs::path FindLibrary(const std::string& nameOrPath) {
     fs::path file = PathOf(nameOrPath);
     if (!file.has_extension()) file += platform::kPluginExtension;
     std::error_code error;
     for (const fs::path& folder : file.has_parent_path() ? std::vector<fs::path>{"."} : PluginFolders()) {
-        if (fs::is_regular_file(folder / file, error)) return folder / file;
+        if (fs::is_regular_file(folder / file, error))
+            return fs::absolute(folder / file, error).lexically_normal();
     }
     throw Error("Plug-in \"" + nameOrPath + "\" was not found on MAYA_PLUG_IN_PATH.");
 }
@@ -57,7 +53,7 @@ void CallEntry(Plugin& plugin, PluginEntry entry, const char* entryName) {
 }
 
 void Initialize(const std::shared_ptr<Plugin>& plugin, PluginEntry initialize) {
-    if (!PluginTable().emplace(plugin->name, plugin).second) {
+    if (!PluginTable().emplace(platform::ComparableName(plugin->name), plugin).second) {
         throw Error("A plug-in named \"" + plugin->name + "\" is loaded already.");
     }
     CallEntry(*plugin, initialize, "initializePlugin");
@@ -66,7 +62,7 @@ void Initialize(const std::shared_ptr<Plugin>& plugin, PluginEntry initialize) {
 
 void Discard(Plugin& plugin) {
     plugin.Close();
-    PluginTable().erase(PluginTable().find(plugin.name));
+    PluginTable().erase(PluginTable().find(platform::ComparableName(plugin.name)));
 }
 
 }  // namespace
@@ -87,8 +83,10 @@ std::string LoadPlugin(const std::string& nameOrPath) {
     }
     const auto plugin = std::make_shared<Plugin>();
     plugin->name = PluginName(nameOrPath);
+    const fs::path file = FindLibrary(nameOrPath);
+    plugin->path = TextOf(file);
     std::string reason;
-    plugin->library = platform::OpenLibrary(FindLibrary(nameOrPath), reason);
+    plugin->library = platform::OpenLibrary(file, reason);
     if (!plugin->library) throw Error("Plug-in \"" + plugin->name + "\" cannot be opened: " + reason);
     plugin->apiVersion = static_cast<const char*>(RequireSymbol(*plugin, "MApiVersion"));
     plugin->uninitialize = reinterpret_cast<PluginEntry>(RequireSymbol(*plugin, "uninitializePlugin"));
@@ -120,7 +118,7 @@ void UnloadAllPlugins() {
 }
 
 Plugin* FindPlugin(const std::string& nameOrPath) {
-    const auto found = PluginTable().find(PluginName(nameOrPath));
+    const auto found = PluginTable().find(platform::ComparableName(PluginName(nameOrPath)));
     return found == PluginTable().end() ? nullptr : found->second.get();
 }
 
@@ -131,6 +129,6 @@ Plugin* FindTranslatorOwner(const std::string& translator) {
     return nullptr;
 }
 
-const std::map<std::string, std::shared_ptr<Plugin>>& AllPlugins() { return PluginTable(); }
+const PluginMap& AllPlugins() { return PluginTable(); }
 
 }  // namespace host

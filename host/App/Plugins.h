@@ -29,6 +29,7 @@ struct Plugin final : Object {
     void Close();
 
     std::string name;
+    std::string path;  ///< The library's full path; empty for a plug-in that is linked into the program.
     std::string apiVersion, vendor, version;
     void* library = nullptr;  ///< Null for a plug-in that is linked into the program.
     PluginEntry uninitialize = nullptr;
@@ -50,9 +51,10 @@ private:
     Plugin& plugin_;
 };
 
-/// Opens a shared library by path, or by name in MAYA_PLUG_IN_PATH and then in "../plug-ins" beside the
-/// program, and initialises it. Gives the plug-in's name; loading it again does nothing. Throws `Error`.
-/// What a failed `initializePlugin` has registered stays until the plug-in is loaded anew or unloaded.
+/// Opens a shared library by a path from the current folder, or by name in MAYA_PLUG_IN_PATH, the modules'
+/// plug-ins/ and then "../plug-ins" beside the program, and initialises it. Gives the plug-in's name; loading
+/// it again does nothing. Throws `Error`. What a failed `initializePlugin` has registered stays until the
+/// plug-in is loaded anew or unloaded.
 std::string LoadPlugin(const std::string& nameOrPath);
 /// The same for entry points that are part of the program.
 void LoadLinkedPlugin(const std::string& name, PluginEntry initialize, PluginEntry uninitialize);
@@ -61,10 +63,13 @@ void UnloadPlugin(const std::string& nameOrPath);
 /// Unloads even those that refuse.
 void UnloadAllPlugins();
 
+/// By the name as the system compares file names: on Windows, "SceneOut" is "sceneout".
+using PluginMap = std::map<std::string, std::shared_ptr<Plugin>>;
+
 /// Null if there is none.
 Plugin* FindPlugin(const std::string& nameOrPath);
 /// The plug-in that has registered the translator, or null.
 Plugin* FindTranslatorOwner(const std::string& translator);
-const std::map<std::string, std::shared_ptr<Plugin>>& AllPlugins();
+const PluginMap& AllPlugins();
 
 }  // namespace host

@@ -22,6 +22,13 @@ std::string UserFolder() {
     return home ? home : "";
 }
 
+std::optional<std::string> Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? std::optional<std::string>(value) : std::nullopt;
+}
+
+std::string ComparableName(const std::string& name) { return name; }
+
 void* OpenLibrary(const std::filesystem::path& file, std::string& error) {
     // Local, so that two plug-ins' copies of the same library stay apart.
     void* library = dlopen(file.c_str(), RTLD_NOW | RTLD_LOCAL);

@@ -3,19 +3,13 @@
 #include <maya/MAngle.h>
 #include <maya/MDistance.h>
 
-#include <cstdlib>
-
+#include "host/App/Paths.h"
 #include "host/App/Platform.h"
 #include "host/Graph/Scene.h"
 
 namespace host {
 namespace {
 
-std::string DefaultPreferencesFolder() {
-    if (const char* application = std::getenv("MAYA_APP_DIR")) return std::string(application) + "/prefs/";
-    const std::string home = platform::UserFolder();
-    return (home.empty() ? "." : home) + "/maya/prefs/";
-}
 
 MSelectionList& StoredSelection() {
     static MSelectionList selection;
@@ -24,7 +18,18 @@ MSelectionList& StoredSelection() {
 
 }  // namespace
 
-Preferences::Preferences() : folder(DefaultPreferencesFolder()) {}
+std::string PreferencesFolder() {
+    std::filesystem::path application;
+    if (const auto variable = platform::Variable("MAYA_APP_DIR"); variable && !variable->empty()) {
+        application = PathOf(*variable);
+    } else {
+        const std::string home = platform::UserFolder();
+        application = PathOf(home.empty() ? "." : home) / "maya";
+    }
+    return TextOf(application / kProgramVersion / "prefs") + "/";
+}
+
+Preferences::Preferences() : folder(PreferencesFolder()) {}
 
 Preferences& ThePreferences() {
     static Preferences preferences;

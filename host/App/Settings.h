@@ -12,6 +12,13 @@
 // What the program knows beside the graph.
 namespace host {
 
+/// The Maya that the program stands in for, as `about -v` gives it and as its preferences folder is named.
+inline constexpr const char* kProgramVersion = "2010";
+
+/// Where Maya keeps the user's preferences: MAYA_APP_DIR, or else "maya" in the user's folder, and below it
+/// the version's "prefs" folder. With a closing slash.
+std::string PreferencesFolder();
+
 /// Lasts as long as the program.
 struct Preferences {
     Preferences();

@@ -2,8 +2,9 @@
 
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
-// After windows.h, which it needs.
+// After windows.h, which they need.
 #include <shellapi.h>
+#include <shlobj.h>
 
 #include <cstdlib>
 
@@ -50,13 +51,40 @@ std::filesystem::path ProgramFolder() {
 }
 
 std::string UserFolder() {
-    const wchar_t* profile = _wgetenv(L"USERPROFILE");
-    return profile ? TextOf(std::filesystem::path(profile) / "Documents") : "";
+    // The documents folder as the user has it, which may have been moved from the profile.
+    wchar_t folder[MAX_PATH] = L"";
+    const HRESULT found = SHGetFolderPathW(nullptr, CSIDL_PERSONAL, nullptr, SHGFP_TYPE_CURRENT, folder);
+    return SUCCEEDED(found) ? TextOf(std::filesystem::path(folder)) : "";
+}
+
+std::optional<std::string> Variable(const char* name) {
+    const std::wstring wideName = PathOf(name).wstring();
+    std::wstring value(64, L'\0');
+    for (;;) {
+        SetLastError(ERROR_SUCCESS);
+        const DWORD length = GetEnvironmentVariableW(wideName.c_str(), value.data(), value.size());
+        if (length == 0 && GetLastError() == ERROR_ENVVAR_NOT_FOUND) return std::nullopt;
+        if (length < value.size()) return ToUtf8({value.data(), length});
+        value.resize(length);  // which counts the closing null
+    }
+}
+
+std::string ComparableName(const std::string& name) {
+    std::wstring wide = PathOf(name).wstring();
+    CharLowerBuffW(wide.data(), static_cast<DWORD>(wide.size()));
+    return ToUtf8(wide);
 }
 
 void* OpenLibrary(const std::filesystem::path& file, std::string& error) {
-    const HMODULE library = LoadLibraryW(file.c_str());
-    if (!library) error = DescribeError(GetLastError());
+    // Windows looks for the DLLs that a library needs in the library's own folder only when it is named by
+    // its full path, in backslashes. No dialog may stop the program for a DLL that is missing or damaged.
+    DWORD previousMode = 0;
+    SetThreadErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX, &previousMode);
+    const std::filesystem::path fullPath = std::filesystem::absolute(file).make_preferred();
+    const HMODULE library = LoadLibraryExW(fullPath.c_str(), nullptr, LOAD_WITH_ALTERED_SEARCH_PATH);
+    const DWORD code = GetLastError();
+    SetThreadErrorMode(previousMode, nullptr);
+    if (!library) error = DescribeError(code);
     return reinterpret_cast<void*>(library);
 }
 

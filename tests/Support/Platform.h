@@ -10,7 +10,13 @@
 #include <stdlib.h>
 
 inline constexpr bool kOnWindows = true;
-inline void SetVariable(const char* name, const std::string& value) { _putenv_s(name, value.c_str()); }
+/// The value is UTF-8, which the narrow calls would take for the system's code page.
+inline void SetVariable(const char* name, const std::string& value) {
+    const auto wide = [](const std::string& text) {
+        return std::filesystem::path(std::u8string(text.begin(), text.end())).wstring();
+    };
+    _wputenv_s(wide(name).c_str(), wide(value).c_str());
+}
 inline void UnsetVariable(const char* name) { _putenv_s(name, ""); }
 /// Windows has no file on which every write fails as on a full disk, but Wine shows the devices of the system
 /// that it runs on as drive Z.

@@ -33,6 +33,7 @@ Value PluginInfo(const Call& call) {
     const Plugin* plugin = FindPlugin(call.Object(0));
     if (call.Has("loaded")) return plugin && plugin->initialized;
     if (!plugin) throw Error("Plug-in \"" + call.Object(0) + "\" is not loaded.");
+    if (call.Has("path")) return plugin->path;
     if (call.Has("vendor")) return plugin->vendor;
     if (call.Has("version")) return plugin->version;
     if (call.Has("apiVersion")) return plugin->apiVersion;
@@ -169,6 +170,7 @@ const CommandFamily kFileCommands{
      {1, 1},
      {kQueryFlag,
       {"l", "loaded", "", Flag::kQueryable},
+      {"p", "path", "", Flag::kQueryable},
       {"vd", "vendor", "", Flag::kQueryable},
       {"v", "version", "", Flag::kQueryable},
       {"av", "apiVersion", "", Flag::kQueryable},

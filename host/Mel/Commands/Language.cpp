@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 
 #include "host/App/Console.h"
+#include "host/App/Modules.h"
+#include "host/App/Paths.h"
 #include "host/Mel/Command.h"
 #include "host/Mel/Interpreter.h"
 #include "host/Mel/Operators.h"
@@ -46,8 +49,21 @@ Value RaiseError(const Arguments& arguments) { throw Error(arguments[0].value.To
 
 Value Eval(const Arguments& arguments) { return Run(arguments[0].value.ToString()); }
 
+/// A bare name, with ".mel" when it has no extension, is looked for in MAYA_SCRIPT_PATH and the modules'
+/// scripts/; a path is taken as it stands.
+std::string ScriptFile(const std::string& name) {
+    std::filesystem::path file = PathOf(name);
+    if (file.has_parent_path() || file.empty()) return name;
+    if (!file.has_extension()) file += ".mel";
+    std::error_code error;
+    for (const std::filesystem::path& folder : SearchPath("MAYA_SCRIPT_PATH", "scripts")) {
+        if (std::filesystem::is_regular_file(folder / file, error)) return TextOf(folder / file);
+    }
+    return TextOf(file);
+}
+
 Value Source(const Arguments& arguments) {
-    RunFile(arguments[0].value.ToString());
+    RunFile(ScriptFile(arguments[0].value.ToString()));
     return {};
 }
 

@@ -16,8 +16,6 @@
 namespace host::mel {
 namespace {
 
-constexpr const char* kProgramVersion = "2010";
-
 constexpr Word<MAngle::Unit> kAngleUnits[] = {{"deg", MAngle::kDegrees},
                                               {"degree", MAngle::kDegrees},
                                               {"rad", MAngle::kRadians},
