@@ -97,6 +97,21 @@ TEST_F(ImportShell, ASkippedChunkIsAWarning) {
     EXPECT_TRUE(MelInt("objExists whole"));
 }
 
+TEST_F(ImportShell, ABinaryFileWhoseChunksEndAtOnceSaysSo) {
+    model.SetNodeName(model.CreateNode<XBone>(), "whole");
+    ASSERT_TRUE(ImportModel());
+    ASSERT_TRUE(MelInt("objExists whole"));
+    Mel("file -new -f");
+
+    // Past the header and the image count, the bone's chunk header is zeroed: the end mark.
+    std::string bytes = folder.Read("in.yrt");
+    bytes.replace(26, 8, 8, '\0');
+    shown = {};
+    EXPECT_TRUE(ImportPath(folder.Write("in.yrt", bytes)));
+    EXPECT_THAT(shown.warnings, ElementsAre(StartsWith("The chunks end early, at byte 26")));
+    EXPECT_FALSE(MelInt("objExists whole"));
+}
+
 TEST_F(ImportShell, LoadingLeavesALogInTheWorkingFolderAlone) {
     Mel("unloadPlugin scenein");
     folder.Write("log.txt", "someone else's");

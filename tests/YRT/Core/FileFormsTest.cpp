@@ -6,6 +6,7 @@ namespace {
 
 using FileForms = LibraryTest;
 using testing::HasSubstr;
+using testing::Not;
 
 const char kLayerText[] = "DISPLAY_LAYER a { id 1 num_items 0 }\n";
 
@@ -62,34 +63,45 @@ TEST_F(FileForms, TextAfterAGoodChunk) {
     }
 }
 
-TEST_F(FileForms, BinaryChunksBetweenGoodOnes) {
+TEST_F(FileForms, BinaryChunksBetweenGoodOnesAreSkippedAloud) {
     const auto head = [](unsigned type, unsigned size) { return Bytes().U16(type).U8(0, 0).U32(size); };
+    // The second chunk starts at byte 26 + 19 (the header, the image count and the first layer).
     const struct {
         const char* what;
         Bytes chunk;
         int result;
         std::size_t nodes;
+        const char* warning;
     } cases[] = {
-        {"unknown type", Bytes().Chunk(200, Bytes().U32(1, 2, 3)), kSuccess, 2},
-        {"abstract type", Bytes().Chunk(25, LayerRecord("x")), kSuccess, 2},
-        {"undeclared inherited type", Bytes().Chunk(0xD000, LayerRecord("x")), kSuccess, 2},
-        {"failed record", Bytes().Chunk(20, Bytes::Node("x", 5).U32(0xFFFFFFFF)), kSuccess, 2},
-        {"size too small", head(20, 1).Raw(LayerRecord("x").Get()), kSuccess, 3},
-        {"size too large", head(20, 9999).Raw(LayerRecord("x").Get()), kSuccess, 3},
-        {"end mark", head(0, 0), kSuccess, 1},
-        {"skipping size 0", head(200, 0), kReadWriteError, 1},
-        {"skipping size 7", head(200, 7), kReadWriteError, 1},
-        {"skipping past the end", head(200, 9999), kReadWriteError, 1},
+        {"unknown type", Bytes().Chunk(200, Bytes().U32(1, 2, 3)), kSuccess, 2,
+         "Skipped the chunk of type 200 at byte 45: no node type of this number can be made"},
+        {"abstract type", Bytes().Chunk(25, LayerRecord("x")), kSuccess, 2,
+         "Skipped the chunk of type 25 at byte 45: no node type of this number"},
+        {"undeclared inherited type", Bytes().Chunk(0xD000, LayerRecord("x")), kSuccess, 2,
+         "Skipped the chunk of type 53248 at byte 45: the file declares no inherited type"},
+        {"failed record", Bytes().Chunk(20, Bytes::Node("x", 5).U32(0xFFFFFFFF)), kSuccess, 2,
+         "Could not read the chunk of type 20 at byte 45: XFileIO::DoData : expected to read/write"},
+        {"size too small", head(20, 1).Raw(LayerRecord("x").Get()), kSuccess, 3, ""},
+        {"size too large", head(20, 9999).Raw(LayerRecord("x").Get()), kSuccess, 3, ""},
+        {"end mark", head(0, 0), kSuccess, 1,
+         "Warning : The chunks end early, at byte 45: a chunk of type 0 is followed by 19 bytes"},
+        {"skipping size 0", head(200, 0), kReadWriteError, 1, "XModel::LoadBin : header byte size 0"},
+        {"skipping size 7", head(200, 7), kReadWriteError, 1, "cannot have a size of 7"},
+        {"skipping past the end", head(200, 9999), kReadWriteError, 1, "cannot have a size of 9999"},
     };
-    for (const auto& [what, chunk, result, nodes] : cases) {
+    for (const auto& [what, chunk, result, nodes, warning] : cases) {
+        log.clear();
         EXPECT_EQ(
             LoadBytes(Bytes::File().Chunk(20, LayerRecord("a")).Raw(chunk.Get()).Chunk(20, LayerRecord("b"))),
             result)
             << what;
         EXPECT_EQ(model.GetNodes().size(), nodes) << what;
+        EXPECT_THAT(log, HasSubstr(warning)) << what;
     }
-    EXPECT_THAT(log, HasSubstr("Warning : Could not read the chunk of type 20"));
-    EXPECT_THAT(log, HasSubstr("XModel::LoadBin : header byte size 0"));
+    // A mark that the file ends with is its proper end.
+    log.clear();
+    EXPECT_EQ(LoadBytes(Bytes::File().Chunk(20, LayerRecord("a")).Raw(head(0, 0).Get())), kSuccess);
+    EXPECT_THAT(log, Not(HasSubstr("Warning")));
 }
 
 TEST_F(FileForms, BinaryFileCutInsideAChunkFails) {
