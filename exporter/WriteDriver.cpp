@@ -121,7 +121,7 @@ std::unique_ptr<TextureDataFile> ExporterCore::OpenTextureData(const std::string
 
 void ExporterCore::WriteInfo(XFStream& stream, const std::string& textureFile) const {
     const auto writeText = [&](const char* keyword, std::string_view text) {
-        stream.WriteLine(keyword, ' ', YRT::Quoted{text});
+        stream.WriteLine(keyword, ' ', YRT::InfoText{text});
     };
     const auto orUnknown = [](const std::string& name) { return name.empty() ? "unknown" : name; };
     const auto twoDigits = [](int number) { return (number < 10 ? "0" : "") + std::to_string(number); };

@@ -1,3 +1,4 @@
+#include "importer/Console.h"
 #include "importer/Context.h"
 
 #include <maya/MString.h>
@@ -20,7 +21,7 @@ MStatus ImportContext::RunPostProcess() {
 }
 
 void WarnAbout(const char* text, const XBase& node) {
-    MGlobal::displayWarning(MString(text) + node.GetName());
+    ShowWarning(MString(text) + node.GetName());
 }
 
 }  // namespace YRT::Importer

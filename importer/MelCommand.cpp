@@ -1,3 +1,4 @@
+#include "importer/Console.h"
 #include "importer/MelCommand.h"
 
 #include <maya/MCommandResult.h>
@@ -55,7 +56,7 @@ MStatus MelCommand::GetText(MString& text) const {
         text += ";";
         return MS::kSuccess;
     }
-    MGlobal::displayError("Expected finite numbers, found: " + text);
+    ShowError("Expected finite numbers, found: " + text);
     text.clear();
     return MS::kInvalidParameter;
 }

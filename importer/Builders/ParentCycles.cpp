@@ -2,12 +2,13 @@
 // them, so none of these is built.
 
 #include <YRT/Rigging/Bone.h>
-#include <maya/MGlobal.h>
 
 #include <algorithm>
+#include <string>
 #include <unordered_map>
 
 #include "importer/Builders/Transforms.h"
+#include "importer/Console.h"
 
 namespace YRT::Importer {
 namespace {
@@ -44,10 +45,18 @@ ParentCycles FindParentCycles(const std::vector<XBone*>& bones) {
     return found;
 }
 
+/// The first names and, when there are more, how many there are in all: a cycle may have thousands of bones.
 MString NamesOf(const Bones& bones) {
-    MString names;
-    for (const XBone* bone : bones) names += MString(names.length() ? ", " : "") + bone->GetName();
-    return names;
+    constexpr std::size_t kMostNames = 20;
+    std::string names;
+    for (std::size_t i = 0; i < std::min(bones.size(), kMostNames); ++i) {
+        names += i == 0 ? "" : ", ";
+        names += bones[i]->GetName();
+    }
+    if (bones.size() > kMostNames)
+        names += " and " + std::to_string(bones.size() - kMostNames) + " more, " +
+                 std::to_string(bones.size()) + " in all";
+    return names.c_str();
 }
 
 }  // namespace
@@ -55,11 +64,11 @@ MString NamesOf(const Bones& bones) {
 void RefuseParentCycles(ImportContext& context) {
     const ParentCycles found = FindParentCycles(context.List<XBone>());
     for (const Bones& cycle : found.cycles) {
-        MGlobal::displayWarning("Bones in a cycle of parents are not built: " + NamesOf(cycle));
+        ShowWarning("Bones in a cycle of parents are not built: " + NamesOf(cycle));
         for (const XBone* bone : cycle) context.Refuse(bone);
     }
     if (found.below.empty()) return;
-    MGlobal::displayWarning("Bones below a cycle of parents are not built: " + NamesOf(found.below));
+    ShowWarning("Bones below a cycle of parents are not built: " + NamesOf(found.below));
     for (const XBone* bone : found.below) context.Refuse(bone);
 }
 

@@ -149,6 +149,24 @@ TEST_F(FileForms, InfoIsReadLooselyAndWrittenExactly) {
                        "\toriginal_file \"C:.my scene.mb\"\n\tdate [0-9]+/[0-9]+/[0-9]{4}\n"
                        "\ttime [0-9]+\\.[0-9]+:[0-9]+\n\\}\n"));
 
+    // A double quote survives where the text can be one token; a blank beside it leaves no form that keeps it.
+    const struct {
+        const char* path;
+        const char* line;
+        const char* read;
+    } quotes[] = {
+        {"/say\"cheese\"/s.ytt", "\ttexture_file /say\"cheese\"/s.ytt\n", "/say\"cheese\"/s.ytt"},
+        {"/say \"cheese\"/s.ytt", "\ttexture_file \"/say 'cheese'/s.ytt\"\n", "/say 'cheese'/s.ytt"},
+        {"\"/s.ytt", "\ttexture_file \"'/s.ytt\"\n", "'/s.ytt"},
+    };
+    for (const auto& [path, line, read] : quotes) {
+        model.GetInfo()->SetTextureFile(path);
+        const std::string text = SaveText(model);
+        EXPECT_THAT(text, HasSubstr(line));
+        ASSERT_EQ(LoadText(text.substr(text.find("INFO"))), kSuccess) << log;
+        EXPECT_EQ(model.GetInfo()->GetTextureFile(), read);
+    }
+
     EXPECT_EQ(LoadText(Replaced(info, "003A", "005A")), kReadWriteError);
     EXPECT_EQ(LoadText(Replaced(info, "YRT_", "ABC_")), kReadWriteError);
     for (const auto& [from, to] : {std::pair{"5/3/2010", "5/March/2010"},
