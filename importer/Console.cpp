@@ -27,8 +27,12 @@ std::string Printable(std::string_view text) {
     return printable;
 }
 
-void ShowWarning(const MString& text) { MGlobal::displayWarning(Printable({text.asChar(), text.length()}).c_str()); }
+void ShowWarning(const MString& text) {
+    MGlobal::displayWarning(Printable({text.asChar(), text.length()}).c_str());
+}
 
-void ShowError(const MString& text) { MGlobal::displayError(Printable({text.asChar(), text.length()}).c_str()); }
+void ShowError(const MString& text) {
+    MGlobal::displayError(Printable({text.asChar(), text.length()}).c_str());
+}
 
 }  // namespace YRT::Importer

@@ -1,5 +1,5 @@
-#include "importer/Console.h"
 #include "importer/Context.h"
+#include "importer/Console.h"
 
 #include <maya/MString.h>
 
@@ -20,8 +20,6 @@ MStatus ImportContext::RunPostProcess() {
     return MS::kSuccess;
 }
 
-void WarnAbout(const char* text, const XBase& node) {
-    ShowWarning(MString(text) + node.GetName());
-}
+void WarnAbout(const char* text, const XBase& node) { ShowWarning(MString(text) + node.GetName()); }
 
 }  // namespace YRT::Importer

@@ -1,5 +1,5 @@
-#include "importer/Console.h"
 #include "importer/MelCommand.h"
+#include "importer/Console.h"
 
 #include <maya/MCommandResult.h>
 #include <maya/MDGModifier.h>

@@ -26,9 +26,8 @@ void CreateExtraAttributes(const XBase& node) {
     for (const XExtraAttribute* attribute : DistinctAttributes(node)) {
         MString why;
         if (const MStatus status = CreateExtraAttribute(node, *attribute, why); status.error()) {
-            ShowWarning(MString("Failed to create attributes on node ") + node.GetName() +
-                                    ": \"" + attribute->GetName() + "\": " + why + " " +
-                                    status.errorString());
+            ShowWarning(MString("Failed to create attributes on node ") + node.GetName() + ": \"" +
+                        attribute->GetName() + "\": " + why + " " + status.errorString());
             return;
         }
     }

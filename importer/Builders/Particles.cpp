@@ -134,7 +134,7 @@ public:
             if (const MStatus status = TryConnectPair(shape, connector_, pair, index, failed);
                 status.error()) {
                 ShowError(MString("Could not feed emitter ") + emitter_.GetName() + " from " +
-                                      geometry_.GetName() + ": " + failed + " " + status.errorString());
+                          geometry_.GetName() + ": " + failed + " " + status.errorString());
                 return status;
             }
         }

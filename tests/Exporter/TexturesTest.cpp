@@ -225,8 +225,9 @@ TEST_F(ExportTextures, AQuoteInThePathIsKeptInTheTextureFile) {
     AddFile("a", "paint.color", GreyPng(2, 2));
     const std::string scene = folder.Path("say\"cheese\"/scene.yrt");
     std::filesystem::create_directories(folder.Path("say\"cheese\""));
-    ASSERT_EQ(MelError("file -force -type \"YRT Export\" -options \"-selective=0;\" -exportAll " + Quoted(scene)),
-              "");
+    ASSERT_EQ(
+        MelError("file -force -type \"YRT Export\" -options \"-selective=0;\" -exportAll " + Quoted(scene)),
+        "");
     const std::string ytt = folder.Path("say\"cheese\"/scene.ytt");
     EXPECT_THAT(ScratchFolder::ReadFile(scene), HasSubstr("\ttexture_file " + ytt + "\n"));
     YRT::XModel loaded;

@@ -39,7 +39,8 @@ bool XGeometry::ReadPoints(TextReader& in) {
     std::int32_t count = 0;
     if (!in.ReadField("points", count)) return false;
     // No writer gives a negative count: one is damage, however few points it seems to ask for.
-    if (count < 0) return in.Fail("a count of points cannot be negative, as " + std::to_string(count) + " is");
+    if (count < 0)
+        return in.Fail("a count of points cannot be negative, as " + std::to_string(count) + " is");
     if (count == 0 || in.ReadList(points_, static_cast<std::uint32_t>(count))) return true;
     LogError("UnExpected file-IO error");
     return false;

@@ -104,7 +104,6 @@ std::uint64_t CountTokens(const char* from, const char* end) {
     return tokens;
 }
 
-
 // Pieces for each thread, so that one that the system holds back leaves its share to the others.
 constexpr unsigned kPiecesPerThread = 4;
 

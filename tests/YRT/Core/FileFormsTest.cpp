@@ -149,7 +149,8 @@ TEST_F(FileForms, InfoIsReadLooselyAndWrittenExactly) {
                        "\toriginal_file \"C:.my scene.mb\"\n\tdate [0-9]+/[0-9]+/[0-9]{4}\n"
                        "\ttime [0-9]+\\.[0-9]+:[0-9]+\n\\}\n"));
 
-    // A double quote survives where the text can be one token; a blank beside it leaves no form that keeps it.
+    // A double quote survives where the text can be one token; a blank beside it leaves no form that keeps
+    // it.
     const struct {
         const char* path;
         const char* line;

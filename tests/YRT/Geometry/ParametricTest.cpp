@@ -51,7 +51,8 @@ TEST_F(Parametric, RefusesANegativePointCount) {
         log.clear();
         EXPECT_EQ(LoadText(Replaced(sample, "points 1\n\t\t1 2 3", std::string("points ") + count)),
                   kReadWriteError);
-        EXPECT_THAT(log, testing::HasSubstr(std::string("a count of points cannot be negative, as ") + count));
+        EXPECT_THAT(log,
+                    testing::HasSubstr(std::string("a count of points cannot be negative, as ") + count));
     }
 }
 

@@ -31,8 +31,8 @@ TEST(SharedReading, TakesNoMoreThreadsThanTheSystemRuns) {
         const char* setting;
         unsigned threads;
     } cases[] = {
-        {nullptr, most}, {"1", 1},       {"10000", most}, {"4294967295", most},
-        {"0", most},     {"", most},     {"2x", most},    {"-1", most},
+        {nullptr, most}, {"1", 1},   {"10000", most}, {"4294967295", most},
+        {"0", most},     {"", most}, {"2x", most},    {"-1", most},
     };
     for (const auto& [setting, threads] : cases)
         EXPECT_EQ(ThreadsFromSetting(setting), threads) << (setting ? setting : "none");
