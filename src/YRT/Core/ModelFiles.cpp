@@ -12,6 +12,7 @@
 
 #include <exception>
 #include <limits>
+#include <new>
 
 namespace YRT {
 namespace {
@@ -21,6 +22,10 @@ template <class Step>
 int Guarded(const char* action, const std::string& path, Step step) {
     try {
         return step();
+    } catch (const std::bad_alloc&) {
+        // Its own words name no cause a user would know.
+        LogError("Could not %s \"%s\": there is not enough memory", action, path.c_str());
+        return kReadWriteError;
     } catch (const std::exception& error) {
         LogError("Could not %s \"%s\": %s", action, path.c_str(), error.what());
         return kReadWriteError;

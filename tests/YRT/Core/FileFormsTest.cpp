@@ -1,5 +1,14 @@
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
 #include "Support/LibraryTest.h"
 #include "Support/Pattern.h"
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 namespace YRT {
 namespace {
@@ -130,6 +139,34 @@ TEST_F(FileForms, RecordsThatEachRunToTheEndAreNotAllTried) {
     EXPECT_EQ(LoadBytes(file), kReadWriteError);
     EXPECT_NE(log.find("Too many records"), std::string::npos);
 }
+
+#if !defined(_WIN32) && !defined(__SANITIZE_ADDRESS__)
+TEST_F(FileForms, RunningOutOfMemorySaysSo) {
+    constexpr std::int32_t kSide = 2048;
+    constexpr std::size_t kPixelBytes = std::size_t{kSide} * kSide * 4;
+    XImageData image;
+    image.SetPixels(kSide, kSide, 4, XImageData::Pixels(kPixelBytes));
+    model.AddImage(std::move(image));
+    const std::string path = folder.Write("large.yrt", SaveBytes(model));
+    model.Clear();
+
+    // In a child, with room for everything but the pixels.
+    const auto loadWithLittleMemory = [&] {
+        std::ifstream status("/proc/self/statm");
+        std::size_t pages = 0;
+        status >> pages;
+        const rlim_t room = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + kPixelBytes / 4;
+        const rlimit limit{room, room};
+        setrlimit(RLIMIT_AS, &limit);
+        log.clear();
+        const int result = model.Load(path, true);
+        std::fprintf(stderr, "%d %s", result, log.c_str());
+        std::exit(
+            result == kReadWriteError && log.find("there is not enough memory") != std::string::npos ? 0 : 1);
+    };
+    EXPECT_EXIT(loadWithLittleMemory(), testing::ExitedWithCode(0), "");
+}
+#endif
 
 TEST_F(FileForms, InfoIsReadLooselyAndWrittenExactly) {
     const std::string info =
