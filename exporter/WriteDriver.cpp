@@ -74,6 +74,13 @@ std::string TextureDataPath(const std::string& scenePath) {
 bool ExporterCore::Write(const std::string& path) {
     YRT_TRY(CheckFormatVersion(options_.version));
     YRT_TRY(CheckFrameRate());
+    // The binary form is made from the text read back, which a pipe or a device does not give: opening one
+    // may wait for ever.
+    if (!options_.ascii && YRT::Platform::KindOfFile(path.c_str()) == YRT::Platform::FileKind::kOther) {
+        ShowError("Could not open output file " + path +
+                  ": the binary form can only be written to a regular file");
+        return false;
+    }
     XFStream stream(path);
     if (!stream.IsOpen()) {
         ShowError("Could not open output file " + path + ": " + std::strerror(stream.GetOpenError()));

@@ -183,6 +183,22 @@ TEST_F(CommandsTest, AFailedSaveSaysWhyAndAddsNoTake) {
     EXPECT_EQ(model.GetNumAnimCycles(), 1u);
 }
 
+TEST_F(CommandsTest, TheBinaryFormIsOnlyWrittenToARegularFile) {
+    std::vector<std::string> targets;
+    if (MakeNamedPipe(folder.Path("pipe.yrt"))) targets.push_back(folder.Path("pipe.yrt"));
+    if (kFullDevice) targets.push_back(kFullDevice);
+    if (targets.empty()) GTEST_SKIP() << "this system has no named pipe or full device in its folders";
+    Init("-ascii=0;");
+    for (const std::string& target : targets) {
+        shown = {};
+        const auto names = folder.Names();
+        EXPECT_EQ(MelInt("yrtExport -save " + Quoted(target)), 0);
+        EXPECT_THAT(shown.errors, ElementsAre("Could not open output file " + target +
+                                              ": the binary form can only be written to a regular file"));
+        EXPECT_EQ(folder.Names(), names);
+    }
+}
+
 TEST_F(CommandsTest, AFailedResaveLeavesTheEarlierFile) {
     folder.Write("scene.yrt", "earlier");
     const auto names = folder.Names();
