@@ -105,7 +105,7 @@ bool ExporterCore::Write(const std::string& path) {
     }
     XFStream stream(path);
     if (!stream.IsOpen()) {
-        ShowError("Could not open output file " + path + ": " + std::strerror(stream.GetOpenError()));
+        ShowError("Could not open output file " + path + ": " + stream.GetFile().DescribeOpenError());
         return false;
     }
     nodeTable_.BeginFile();

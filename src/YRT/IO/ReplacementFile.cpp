@@ -90,6 +90,8 @@ ReplacementFile::ReplacementFile(const char* path) : target_(Platform::ResolveLi
     }
     if (kind == FileKind::kRegular && !Platform::CanWrite(path)) {
         openError_ = errno;
+        // The system's own words tell a file that another program holds from one that this user may not write.
+        Fail(Platform::LastFailure());
         return;
     }
 
@@ -174,6 +176,10 @@ int ReplacementFile::OpenTemporary(const std::string& folder, std::string_view s
         if (errno != EEXIST) return errno;
     }
     return EEXIST;
+}
+
+std::string ReplacementFile::DescribeOpenError() const {
+    return failure_.empty() ? std::strerror(openError_) : failure_;
 }
 
 bool ReplacementFile::Fail(std::string failure) {

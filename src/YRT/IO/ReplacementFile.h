@@ -31,6 +31,8 @@ public:
     std::FILE* Get() const { return file_.get(); }
     /// Why the target cannot be written, as an `errno` value; 0 when it can.
     int GetOpenError() const { return openError_; }
+    /// The same in words, the system's where it gave them.
+    std::string DescribeOpenError() const;
     /// Where the bytes go until `Commit`: a temporary file, or the target itself.
     const std::string& GetWrittenPath() const { return temporary_.empty() ? target_ : temporary_; }
     /// Why a rename cannot serve, when the file is to be copied over its target; null otherwise.

@@ -10,6 +10,7 @@
 #include "Support/FileSizeLimit.h"
 #include "Support/PosixFiles.h"
 #include "Support/ScratchFolder.h"
+#include "Support/WindowsFiles.h"
 
 namespace YRT {
 namespace {
@@ -169,6 +170,19 @@ TEST_F(Replacement, CopiesOverATargetWhoseOtherNamesARenameWouldSplit) {
     EXPECT_EQ(folder_.Read("other name"), "new");
     EXPECT_EQ(std::filesystem::hard_link_count(scene_), 2u);
     EXPECT_THAT(TemporaryNames(), IsEmpty());
+}
+
+TEST_F(Replacement, KeepsTheAttributesOfAFileAndNamesTheProgramThatHoldsIt) {
+    SKIP_WITHOUT_WINDOWS_FILES();
+    ASSERT_TRUE(SetHidden(scene_));
+    EXPECT_TRUE(Save(scene_, "new"));
+    EXPECT_TRUE(IsHidden(scene_));
+    ExpectOnlyTheScene("new");
+
+    const HeldOpen held(scene_);
+    const ReplacementFile file(scene_.c_str());
+    EXPECT_EQ(file.Get(), nullptr);
+    EXPECT_EQ(file.DescribeOpenError(), SharingViolationWords());
 }
 
 TEST_F(Replacement, KeepsPermissionsAndGivesANewFileTheUsualOnes) {
