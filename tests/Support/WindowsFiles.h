@@ -32,10 +32,11 @@ inline bool IsHidden(const std::string& path) {
 /// The system's words for a sharing violation, without the full stop and line end.
 inline std::string SharingViolationWords() {
     char text[512] = "";
-    FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, ERROR_SHARING_VIOLATION, 0,
-                   text, sizeof text, nullptr);
+    FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                   ERROR_SHARING_VIOLATION, 0, text, sizeof text, nullptr);
     std::string words = text;
-    while (!words.empty() && (words.back() == '\n' || words.back() == '\r' || words.back() == '.')) words.pop_back();
+    while (!words.empty() && (words.back() == '\n' || words.back() == '\r' || words.back() == '.'))
+        words.pop_back();
     return words;
 }
 
@@ -56,10 +57,11 @@ private:
 
 #else
 
-#define SKIP_WITHOUT_WINDOWS_FILES()            \
-    if (kOnWindows) {                           \
-    } else                                      \
-        GTEST_SKIP() << "POSIX files have no attributes, and no program holds one that others may not change"
+#define SKIP_WITHOUT_WINDOWS_FILES()                                                                    \
+    if (kOnWindows) {                                                                                   \
+    } else                                                                                              \
+        GTEST_SKIP() << "POSIX files have no attributes, and no program holds one that others may not " \
+                        "change"
 
 inline bool SetHidden(const std::string& /*path*/) { throw std::logic_error("no attributes on POSIX"); }
 inline bool IsHidden(const std::string& /*path*/) { throw std::logic_error("no attributes on POSIX"); }

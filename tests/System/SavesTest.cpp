@@ -18,6 +18,28 @@ using testing::IsEmpty;
 
 constexpr const char* kStrace = "/usr/bin/strace";
 
+/// An environment variable of the test and the programs that it starts, set for the length of a scope.
+class ScopedVariable {
+public:
+    ScopedVariable(const char* name, const std::string& value) : name_(name) {
+        if (const char* earlier = std::getenv(name)) earlier_ = earlier;
+        SetVariable(name, value);
+    }
+    ScopedVariable(const ScopedVariable&) = delete;
+    ScopedVariable& operator=(const ScopedVariable&) = delete;
+    ~ScopedVariable() {
+        if (earlier_.empty()) {
+            UnsetVariable(name_);
+        } else {
+            SetVariable(name_, earlier_);
+        }
+    }
+
+private:
+    const char* name_;
+    std::string earlier_;
+};
+
 class Saves : public SystemTest {
 protected:
     Saves() {
@@ -30,15 +52,6 @@ protected:
                      "shadingNode -asShader blinn -n paint; sets -renderable 1 -nss 1 -empty -n paintSG;\n"
                      "connectAttr paint.outColor paintSG.surfaceShader; sets -fe paintSG plane;\n"
                      "createNode file -n wood; connectAttr wood.outColor paint.color;\n");
-        if (const char* earlier = std::getenv("TMPDIR")) earlierTemporary_ = earlier;
-        SetVariable("TMPDIR", folder.Path("tmp"));
-    }
-    ~Saves() override {
-        if (earlierTemporary_.empty()) {
-            UnsetVariable("TMPDIR");
-        } else {
-            SetVariable("TMPDIR", earlierTemporary_);
-        }
     }
 
     std::string Scene() const { return folder.Path("out/scene.yrt"); }
@@ -75,7 +88,14 @@ protected:
     }
 
 private:
-    std::string earlierTemporary_;
+    const ScopedVariable temporary_{"TMPDIR", folder.Path("tmp")};
+    // A sanitized build's leak check cannot run under a tracer, and would fail the program.
+    const ScopedVariable sanitizer_{"ASAN_OPTIONS", SanitizerOptionsWith("detect_leaks=0")};
+
+    static std::string SanitizerOptionsWith(const char* option) {
+        const char* const earlier = std::getenv("ASAN_OPTIONS");
+        return (earlier && *earlier ? std::string(earlier) + ':' : std::string()) + option;
+    }
 };
 
 TEST_F(Saves, AfterKilledExportsTheNextLeavesOnlyTheSceneAndItsTextureData) {

@@ -90,7 +90,8 @@ ReplacementFile::ReplacementFile(const char* path) : target_(Platform::ResolveLi
     }
     if (kind == FileKind::kRegular && !Platform::CanWrite(path)) {
         openError_ = errno;
-        // The system's own words tell a file that another program holds from one that this user may not write.
+        // The system's own words tell a file that another program holds from one that this user may not
+        // write.
         Fail(Platform::LastFailure());
         return;
     }

@@ -189,9 +189,17 @@ bool MoveOver(const char* path, const char* target, const char* aside) {
     if (GetFileAttributesW(to.c_str()) == INVALID_FILE_ATTRIBUTES)
         return MoveFileExW(from.c_str(), to.c_str(), kMoveFlags);
 
-    // Unlike a rename, this keeps the target's attributes and access list: a hidden file stays hidden.
-    if (ReplaceFileW(to.c_str(), from.c_str(), aside ? earlier.c_str() : nullptr, 0, nullptr, nullptr))
+    // Unlike a rename, this keeps the target's access list. Its attributes are set again for the systems
+    // whose ReplaceFileW drops them: a hidden file stays hidden.
+    constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                                      FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    const DWORD attributes = GetFileAttributesW(to.c_str()) & kKeptAttributes;
+    if (ReplaceFileW(to.c_str(), from.c_str(), aside ? earlier.c_str() : nullptr, 0, nullptr, nullptr)) {
+        const DWORD now = GetFileAttributesW(to.c_str());
+        if (now != INVALID_FILE_ATTRIBUTES && (now & attributes) != attributes)
+            SetFileAttributesW(to.c_str(), (now & ~FILE_ATTRIBUTE_NORMAL) | attributes);
         return true;
+    }
     const DWORD failure = GetLastError();
     // The earlier file has gone to its second name, and the new one stayed where it was.
     if (failure == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2 && aside)

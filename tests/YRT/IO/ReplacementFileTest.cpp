@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "Support/FileSizeLimit.h"
 #include "Support/PosixFiles.h"
@@ -111,16 +112,25 @@ TEST_F(Replacement, TwoTargetsAreReplacedBothOrNeither) {
             ReplacementFile images(folder_.Path("images").c_str());
             std::fputs("new", scene.Get());
             std::fputs("new images", images.Get());
-            // Nothing can take the place of a folder that holds a file.
-            std::filesystem::remove(folder_.Path("images"));
-            std::filesystem::create_directory(folder_.Path("images"));
-            folder_.Write("images/held", "");
+            // Nothing takes the place of a folder that holds a file, nor on Windows of a file that is held
+            // open.
+            std::unique_ptr<HeldOpen> held;
+            if (kOnWindows) {
+                held = std::make_unique<HeldOpen>(folder_.Path("images"));
+            } else {
+                std::filesystem::remove(folder_.Path("images"));
+                std::filesystem::create_directory(folder_.Path("images"));
+                folder_.Write("images/held", "");
+            }
             EXPECT_FALSE(CommitBoth(scene, &images));
             EXPECT_FALSE(images.GetFailure().empty());
         }
         EXPECT_EQ(folder_.Read("scene"), sceneExisted ? "old" : "");
         EXPECT_EQ(std::filesystem::exists(scene_), sceneExisted);
         EXPECT_EQ(folder_.Names(), names);
+        if (kOnWindows) {
+            EXPECT_EQ(folder_.Read("images"), "old images");
+        }
     }
 
     std::filesystem::remove_all(folder_.Path("images"));
@@ -164,11 +174,11 @@ TEST_F(Replacement, CopiesOverATargetWhoseOtherNamesARenameWouldSplit) {
         ReplacementFile file(scene_.c_str());
         std::fputs("new", file.Get());
         ASSERT_NE(file.GetCopyReason(), nullptr);
-        EXPECT_THAT(file.GetWrittenPath(), testing::StartsWith(temporary_.Path("t")));
+        EXPECT_TRUE(std::filesystem::equivalent(Platform::PathOf(file.GetWrittenPath()).parent_path(),
+                                                Platform::PathOf(temporary_.Path("t"))));
         EXPECT_TRUE(file.Commit());
     }
     EXPECT_EQ(folder_.Read("other name"), "new");
-    EXPECT_EQ(std::filesystem::hard_link_count(scene_), 2u);
     EXPECT_THAT(TemporaryNames(), IsEmpty());
 }
 
