@@ -141,8 +141,8 @@ bool ReplacementFile::Close() {
 bool CommitBoth(ReplacementFile& first, ReplacementFile* second) {
     const bool closed = first.Close();
     const bool bothClosed = (!second || second->Close()) && closed;
-    bool done = bothClosed && first.Replace();
-    if (done && second && !second->Replace()) {
+    bool done = bothClosed && first.Replace(second != nullptr);
+    if (done && second && !second->Replace(false)) {
         first.TakeBack();
         done = false;
     }
@@ -188,13 +188,16 @@ bool ReplacementFile::Fail(std::string failure) {
     return false;
 }
 
-bool ReplacementFile::Replace() {
+bool ReplacementFile::Replace(bool keepAside) {
     if (way_ == Way::kDirect) return true;
     const bool existing = Platform::KindOfFile(target_.c_str()) == Platform::FileKind::kRegular;
     // Beside the temporary file, whose name is known to fit.
     const std::string folder = Platform::FolderOf(temporary_);
     std::string aside;
-    for (int attempt = 0; existing && aside.empty(); ++attempt) {
+    // A rename keeps the earlier file under a second name at no cost, and where a replacement fails half done
+    // the system leaves it there. A copy is only made when it may be needed.
+    const bool needsAside = existing && (way_ == Way::kRename || keepAside);
+    for (int attempt = 0; needsAside && aside.empty(); ++attempt) {
         std::string name = folder + TemporaryName(stem_, Platform::ProcessId(), attempt);
         if (Platform::KindOfFile(name.c_str()) == Platform::FileKind::kMissing) aside = std::move(name);
     }
@@ -208,7 +211,7 @@ bool ReplacementFile::Replace() {
         return Platform::SyncFolder(Platform::FolderOf(target_)) || Fail(Platform::LastFailure());
     }
 
-    if (existing) {
+    if (needsAside) {
         const FilePtr copy = Platform::CreateReplacement(aside.c_str(), target_.c_str());
         if (!copy) return Fail(std::strerror(errno));
         aside_ = std::move(aside);
@@ -225,7 +228,9 @@ bool ReplacementFile::Replace() {
 void ReplacementFile::TakeBack() {
     if (way_ == Way::kDirect) return;
     if (aside_.empty()) {
-        Platform::RemoveFile(target_.c_str());
+        // What a rename put where there was no file before. A copy keeps no earlier file only when it was
+        // alone.
+        if (way_ == Way::kRename) Platform::RemoveFile(target_.c_str());
     } else if (way_ == Way::kRename ? Platform::MoveOver(aside_.c_str(), target_.c_str())
                                     : CopyOver(aside_, target_) == 0) {
         if (way_ == Way::kRename) aside_.clear();

@@ -55,8 +55,8 @@ private:
 
     int OpenTemporary(const std::string& folder, std::string_view stem);
     bool Fail(std::string failure);
-    /// Puts the file in the target's place, keeping the earlier one aside.
-    bool Replace();
+    /// Puts the file in the target's place, keeping the earlier one aside when `keepAside` or at no cost.
+    bool Replace(bool keepAside);
     /// Gives the target back the file that it had before `Replace`.
     void TakeBack();
     void Discard();

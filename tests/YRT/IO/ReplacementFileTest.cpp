@@ -77,6 +77,20 @@ TEST_F(Replacement, OnlyACommitChangesTheTarget) {
     ExpectOnlyTheScene("new");
 }
 
+TEST_F(Replacement, LeavesNothingBehindInAFolderOfAnyName) {
+    const std::string inner =
+        "\xc3\x9c"
+        "bung \xe2\x82\xac";  // "Übung €"
+    std::filesystem::create_directory(Platform::PathOf(folder_.Path(inner)));
+    const std::string target = folder_.Path(inner + "/scene");
+    std::fputs("abandoned", ReplacementFile(target.c_str()).Get());
+    EXPECT_TRUE(std::filesystem::is_empty(Platform::PathOf(folder_.Path(inner))));
+    EXPECT_TRUE(Save(target, "new"));
+    EXPECT_EQ(ScratchFolder::ReadFile(target), "new");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Platform::PathOf(folder_.Path(inner))), {}),
+              1);
+}
+
 TEST_F(Replacement, AFailedWriteOrFlushLeavesTheTarget) {
     SKIP_WITHOUT_FILE_SIZE_LIMIT();
     for (const std::size_t size : {100, 1 << 20}) {
@@ -101,15 +115,21 @@ TEST_F(Replacement, FollowsLinksEvenToAMissingFile) {
 }
 
 TEST_F(Replacement, TwoTargetsAreReplacedBothOrNeither) {
-    for (const bool sceneExisted : {true, false}) {
-        SCOPED_TRACE(sceneExisted);
+    // Last, a scene that is copied over, because it has another name.
+    for (const auto& [sceneExisted, linked] : {std::pair{true, false}, {false, false}, {true, true}}) {
+        SCOPED_TRACE(testing::Message() << sceneExisted << linked);
         std::filesystem::remove_all(folder_.Path("images"));
         if (!sceneExisted) std::filesystem::remove(scene_);
+        if (linked) {
+            folder_.Write("scene", "old");
+            std::filesystem::create_hard_link(scene_, folder_.Path("scene link"));
+        }
         folder_.Write("images", "old images");
         const auto names = folder_.Names();
         {
             ReplacementFile scene(scene_.c_str());
             ReplacementFile images(folder_.Path("images").c_str());
+            EXPECT_EQ(scene.GetCopyReason() != nullptr, linked);
             std::fputs("new", scene.Get());
             std::fputs("new images", images.Get());
             // Nothing takes the place of a folder that holds a file, nor on Windows of a file that is held
@@ -131,7 +151,10 @@ TEST_F(Replacement, TwoTargetsAreReplacedBothOrNeither) {
         if (kOnWindows) {
             EXPECT_EQ(folder_.Read("images"), "old images");
         }
+        EXPECT_EQ(folder_.Read("scene link"), linked ? "old" : "");
+        EXPECT_THAT(TemporaryNames(), IsEmpty());
     }
+    std::filesystem::remove(folder_.Path("scene link"));
 
     std::filesystem::remove_all(folder_.Path("images"));
     ReplacementFile scene(scene_.c_str());
