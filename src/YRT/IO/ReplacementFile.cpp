@@ -234,6 +234,11 @@ void ReplacementFile::TakeBack() {
     } else if (way_ == Way::kRename ? Platform::MoveOver(aside_.c_str(), target_.c_str())
                                     : CopyOver(aside_, target_) == 0) {
         if (way_ == Way::kRename) aside_.clear();
+    } else {
+        // Kept where it is, which is better than lost.
+        LogError("The earlier \"%s\" could not be put back, and is left at \"%s\"", target_.c_str(),
+                 aside_.c_str());
+        aside_.clear();
     }
     if (way_ == Way::kRename) Platform::SyncFolder(Platform::FolderOf(target_));
 }
