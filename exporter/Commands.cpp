@@ -37,6 +37,8 @@ template <class Step>
 MStatus WithoutExceptions(Step step) {
     try {
         return step();
+    } catch (const std::bad_alloc&) {
+        return FailWith("The export failed: there is not enough memory");
     } catch (const std::exception& error) {
         return FailWith(std::string("The export failed: ") + error.what());
     }

@@ -41,8 +41,28 @@ struct RegisteredTypes {
     ~RegisteredTypes() { YRT::UnregisterTypes(); }
 };
 
-/// Loads the text at `textPath` and saves it in binary form, which then takes the place of `path`.
-bool ResaveAsBinary(const std::string& textPath, const std::string& path) {
+/// The scene and its texture data in their targets' places, both or neither.
+bool Commit(YRT::ReplacementFile& scene, const std::string& path, TextureDataFile* textureData) {
+    YRT::ReplacementFile* const images = textureData ? &textureData->GetFile() : nullptr;
+    if (!YRT::CommitBoth(scene, images)) {
+        if (scene.GetFailure().empty() && images)
+            ShowError("Could not replace texture file " + textureData->GetPath() + ": " +
+                      images->GetFailure() + "; " + path + " is as it was");
+        else
+            ShowError("Could not replace output file " + path + ": " + scene.GetFailure());
+        return false;
+    }
+    for (const YRT::ReplacementFile* file : {&scene, images}) {
+        if (file && file->GetCopyReason())
+            ShowWarning("Replaced " + std::string(file == &scene ? path : textureData->GetPath()) +
+                        " by copying, which is not atomic: " + file->GetCopyReason());
+    }
+    return true;
+}
+
+/// Loads the text at `textPath` and saves it in binary form, which then takes the place of `path` together
+/// with the texture data.
+bool ResaveAsBinary(const std::string& textPath, const std::string& path, TextureDataFile* textureData) {
     const auto succeeded = [&](const char* step, int result) {
         if (result == YRT::kSuccess) return true;
         ShowError("Could not convert " + path + " to binary: " + step + " it gave the result " +
@@ -55,7 +75,9 @@ bool ResaveAsBinary(const std::string& textPath, const std::string& path) {
     YRT_TRY(succeeded("loading", model.LoadAsciiFile(textPath, true)));
     model.UpdateBoneMatrices();
     model.GetSaveFlags().Unset(YRT::kSaveAscii);
-    return succeeded("saving", model.Save(path));
+    YRT::ReplacementFile binary(path.c_str());
+    YRT_TRY(succeeded("saving", model.Save(binary)));
+    return Commit(binary, path, textureData);
 }
 
 }  // namespace
@@ -69,9 +91,16 @@ std::string TextureDataPath(const std::string& scenePath) {
 bool ExporterCore::Write(const std::string& path) {
     YRT_TRY(CheckFormatVersion(options_.version));
     YRT_TRY(CheckFrameRate());
+    // The binary form is made from the text read back, which a pipe or a device does not give: opening one
+    // may wait for ever.
+    if (!options_.ascii && YRT::Platform::KindOfFile(path.c_str()) == YRT::Platform::FileKind::kOther) {
+        ShowError("Could not open output file " + path +
+                  ": the binary form can only be written to a regular file");
+        return false;
+    }
     XFStream stream(path);
     if (!stream.IsOpen()) {
-        ShowError("Could not open output file " + path + ": " + std::strerror(stream.GetOpenError()));
+        ShowError("Could not open output file " + path + ": " + stream.GetFile().DescribeOpenError());
         return false;
     }
     const PosedScene posed;
@@ -79,6 +108,9 @@ bool ExporterCore::Write(const std::string& path) {
     if (options_.fbxskinfix) MAnimControl::setCurrentTime(MAnimControl::minTime());
 
     const std::unique_ptr<TextureDataFile> textureData = OpenTextureData(path);
+    // What killed exports of texture data left goes also when this one has none.
+    if (!textureData)
+        YRT::ReplacementFile::RemoveAbandoned(YRT::Platform::ResolveLinks(TextureDataPath(path).c_str()));
     // A text that is only read back for the binary form names the images where they are now.
     const std::string textureFile = !textureData     ? YRT::XInfo::kNoTextureFile
                                     : options_.ascii ? textureData->GetPath()
@@ -94,19 +126,9 @@ bool ExporterCore::Write(const std::string& path) {
     }
     if (!isComplete) return false;
 
-    if (options_.ascii) {
-        if (!stream.Replace()) {
-            ShowError("Could not replace output file " + path);
-            return false;
-        }
-    } else {
-        YRT_TRY(ResaveAsBinary(stream.GetWrittenPath(), path));
-        WarnOfTextOnlyNodes();
-    }
-    if (textureData && !textureData->Replace()) {
-        ShowError("Could not replace texture file " + textureData->GetPath());
-        return false;
-    }
+    if (options_.ascii) return Commit(stream.GetFile(), path, textureData.get());
+    YRT_TRY(ResaveAsBinary(stream.GetWrittenPath(), path, textureData.get()));
+    WarnOfTextOnlyNodes();
     return true;
 }
 
@@ -117,7 +139,7 @@ std::unique_ptr<TextureDataFile> ExporterCore::OpenTextureData(const std::string
 
 void ExporterCore::WriteInfo(XFStream& stream, const std::string& textureFile) const {
     const auto writeText = [&](const char* keyword, std::string_view text) {
-        stream.WriteLine(keyword, ' ', YRT::Quoted{text});
+        stream.WriteLine(keyword, ' ', YRT::InfoText{text});
     };
     const auto orUnknown = [](const std::string& name) { return name.empty() ? "unknown" : name; };
     const auto twoDigits = [](int number) { return (number < 10 ? "0" : "") + std::to_string(number); };

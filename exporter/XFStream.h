@@ -23,7 +23,7 @@ namespace YRTExport {
 ///
 /// A failed write is remembered until `Close`, so the results of single lines need not be tested.
 ///
-/// The text goes to a file beside the target, which keeps what it holds until `Replace`.
+/// The text goes to a temporary file, and the target keeps what it holds until that is committed.
 class XFStream {
 public:
     explicit XFStream(const std::string& path);
@@ -34,10 +34,10 @@ public:
     bool Good() const { return IsOpen() && out_.Good(); }
     /// Whether all the text has reached the file. Nothing may be written afterwards.
     bool Close();
-    /// Where the text is until `Replace`.
+    /// Where the text is until it is committed.
     const std::string& GetWrittenPath() const { return file_.GetWrittenPath(); }
-    /// Puts the closed file in the target's place. Without it the file is removed.
-    bool Replace() { return file_.Commit(); }
+    /// The file, to be committed once closed. Without a commit it is removed.
+    YRT::ReplacementFile& GetFile() { return file_; }
 
     void IncIndent() { ++depth_; }
     void DecIndent() { --depth_; }

@@ -1,4 +1,5 @@
 #include "importer/Context.h"
+#include "importer/Console.h"
 
 #include <maya/MString.h>
 
@@ -19,8 +20,6 @@ MStatus ImportContext::RunPostProcess() {
     return MS::kSuccess;
 }
 
-void WarnAbout(const char* text, const XBase& node) {
-    MGlobal::displayWarning(MString(text) + node.GetName());
-}
+void WarnAbout(const char* text, const XBase& node) { ShowWarning(MString(text) + node.GetName()); }
 
 }  // namespace YRT::Importer

@@ -7,6 +7,8 @@
 #include <cctype>
 #include <cstring>
 
+#include "importer/Console.h"
+
 namespace YRT::Importer {
 namespace {
 
@@ -46,15 +48,15 @@ LoadReport::~LoadReport() {
 
 void LoadReport::ShowFailure(int result) {
     MGlobal::displayError("Could not load file");
-    MGlobal::displayError((firstError_.empty() ? DescribeFailure(result) : firstError_).c_str());
-    if (lastError_ != firstError_) MGlobal::displayError(lastError_.c_str());
+    ShowError((firstError_.empty() ? DescribeFailure(result) : firstError_).c_str());
+    if (lastError_ != firstError_) ShowError(lastError_.c_str());
     hasShown_ = true;
 }
 
 void LoadReport::Log(int level, const std::string& message) {
     next_->Log(level, message);
     if (level == kLogWarning && ConcernsTheImport(message)) {
-        MGlobal::displayWarning(message.c_str());
+        ShowWarning(message.c_str());
         hasShown_ = true;
     } else if (level == kLogError) {
         if (firstError_.empty()) firstError_ = message;

@@ -1,4 +1,5 @@
 #include "importer/MelCommand.h"
+#include "importer/Console.h"
 
 #include <maya/MCommandResult.h>
 #include <maya/MDGModifier.h>
@@ -55,7 +56,7 @@ MStatus MelCommand::GetText(MString& text) const {
         text += ";";
         return MS::kSuccess;
     }
-    MGlobal::displayError("Expected finite numbers, found: " + text);
+    ShowError("Expected finite numbers, found: " + text);
     text.clear();
     return MS::kInvalidParameter;
 }

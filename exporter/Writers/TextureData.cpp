@@ -86,7 +86,7 @@ unsigned RoundDownToPowerOfTwo(unsigned size) {
 
 bool TextureDataFile::Write() {
     if (!file_.Get()) {
-        ShowError("Unable to write texture file " + path_ + ": " + std::strerror(file_.GetOpenError()));
+        ShowError("Unable to write texture file " + path_ + ": " + file_.DescribeOpenError());
         return false;
     }
     std::vector<MObject> textures = GetSceneNodeTable()->GetFileTextures();

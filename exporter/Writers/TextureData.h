@@ -9,19 +9,19 @@ namespace YRTExport {
 /// The images of the collected file textures, in the order of their chunks, which name them by position. An
 /// image that cannot be read keeps its place, without pixels.
 ///
-/// They are written beside the file at the path, which keeps what it holds until `Replace`.
+/// The file at the path keeps what it holds until they are committed.
 class TextureDataFile {
 public:
     explicit TextureDataFile(std::string path) : path_(std::move(path)), file_(path_.c_str()) {}
 
     const std::string& GetPath() const { return path_; }
-    /// Where the images are until `Replace`.
+    /// Where the images are until the file is committed.
     const std::string& GetWrittenPath() const { return file_.GetWrittenPath(); }
 
     /// Writes and closes the file. False after the reason has been shown.
     bool Write();
-    /// Puts the file in the target's place. Without it the file is removed.
-    bool Replace() { return file_.Commit(); }
+    /// The file, to be committed with the scene once written. Without a commit it is removed.
+    YRT::ReplacementFile& GetFile() { return file_; }
 
 private:
     std::string path_;

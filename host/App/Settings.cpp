@@ -10,7 +10,6 @@
 namespace host {
 namespace {
 
-
 MSelectionList& StoredSelection() {
     static MSelectionList selection;
     return selection;

@@ -1,4 +1,5 @@
 #include "importer/Attributes/ExtraAttributes.h"
+#include "importer/Console.h"
 
 #include <YRT/Core/ExtraAttributes.h>
 
@@ -25,9 +26,8 @@ void CreateExtraAttributes(const XBase& node) {
     for (const XExtraAttribute* attribute : DistinctAttributes(node)) {
         MString why;
         if (const MStatus status = CreateExtraAttribute(node, *attribute, why); status.error()) {
-            MGlobal::displayWarning(MString("Failed to create attributes on node ") + node.GetName() +
-                                    ": \"" + attribute->GetName() + "\": " + why + " " +
-                                    status.errorString());
+            ShowWarning(MString("Failed to create attributes on node ") + node.GetName() + ": \"" +
+                        attribute->GetName() + "\": " + why + " " + status.errorString());
             return;
         }
     }

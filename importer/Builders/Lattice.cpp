@@ -9,6 +9,7 @@
 
 #include "importer/Builders/Builder.h"
 #include "importer/Builders/Deformers.h"
+#include "importer/Console.h"
 #include "importer/Values.h"
 
 namespace YRT::Importer {
@@ -77,7 +78,7 @@ MStatus CreateLattice(ImportContext&, XLattice& lattice) {
     XBaseLattice* const base = lattice.GetBaseLattice();
     XFFD* const ffd = lattice.GetFFD();
     if (!ffd || !base) {
-        MGlobal::displayError(MString("Expected an FFD and a base lattice for ") + lattice.GetName());
+        ShowError(MString("Expected an FFD and a base lattice for ") + lattice.GetName());
         return MS::kFailure;
     }
     IMPORT_TRY(CreateFfdNodes(lattice, *base, *ffd));

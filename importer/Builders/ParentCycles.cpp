@@ -2,12 +2,13 @@
 // child list names it, and the walk of the child lists cuts every link that would lead back into itself.
 
 #include <YRT/Rigging/Bone.h>
-#include <maya/MGlobal.h>
 
 #include <algorithm>
+#include <string>
 #include <unordered_map>
 
 #include "importer/Builders/Transforms.h"
+#include "importer/Console.h"
 
 namespace YRT::Importer {
 namespace {
@@ -35,15 +36,26 @@ std::vector<Bones> FindParentCycles(const std::vector<XBone*>& bones) {
     return cycles;
 }
 
+/// The first names and, when there are more, how many there are in all: a cycle may have thousands of bones.
+MString NamesOf(const Bones& bones) {
+    constexpr std::size_t kMostNames = 20;
+    std::string names;
+    for (std::size_t i = 0; i < std::min(bones.size(), kMostNames); ++i) {
+        names += i == 0 ? "" : ", ";
+        names += bones[i]->GetName();
+    }
+    if (bones.size() > kMostNames)
+        names += " and " + std::to_string(bones.size() - kMostNames) + " more, " +
+                 std::to_string(bones.size()) + " in all";
+    return names.c_str();
+}
+
 }  // namespace
 
 void WarnOfParentCycles(const ImportContext& context) {
-    for (const Bones& cycle : FindParentCycles(context.List<XBone>())) {
-        MString names;
-        for (const XBone* bone : cycle) names += MString(names.length() ? ", " : "") + bone->GetName();
-        MGlobal::displayWarning("Bones in a cycle of parents, built only where a child list names them: " +
-                                names);
-    }
+    for (const Bones& cycle : FindParentCycles(context.List<XBone>()))
+        ShowWarning("Bones in a cycle of parents, built only where a child list names them: " +
+                    NamesOf(cycle));
 }
 
 }  // namespace YRT::Importer

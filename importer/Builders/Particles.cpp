@@ -3,6 +3,7 @@
 #include "importer/Builders/Builder.h"
 #include "importer/Builders/Dynamics.h"
 #include "importer/Builders/Transforms.h"
+#include "importer/Console.h"
 #include "importer/Values.h"
 
 namespace YRT::Importer {
@@ -132,8 +133,8 @@ public:
             MString failed;
             if (const MStatus status = TryConnectPair(shape, connector_, pair, index, failed);
                 status.error()) {
-                MGlobal::displayError(MString("Could not feed emitter ") + emitter_.GetName() + " from " +
-                                      geometry_.GetName() + ": " + failed + " " + status.errorString());
+                ShowError(MString("Could not feed emitter ") + emitter_.GetName() + " from " +
+                          geometry_.GetName() + ": " + failed + " " + status.errorString());
                 return status;
             }
         }

@@ -16,6 +16,7 @@
 
 #include "importer/Builders/Builder.h"
 #include "importer/Builders/Deformers.h"
+#include "importer/Console.h"
 #include "importer/MelCommand.h"
 
 namespace YRT::Importer {
@@ -123,7 +124,7 @@ MStatus SelectShapes(const std::vector<MObject>& shapes) {
 MStatus FindAffected(const XDeformer& deformer, std::vector<MObject>& shapes) {
     shapes = AffectedHostObjects(deformer);
     if (!shapes.empty()) return MS::kSuccess;
-    MGlobal::displayError(MString("Expected geometry in the scene for deformer ") + deformer.GetName());
+    ShowError(MString("Expected geometry in the scene for deformer ") + deformer.GetName());
     return MS::kFailure;
 }
 

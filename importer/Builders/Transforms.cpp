@@ -10,6 +10,7 @@
 
 #include "importer/Builders/Builder.h"
 #include "importer/Builders/Dynamics.h"
+#include "importer/Console.h"
 #include "importer/Values.h"
 
 namespace YRT::Importer {
@@ -109,8 +110,8 @@ void CreateChildren(ImportContext& context, const XBone& bone) {
         stack.pop_back();
         for (; above.size() > depth; above.pop_back()) isAbove.erase(above.back());
         if (isAbove.contains(child)) {
-            MGlobal::displayWarning(MString("Bone ") + child->GetName() + " is not built again under " +
-                                    above.back()->GetName() + ": its child lists lead back to it");
+            ShowWarning(MString("Bone ") + child->GetName() + " is not built again under " +
+                        above.back()->GetName() + ": its child lists lead back to it");
             continue;
         }
         if (!IsToBeBuilt(*child)) continue;

@@ -2,6 +2,7 @@
 
 #include "Support/ExportTest.h"
 #include "Support/FileSizeLimit.h"
+#include "Support/NamedPipe.h"
 #include "Support/Pattern.h"
 
 namespace {
@@ -207,6 +208,23 @@ TEST_F(CommandsTest, AFailedSaveSaysWhyAndAddsNoTake) {
     ASSERT_TRUE(Save());
     LoadScene();
     EXPECT_EQ(model.GetNumAnimCycles(), 1u);
+}
+
+TEST_F(CommandsTest, TheBinaryFormIsOnlyWrittenToARegularFile) {
+    std::vector<std::string> targets;
+    const NamedPipe pipe(folder.Path("pipe.yrt"));
+    if (!pipe.Path().empty()) targets.push_back(pipe.Path());
+    if (kFullDevice) targets.push_back(kFullDevice);
+    if (targets.empty()) GTEST_SKIP() << "this system has no named pipe or full device in its folders";
+    Init("-ascii=0;");
+    for (const std::string& target : targets) {
+        shown = {};
+        const auto names = folder.Names();
+        EXPECT_EQ(MelInt("yrtExport -save " + Quoted(target)), 0);
+        EXPECT_THAT(shown.errors, ElementsAre("Could not open output file " + target +
+                                              ": the binary form can only be written to a regular file"));
+        EXPECT_EQ(folder.Names(), names);
+    }
 }
 
 TEST_F(CommandsTest, AFailedResaveLeavesTheEarlierFile) {

@@ -238,7 +238,13 @@ TEST_F(DeclaredTypesTest, NewNodesOfEveryBaseLoadAsTextAndLeaveTheRestOfABinaryF
         EXPECT_THAT(log, Not(HasSubstr("Error")));
 
         ExportAndLoad(options + "-ascii=0;");
-        EXPECT_EQ(log, "");
+        // The reader skips the chunks of the five declared nodes that the binary form held, and says so.
+        EXPECT_THAT(log, Not(HasSubstr("Error")));
+        std::size_t skipped = 0;
+        for (std::size_t at = 0;
+             (at = log.find("Warning : Skipped the chunk of type", at)) != std::string::npos; ++at)
+            ++skipped;
+        EXPECT_EQ(skipped, 5u) << log;
         for (const char* name : {"cube", "cubeShape", "mark", "lambert1", "all"})
             EXPECT_TRUE(model.FindNode(name)) << name;
         EXPECT_THAT(std::exchange(shown.warnings, {}), ElementsAre(HasSubstr("left out")));

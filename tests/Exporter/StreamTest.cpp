@@ -12,7 +12,7 @@ namespace {
 class StreamTest : public HostTest {
 protected:
     std::string Written() {
-        EXPECT_TRUE(stream.Close() && stream.Replace());
+        EXPECT_TRUE(stream.Close() && stream.GetFile().Commit());
         return FromTextMode(folder.Read("out.yrt"));
     }
 
@@ -23,7 +23,7 @@ TEST_F(StreamTest, LinesEndAsTheSystemsTextFilesDo) {
     stream.WriteString("name", "a");
     stream.OpenBlock();
     stream.CloseBlock();
-    EXPECT_TRUE(stream.Close() && stream.Replace());
+    EXPECT_TRUE(stream.Close() && stream.GetFile().Commit());
     EXPECT_EQ(folder.Read("out.yrt"), kOnWindows ? "name \"a\"\r\n{\r\n}\r\n" : "name \"a\"\n{\n}\n");
 }
 

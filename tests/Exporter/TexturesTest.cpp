@@ -223,6 +223,22 @@ TEST_F(ExportTextures, ThereIsTextureDataOnlyForTextures) {
     EXPECT_EQ(folder.Read("scene.ytt"), "\0\0"s);
 }
 
+TEST_F(ExportTextures, AQuoteInThePathIsKeptInTheTextureFile) {
+    if (kOnWindows) GTEST_SKIP() << "Windows allows no double quote in a name";
+    AddFile("a", "paint.color", GreyPng(2, 2));
+    const std::string scene = folder.Path("say\"cheese\"/scene.yrt");
+    std::filesystem::create_directories(folder.Path("say\"cheese\""));
+    ASSERT_EQ(
+        MelError("file -force -type \"YRT Export\" -options \"-selective=0;\" -exportAll " + Quoted(scene)),
+        "");
+    const std::string ytt = folder.Path("say\"cheese\"/scene.ytt");
+    EXPECT_THAT(ScratchFolder::ReadFile(scene), HasSubstr("\ttexture_file " + ytt + "\n"));
+    YRT::XModel loaded;
+    ASSERT_EQ(loaded.Load(scene, true), YRT::kSuccess) << log;
+    EXPECT_EQ(loaded.GetInfo()->GetTextureFile(), ytt);
+    EXPECT_EQ(loaded.GetNumImages(), 1u);
+}
+
 TEST_F(ExportTextures, TextureDataThatCannotBeWrittenFailsTheExport) {
     SKIP_WITHOUT_SYMBOLIC_LINKS();
     AddFile("a", "paint.color");

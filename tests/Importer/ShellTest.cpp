@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "Support/ImportTest.h"
+#include "importer/Console.h"
 #include "importer/Context.h"
 #include "importer/HostGraph.h"
 #include "importer/Lookup.h"
@@ -128,6 +129,34 @@ TEST_F(ImportShellLog, SaysWhyThereIsNoLog) {
                 ElementsAre("There is no log of these messages: could not write " + ImportLogPath() +
                             (kOnWindows ? ": Permission denied" : ": Not a directory")));
     EXPECT_TRUE(MelInt("objExists whole"));
+}
+
+TEST_F(ImportShell, ABinaryFileWhoseChunksEndAtOnceSaysSo) {
+    model.SetNodeName(model.CreateNode<XBone>(), "whole");
+    ASSERT_TRUE(ImportModel());
+    ASSERT_TRUE(MelInt("objExists whole"));
+    Mel("file -new -f");
+
+    // Past the header and the image count, the bone's chunk header is zeroed: the end mark.
+    std::string bytes = folder.Read("in.yrt");
+    bytes.replace(26, 8, 8, '\0');
+    shown = {};
+    EXPECT_TRUE(ImportPath(folder.Write("in.yrt", bytes)));
+    EXPECT_THAT(shown.warnings, ElementsAre(StartsWith("The chunks end early, at byte 26")));
+    EXPECT_FALSE(MelInt("objExists whole"));
+}
+
+TEST(Console, SpellsControlCharactersAsEscapes) {
+    const struct {
+        std::string_view text, shown;
+    } cases[] = {
+        {"line\nbreak\r", "line\\nbreak\\r"},
+        {"tab\tend", "tab\\tend"},
+        {"\x1b[2J\x7f", "\\x1b[2J\\x7f"},
+        {{"nul\0", 4}, "nul\\x00"},
+        {"caf\xc3\xa9 \"quoted\"", "caf\xc3\xa9 \"quoted\""},
+    };
+    for (const auto& [text, shown] : cases) EXPECT_EQ(Printable(text), shown) << text;
 }
 
 TEST_F(ImportShell, LoadingLeavesALogInTheWorkingFolderAlone) {

@@ -193,6 +193,24 @@ TEST_F(ImportTransforms, BonesInACycleOfParentsAreBuiltWhereAChildListNamesThem)
         testing::UnorderedElementsAre("|root", "|a", "|a|b", "|c", "|a|under", "|a|under|underUnder"));
 }
 
+TEST_F(ImportTransforms, ALongCycleIsNamedInPartAndNoNameSteersTheConsole) {
+    constexpr int kRing = 21;
+    std::string text;
+    std::string shownNames = "ring\\x1b[2J";
+    for (int i = 0; i < kRing; ++i) {
+        const std::string name = i == 0 ? "ring\x1b[2J" : "ring" + std::to_string(i);
+        const std::string links = "parent " + std::to_string((i + kRing - 1) % kRing + 1) +
+                                  " child_joints 1 " + std::to_string((i + 1) % kRing + 1);
+        text += BoneChunk(name + " { id " + std::to_string(i + 1), links.c_str());
+    }
+    // From the first bone up through its parents.
+    for (int i = kRing - 1; i > 1; --i) shownNames += ", ring" + std::to_string(i);
+    ASSERT_TRUE(ImportText(text));
+    EXPECT_THAT(shown.warnings,
+                ElementsAre("Bones in a cycle of parents, built only where a child list names them: " +
+                            shownNames + " and 1 more, 21 in all"));
+}
+
 TEST_F(ImportTransforms, AFailedBoneCostsOnlyItsOwnSubtree) {
     XBone& root = MakeBone("root");
     MakeBone("first", &root);

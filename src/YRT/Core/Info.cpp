@@ -66,13 +66,13 @@ bool ReadDateOrTime(TextReader& in, std::string_view separators,
 bool XInfo::WriteChunk(TextWriter& out) const {
     const XDateTime now = Platform::LocalTime();
     out << kKeyword << " info\n{\n"
-        << "\tuser " << Quoted{OrElse(Platform::UserName(), "unknown")} << '\n'
-        << "\thost " << Quoted{OrElse(Platform::ComputerName(), "unknown")} << '\n'
-        << "\ttexture_file " << Quoted{OrElse(textureFile_, kNoTextureFile)} << '\n'
+        << "\tuser " << InfoText{OrElse(Platform::UserName(), "unknown")} << '\n'
+        << "\thost " << InfoText{OrElse(Platform::ComputerName(), "unknown")} << '\n'
+        << "\ttexture_file " << InfoText{OrElse(textureFile_, kNoTextureFile)} << '\n'
         << "\tformat_version YRT_004A\n"
         << "\tsend_bug_reports_to " << Word{GetSupportAddress()} << '\n'
-        << "\tapplication " << Quoted{application_} << '\n'
-        << "\toriginal_file " << Quoted{originalFile_} << '\n'
+        << "\tapplication " << InfoText{application_} << '\n'
+        << "\toriginal_file " << InfoText{originalFile_} << '\n'
         << "\tdate " << now.day << '/' << now.month << '/' << now.year << '\n'
         << "\ttime " << now.hour << '.' << now.minute << ':' << now.second << "\n}\n";
     return out.Good();

@@ -18,6 +18,7 @@
 
 namespace YRT {
 
+class ReplacementFile;
 class XImageData;
 class XInfo;
 
@@ -55,6 +56,9 @@ public:
     int Load(const std::string& path, bool readAnimCycles = true);
     /// Writes what the save flags ask for. A failure leaves an earlier file as it was.
     int Save(const std::string& path);
+    /// The same into a file that is opened and closed, but not committed: that is left to the caller, who may
+    /// replace it together with another.
+    int Save(ReplacementFile& file);
     /// Adds the images of a texture-data file, up to the first that is cut short.
     int LoadTextureData(const std::string& path);
 

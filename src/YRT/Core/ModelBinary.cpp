@@ -11,6 +11,32 @@
 #include <YRT/IO/FileIO.h>
 
 namespace YRT {
+namespace {
+
+/// While it lives, keeps the first error among the library's messages, which reach the logger that was
+/// current as before. A record that fails logs why; the chunk that is then skipped names that reason.
+class FirstError final : public XBasicLogger {
+public:
+    FirstError() : next_(GetLogger()) { SetLogger(this); }
+    FirstError(const FirstError&) = delete;
+    FirstError& operator=(const FirstError&) = delete;
+    ~FirstError() override { SetLogger(next_); }
+
+    /// What was logged, or `otherwise` when nothing was.
+    std::string Or(const char* otherwise) const { return first_.empty() ? otherwise : first_; }
+
+    using XBasicLogger::Log;
+    void Log(int level, const std::string& message) override {
+        next_->Log(level, message);
+        if (level == kLogError && first_.empty()) first_ = message;
+    }
+
+private:
+    XBasicLogger* const next_;
+    std::string first_;
+};
+
+}  // namespace
 
 class XModel::BinaryLoader {
 public:
@@ -26,7 +52,13 @@ public:
         while (io_.Remaining() != 0) {
             start_ = io_.Tell();
             if (!io_.DoData(header_)) return kReadWriteError;
-            if (header_.type == XChunkHeader::kEnd) break;
+            if (header_.type == XChunkHeader::kEnd) {
+                // The writers end a file with its last chunk: a mark with more behind it is damage.
+                if (io_.Remaining() != 0)
+                    LogWarning("The chunks end early, at byte %s: a chunk of type 0 is followed by %s bytes",
+                               std::to_string(start_).c_str(), std::to_string(io_.Remaining()).c_str());
+                break;
+            }
             if (!ReadChunk()) return kReadWriteError;
         }
         return kSuccess;
@@ -47,7 +79,8 @@ private:
     bool ReadInfo() {
         model_.info_.reset();
         auto info = std::make_unique<XInfo>();
-        if (!info->DoData(io_)) return SkipFailedRecord();
+        const FirstError reason;
+        if (!info->DoData(io_)) return SkipFailedRecord(reason.Or("the record is not whole"));
         // The record names no texture-data file: a binary file carries its images itself.
         model_.info_ = std::move(info);
         return true;
@@ -77,22 +110,35 @@ private:
     }
 
     bool ReadNode() {
+        const FirstError reason;
         std::unique_ptr<XBase> node = CreateNodeById(&model_, header_.type, firstInherited_);
-        if (!node || (node->HasFn(XFn::kAnimCycle) && !readAnimCycles_)) return SkipChunk();
+        if (!node) {
+            const bool inherited = header_.type >= XChunkHeader::kFirstInheritedNode;
+            WarnOfSkip(reason.Or(inherited ? "the file declares no inherited type of its index"
+                                           : "no node type of this number can be made"));
+            return SkipChunk();
+        }
+        // Left out at the caller's wish, which is no damage.
+        if (node->HasFn(XFn::kAnimCycle) && !readAnimCycles_) return SkipChunk();
 
         const std::size_t instancesBefore = model_.instances_.size();
         if (header_.hasExtraAttributes == 1) node->ResetExtraAttributes();
         if (!node->DoData(io_)) {
             model_.DiscardInstancesFrom(instancesBefore);
-            return SkipFailedRecord();
+            return SkipFailedRecord(reason.Or("the record is not whole"));
         }
         model_.Adopt(std::move(node));
         return true;
     }
 
-    bool SkipFailedRecord() {
-        LogWarning("Could not read the chunk of type %u at byte %s", unsigned{header_.type},
-                   std::to_string(start_).c_str());
+    void WarnOfSkip(const std::string& reason) const {
+        LogWarning("Skipped the chunk of type %u at byte %s: %s", unsigned{header_.type},
+                   std::to_string(start_).c_str(), reason.c_str());
+    }
+
+    bool SkipFailedRecord(const std::string& reason) {
+        LogWarning("Could not read the chunk of type %u at byte %s: %s", unsigned{header_.type},
+                   std::to_string(start_).c_str(), reason.c_str());
         // Each bad record may run on to the end of the file before it fails. Without a bound on that,
         // a file made of them would take time in the square of its size.
         const std::uint64_t overrun = io_.Reach() - std::min(io_.Reach(), start_ + header_.size);

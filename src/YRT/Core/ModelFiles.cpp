@@ -10,8 +10,10 @@
 #include <YRT/IO/TextWriter.h>
 #include <YRT/Platform/Platform.h>
 
+#include <cstring>
 #include <exception>
 #include <limits>
+#include <new>
 
 namespace YRT {
 namespace {
@@ -21,6 +23,10 @@ template <class Step>
 int Guarded(const char* action, const std::string& path, Step step) {
     try {
         return step();
+    } catch (const std::bad_alloc&) {
+        // Its own words name no cause a user would know.
+        LogError("Could not %s \"%s\": there is not enough memory", action, path.c_str());
+        return kReadWriteError;
     } catch (const std::exception& error) {
         LogError("Could not %s \"%s\": %s", action, path.c_str(), error.what());
         return kReadWriteError;
@@ -64,11 +70,21 @@ int XModel::LoadSceneFile(const std::string& path, bool readAnimCycles, bool& re
 }
 
 int XModel::Save(const std::string& path) {
-    fileVersion_ = kFileVersion;
     return Guarded("save", path, [&]() -> int {
         ReplacementFile file(path.c_str());
+        if (const int result = Save(file); result != kSuccess) return result;
+        if (file.Commit()) return kSuccess;
+        LogError("Could not replace \"%s\": %s", path.c_str(), file.GetFailure().c_str());
+        return kReadWriteError;
+    });
+}
+
+int XModel::Save(ReplacementFile& file) {
+    fileVersion_ = kFileVersion;
+    const std::string& path = file.GetWrittenPath();
+    return Guarded("save", path, [&]() -> int {
         if (!file.Get()) {
-            LogError("Could not create \"%s\"", path.c_str());
+            LogError("Could not create \"%s\": %s", path.c_str(), std::strerror(file.GetOpenError()));
             return kCannotOpen;
         }
         int result = kSuccess;
@@ -79,7 +95,7 @@ int XModel::Save(const std::string& path) {
         } else {
             result = SaveBin(file.Get());
         }
-        if (result == kSuccess && file.Commit()) return kSuccess;
+        if (result == kSuccess && file.Close()) return kSuccess;
         LogError("Could not write \"%s\"", path.c_str());
         return kReadWriteError;
     });

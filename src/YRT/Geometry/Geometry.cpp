@@ -38,7 +38,10 @@ bool XGeometry::SetDeformerQueue(const XNodeList& deformers) {
 bool XGeometry::ReadPoints(TextReader& in) {
     std::int32_t count = 0;
     if (!in.ReadField("points", count)) return false;
-    if (count <= 0 || in.ReadList(points_, static_cast<std::uint32_t>(count))) return true;
+    // No writer gives a negative count: one is damage, however few points it seems to ask for.
+    if (count < 0)
+        return in.Fail("a count of points cannot be negative, as " + std::to_string(count) + " is");
+    if (count == 0 || in.ReadList(points_, static_cast<std::uint32_t>(count))) return true;
     LogError("UnExpected file-IO error");
     return false;
 }

@@ -4,14 +4,21 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 
 namespace YRT {
 
-/// A file that takes the place of its target only once it is written whole, so that a failed save
-/// leaves the earlier file as it was. It follows symbolic links and keeps the target's permissions.
+/// A file that takes the place of its target only once it is written whole and on the disk, so that a failed
+/// save, a kill or a power loss leaves the earlier file as it was. It follows symbolic links and keeps the
+/// target's permissions, and on POSIX its owner where the system allows.
 ///
-/// Two kinds of target cannot be replaced and are written directly: what is no regular file, and a
-/// file in a folder that this user may not add to.
+/// The file is written beside the target and renamed over it. Where a rename cannot serve (the folder takes
+/// no new file, the target has other names or another owner, or a name beside it would be too long) it is
+/// written in the system's temporary folder and copied over the target once complete, which is not atomic.
+/// What is no regular file, such as a pipe, is written directly.
+///
+/// Temporary files are named by target and process. Those that a process left when it ended before it could
+/// remove them go at the next replacement of the same target.
 class ReplacementFile {
 public:
     explicit ReplacementFile(const char* path);
@@ -24,24 +31,50 @@ public:
     std::FILE* Get() const { return file_.get(); }
     /// Why the target cannot be written, as an `errno` value; 0 when it can.
     int GetOpenError() const { return openError_; }
-    /// Where the bytes go until `Commit`: a file beside the target, or the target itself.
+    /// The same in words, the system's where it gave them.
+    std::string DescribeOpenError() const;
+    /// Where the bytes go until `Commit`: a temporary file, or the target itself.
     const std::string& GetWrittenPath() const { return temporary_.empty() ? target_ : temporary_; }
+    /// Why a rename cannot serve, when the file is to be copied over its target; null otherwise.
+    const char* GetCopyReason() const { return way_ == Way::kCopy ? copyReason_ : nullptr; }
+    /// Why `Close` or `Commit` failed, in the system's words.
+    const std::string& GetFailure() const { return failure_; }
 
-    /// Flushes and closes the stream, leaving the file where it is, to be read before `Commit`. False when
-    /// one of these, or any earlier write, failed.
+    /// Flushes, syncs and closes the stream, leaving the file where it is, to be read before `Commit`. False
+    /// when one of these, or any earlier write, failed.
     [[nodiscard]] bool Close();
     /// Closes and replaces the target. False when that, or any earlier step, failed.
-    [[nodiscard]] bool Commit();
+    [[nodiscard]] bool Commit() { return CommitBoth(*this, nullptr); }
+    friend bool CommitBoth(ReplacementFile& first, ReplacementFile* second);
+
+    /// Removes the temporary files of replacements of `target` whose processes no longer run.
+    static void RemoveAbandoned(const std::string& target);
 
 private:
-    int OpenTemporary();
+    enum class Way { kDirect, kRename, kCopy };
+
+    int OpenTemporary(const std::string& folder, std::string_view stem);
+    bool Fail(std::string failure);
+    /// Puts the file in the target's place, keeping the earlier one aside when `keepAside` or at no cost.
+    bool Replace(bool keepAside);
+    /// Gives the target back the file that it had before `Replace`.
+    void TakeBack();
     void Discard();
 
     FilePtr file_;
+    Way way_ = Way::kDirect;
     bool sound_ = false;  ///< Whether all went well so far.
     int openError_ = 0;
+    const char* copyReason_ = nullptr;
     std::string target_;
     std::string temporary_;  ///< Empty when there is none.
+    std::string stem_;       ///< What the temporary file's name is made from.
+    std::string aside_;      ///< The target's earlier file while a commit runs; empty when there is none.
+    std::string failure_;
 };
+
+/// Commits `first` and then `second`, when there is one. When the second fails, the first target gets its
+/// earlier file back, so that both targets are as they were.
+[[nodiscard]] bool CommitBoth(ReplacementFile& first, ReplacementFile* second);
 
 }  // namespace YRT

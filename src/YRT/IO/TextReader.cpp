@@ -104,25 +104,23 @@ std::uint64_t CountTokens(const char* from, const char* end) {
     return tokens;
 }
 
-unsigned ThreadsFromEnvironment() {
-    if (const char* const text = std::getenv("YRT_THREADS")) {
-        unsigned threads = 0;
-        const char* const end = text + std::strlen(text);
-        if (const auto [stop, error] = std::from_chars(text, end, threads);
-            error == std::errc{} && stop == end && threads != 0)
-            return threads;
-    }
-    return std::max(std::thread::hardware_concurrency(), 1U);
-}
-
 // Pieces for each thread, so that one that the system holds back leaves its share to the others.
 constexpr unsigned kPiecesPerThread = 4;
 
 }  // namespace
 
 TextThreads& TextThreadSettings() {
-    static TextThreads settings{ThreadsFromEnvironment()};
+    static TextThreads settings{ThreadsFromSetting(std::getenv("YRT_THREADS"))};
     return settings;
+}
+
+unsigned ThreadsFromSetting(const char* setting) {
+    const unsigned most = std::max(std::thread::hardware_concurrency(), 1U);
+    if (!setting) return most;
+    unsigned threads = 0;
+    const char* const end = setting + std::strlen(setting);
+    const auto [stop, error] = std::from_chars(setting, end, threads);
+    return error == std::errc{} && stop == end && threads != 0 ? std::min(threads, most) : most;
 }
 
 namespace {

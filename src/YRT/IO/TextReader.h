@@ -55,8 +55,11 @@ struct TextThreads {
 };
 
 /// The settings of every reader that starts from now on. There is one thread for each that the system
-/// runs at once, unless the environment variable YRT_THREADS gives their number: 1 turns threads off.
+/// runs at once, unless the environment variable YRT_THREADS gives fewer: 1 turns threads off.
 TextThreads& TextThreadSettings();
+/// The number of threads that a value of YRT_THREADS asks for, or null for none, comes to. More than the
+/// system runs at once only wait for each other, so the system's count is the most.
+unsigned ThreadsFromSetting(const char* setting);
 
 /// Reads the ASCII form through a buffer of bounded size, whatever the process locale.
 ///

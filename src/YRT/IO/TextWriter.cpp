@@ -73,6 +73,13 @@ TextWriter& TextWriter::operator<<(Quoted quoted) {
     return *this << '"';
 }
 
+TextWriter& TextWriter::operator<<(InfoText text) {
+    const std::string_view value = text.text;
+    const bool asToken = value.find('"') != std::string_view::npos && !value.starts_with('"') &&
+                         std::none_of(value.begin(), value.end(), IsSpace);
+    return asToken ? *this << value : *this << Quoted{value};
+}
+
 TextWriter& TextWriter::operator<<(float value) {
     constexpr int kSignificantDigits = 6;
     if (!std::isfinite(value))

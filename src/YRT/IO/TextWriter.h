@@ -24,6 +24,12 @@ struct Quoted {
     std::string_view text;
 };
 
+/// A text that a reader takes either in double quotes or as one token, as INFO's are. One that holds a double
+/// quote is written as a token where it can be, so that the quote is kept; otherwise as `Quoted`.
+struct InfoText {
+    std::string_view text;
+};
+
 /// Writes the ASCII form through a buffer, whatever the process locale. Floats get six significant
 /// digits; NaN is written as 0 and an infinity as the largest float, because no reader takes their words.
 class TextWriter {
@@ -49,6 +55,7 @@ public:
     TextWriter& operator<<(const char* text) { return *this << std::string_view(text); }
     TextWriter& operator<<(Word word);
     TextWriter& operator<<(Quoted quoted);
+    TextWriter& operator<<(InfoText text);
     TextWriter& operator<<(char c) {
         MakeRoom();
         *next_++ = c;

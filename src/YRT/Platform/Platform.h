@@ -64,12 +64,30 @@ std::string ResolveLinks(const char* path);
 /// The folder part of a path with its last separator; empty for a bare name.
 std::string FolderOf(const std::string& path);
 unsigned long ProcessId();
+/// Whether a process of this id may still run. A process that this user may not see counts as running.
+bool ProcessRuns(unsigned long id);
+/// The system's folder for temporary files, with its last separator.
+std::string TemporaryFolder();
 
 /// Creates a file for binary writing that is to take the place of `target`, with its permissions if it
 /// exists. On failure `errno` tells why; it is `EEXIST` when the name is taken.
 FilePtr CreateReplacement(const char* path, const char* target);
-/// Gives a closed file the name `target`, replacing what has that name now.
-bool MoveOver(const char* path, const char* target);
+/// Whether a file with another name, once renamed to `target`, would be what `target` is now to everyone
+/// else: not when the target has other names (hard links), or belongs to an owner that this user cannot give
+/// a file.
+bool RenameKeepsTarget(const char* target);
+/// Flushes the stream and has the system put what it holds on the disk.
+bool SyncFile(std::FILE* file);
+/// Has the system put the folder's names on the disk, after a rename in it. Nothing on systems whose renames
+/// are written through.
+bool SyncFolder(const std::string& folder);
+/// Gives a closed file the name `target`, replacing what has that name now, which is then at `aside` when
+/// that is not null and the target existed. The target's attributes and access list stay where the system
+/// keeps them.
+bool MoveOver(const char* path, const char* target, const char* aside = nullptr);
+bool RemoveFile(const char* path);
+/// The system's words for why its last call failed.
+std::string LastFailure();
 /// Makes a stream that was opened for binary writing end its lines as this system's text files do.
 void UseTextLineEnds(std::FILE* file);
 

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -46,6 +47,27 @@ void AdoptOwnerAndMode(int file, const struct stat& original) {
         if (fchown(file, owner, original.st_gid) == 0) break;
     }
     fchmod(file, original.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO));
+}
+
+/// A new file `to` with the bytes of `from`, synced. Nothing is left of it on failure.
+bool CopyFile(const char* from, const char* to) {
+    const int source = open(from, O_RDONLY | O_CLOEXEC);
+    if (source < 0) return false;
+    const int copy = open(to, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    bool copied = copy >= 0;
+    char buffer[1 << 16];
+    for (ssize_t length = 0; copied && (length = read(source, buffer, sizeof buffer)) != 0;) {
+        copied = length > 0 && write(copy, buffer, static_cast<std::size_t>(length)) == length;
+    }
+    copied = copied && fsync(copy) == 0;
+    const int failure = errno;
+    close(source);
+    if (copy >= 0) {
+        close(copy);
+        if (!copied) unlink(to);
+    }
+    errno = failure;
+    return copied;
 }
 
 }  // namespace
@@ -121,6 +143,19 @@ std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind
 
 unsigned long ProcessId() { return static_cast<unsigned long>(getpid()); }
 
+bool ProcessRuns(unsigned long id) {
+    const auto process = static_cast<pid_t>(id);
+    if (process <= 0 || static_cast<unsigned long>(process) != id) return false;
+    return kill(process, 0) == 0 || errno == EPERM;
+}
+
+std::string TemporaryFolder() {
+    const char* const folder = std::getenv("TMPDIR");
+    std::string path = folder && *folder == '/' ? folder : "/tmp";
+    if (!path.ends_with('/')) path += '/';
+    return path;
+}
+
 FilePtr CreateReplacement(const char* path, const char* target) {
     constexpr mode_t kPrivate = S_IRUSR | S_IWUSR;
     constexpr mode_t kAsUmaskAllows = kPrivate | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
@@ -140,7 +175,37 @@ FilePtr CreateReplacement(const char* path, const char* target) {
     return file;
 }
 
-bool MoveOver(const char* path, const char* target) { return std::rename(path, target) == 0; }
+bool RenameKeepsTarget(const char* target) {
+    struct stat status {};
+    if (stat(target, &status) != 0) return true;
+    // The superuser gives a new file any owner; anyone else only their own.
+    return status.st_nlink == 1 && (status.st_uid == geteuid() || geteuid() == 0);
+}
+
+bool SyncFile(std::FILE* file) { return std::fflush(file) == 0 && fsync(fileno(file)) == 0; }
+
+bool SyncFolder(const std::string& folder) {
+    const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor < 0) return false;
+    // Some file systems cannot sync a folder, and say so; their renames are as lasting as they get.
+    const bool synced = fsync(descriptor) == 0 || errno == EINVAL || errno == ENOTSUP;
+    close(descriptor);
+    return synced;
+}
+
+bool MoveOver(const char* path, const char* target, const char* aside) {
+    // A second name for the earlier file, which the rename then leaves it under, or else a copy of it.
+    if (aside && link(target, aside) != 0 && errno != ENOENT && !CopyFile(target, aside)) return false;
+    if (std::rename(path, target) == 0) return true;
+    const int failure = errno;
+    if (aside) unlink(aside);
+    errno = failure;
+    return false;
+}
+
+bool RemoveFile(const char* path) { return unlink(path) == 0; }
+
+std::string LastFailure() { return std::strerror(errno); }
 
 void UseTextLineEnds(std::FILE* /*file*/) {}
 

@@ -121,7 +121,22 @@ std::string FolderOf(const std::string& path) { return path.substr(0, path.find_
 
 unsigned long ProcessId() { return GetCurrentProcessId(); }
 
-// The file gets the access list that the folder gives new files, which is the target's in most cases.
+bool ProcessRuns(unsigned long id) {
+    const HandlePtr process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id));
+    if (!process) return GetLastError() == ERROR_ACCESS_DENIED;
+    DWORD exitCode = 0;
+    return !GetExitCodeProcess(process.get(), &exitCode) || exitCode == STILL_ACTIVE;
+}
+
+std::string TemporaryFolder() {
+    wchar_t folder[MAX_PATH + 1] = L"";
+    const DWORD length = GetTempPathW(MAX_PATH + 1, folder);
+    std::string path = length > 0 && length <= MAX_PATH ? utf::ToUtf8(folder) : "C:/Windows/Temp/";
+    if (path.find_last_of("/\\") + 1 != path.size()) path += '\\';
+    return path;
+}
+
+// The file gets the access list that the folder gives new files; ReplaceFileW then gives it the target's.
 FilePtr CreateReplacement(const char* path, const char* /*target*/) {
     const int descriptor =
         _wopen(WidePath(path).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
@@ -136,10 +151,64 @@ FilePtr CreateReplacement(const char* path, const char* /*target*/) {
     return file;
 }
 
-bool MoveOver(const char* path, const char* target) {
+bool RenameKeepsTarget(const char* target) {
+    const HandlePtr file = OpenToInspect(target);
+    BY_HANDLE_FILE_INFORMATION about{};
+    return !file || !GetFileInformationByHandle(file.get(), &about) || about.nNumberOfLinks <= 1;
+}
+
+bool SyncFile(std::FILE* file) {
+    return std::fflush(file) == 0 &&
+           FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file))));
+}
+
+// A rename with MOVEFILE_WRITE_THROUGH or ReplaceFileW has reached the disk when it returns.
+bool SyncFolder(const std::string& /*folder*/) { return true; }
+
+bool MoveOver(const char* path, const char* target, const char* aside) {
     const std::wstring from = WidePath(path);
     const std::wstring to = WidePath(target);
-    return !from.empty() && !to.empty() && MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING);
+    const std::wstring earlier = aside ? WidePath(aside) : std::wstring();
+    if (from.empty() || to.empty() || (aside && earlier.empty())) {
+        SetLastError(ERROR_NO_UNICODE_TRANSLATION);
+        return false;
+    }
+    constexpr DWORD kMoveFlags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+    if (GetFileAttributesW(to.c_str()) == INVALID_FILE_ATTRIBUTES)
+        return MoveFileExW(from.c_str(), to.c_str(), kMoveFlags);
+
+    // Unlike a rename, this keeps the target's access list. Its attributes are set again for the systems
+    // whose ReplaceFileW drops them: a hidden file stays hidden.
+    constexpr DWORD kKeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                                      FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+    const DWORD attributes = GetFileAttributesW(to.c_str()) & kKeptAttributes;
+    if (ReplaceFileW(to.c_str(), from.c_str(), aside ? earlier.c_str() : nullptr, 0, nullptr, nullptr)) {
+        const DWORD now = GetFileAttributesW(to.c_str());
+        if (now != INVALID_FILE_ATTRIBUTES && (now & attributes) != attributes)
+            SetFileAttributesW(to.c_str(), (now & ~FILE_ATTRIBUTE_NORMAL) | attributes);
+        return true;
+    }
+    const DWORD failure = GetLastError();
+    // The earlier file has gone to its second name, and the new one stayed where it was.
+    if (failure == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2 && aside)
+        MoveFileExW(earlier.c_str(), to.c_str(), kMoveFlags);
+    SetLastError(failure);
+    return false;
+}
+
+bool RemoveFile(const char* path) { return DeleteFileW(WidePath(path).c_str()); }
+
+std::string LastFailure() {
+    const DWORD failure = GetLastError();
+    wchar_t* text = nullptr;
+    const DWORD length = FormatMessageW(
+        FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+        failure, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    std::string words = length > 0 ? utf::ToUtf8(text) : "system error " + std::to_string(failure);
+    LocalFree(text);
+    while (!words.empty() && (words.back() == '\n' || words.back() == '\r' || words.back() == '.'))
+        words.pop_back();
+    return words;
 }
 
 void UseTextLineEnds(std::FILE* file) { _setmode(_fileno(file), _O_TEXT); }

@@ -1,11 +1,21 @@
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+
 #include "Support/LibraryTest.h"
 #include "Support/Pattern.h"
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#include <unistd.h>
+#endif
 
 namespace YRT {
 namespace {
 
 using FileForms = LibraryTest;
 using testing::HasSubstr;
+using testing::Not;
 
 const char kLayerText[] = "DISPLAY_LAYER a { id 1 num_items 0 }\n";
 
@@ -125,34 +135,45 @@ TEST_F(FileForms, TextThatCannotBeReadToItsEndFails) {
     }
 }
 
-TEST_F(FileForms, BinaryChunksBetweenGoodOnes) {
+TEST_F(FileForms, BinaryChunksBetweenGoodOnesAreSkippedAloud) {
     const auto head = [](unsigned type, unsigned size) { return Bytes().U16(type).U8(0, 0).U32(size); };
+    // The second chunk starts at byte 26 + 19 (the header, the image count and the first layer).
     const struct {
         const char* what;
         Bytes chunk;
         int result;
         std::size_t nodes;
+        const char* warning;
     } cases[] = {
-        {"unknown type", Bytes().Chunk(200, Bytes().U32(1, 2, 3)), kSuccess, 2},
-        {"abstract type", Bytes().Chunk(25, LayerRecord("x")), kSuccess, 2},
-        {"undeclared inherited type", Bytes().Chunk(0xD000, LayerRecord("x")), kSuccess, 2},
-        {"failed record", Bytes().Chunk(20, Bytes::Node("x", 5).U32(0xFFFFFFFF)), kSuccess, 2},
-        {"size too small", head(20, 1).Raw(LayerRecord("x").Get()), kSuccess, 3},
-        {"size too large", head(20, 9999).Raw(LayerRecord("x").Get()), kSuccess, 3},
-        {"end mark", head(0, 0), kSuccess, 1},
-        {"skipping size 0", head(200, 0), kReadWriteError, 1},
-        {"skipping size 7", head(200, 7), kReadWriteError, 1},
-        {"skipping past the end", head(200, 9999), kReadWriteError, 1},
+        {"unknown type", Bytes().Chunk(200, Bytes().U32(1, 2, 3)), kSuccess, 2,
+         "Skipped the chunk of type 200 at byte 45: no node type of this number can be made"},
+        {"abstract type", Bytes().Chunk(25, LayerRecord("x")), kSuccess, 2,
+         "Skipped the chunk of type 25 at byte 45: no node type of this number"},
+        {"undeclared inherited type", Bytes().Chunk(0xD000, LayerRecord("x")), kSuccess, 2,
+         "Skipped the chunk of type 53248 at byte 45: the file declares no inherited type"},
+        {"failed record", Bytes().Chunk(20, Bytes::Node("x", 5).U32(0xFFFFFFFF)), kSuccess, 2,
+         "Could not read the chunk of type 20 at byte 45: XFileIO::DoData : expected to read/write"},
+        {"size too small", head(20, 1).Raw(LayerRecord("x").Get()), kSuccess, 3, ""},
+        {"size too large", head(20, 9999).Raw(LayerRecord("x").Get()), kSuccess, 3, ""},
+        {"end mark", head(0, 0), kSuccess, 1,
+         "Warning : The chunks end early, at byte 45: a chunk of type 0 is followed by 19 bytes"},
+        {"skipping size 0", head(200, 0), kReadWriteError, 1, "XModel::LoadBin : header byte size 0"},
+        {"skipping size 7", head(200, 7), kReadWriteError, 1, "cannot have a size of 7"},
+        {"skipping past the end", head(200, 9999), kReadWriteError, 1, "cannot have a size of 9999"},
     };
-    for (const auto& [what, chunk, result, nodes] : cases) {
+    for (const auto& [what, chunk, result, nodes, warning] : cases) {
+        log.clear();
         EXPECT_EQ(
             LoadBytes(Bytes::File().Chunk(20, LayerRecord("a")).Raw(chunk.Get()).Chunk(20, LayerRecord("b"))),
             result)
             << what;
         EXPECT_EQ(model.GetNodes().size(), nodes) << what;
+        EXPECT_THAT(log, HasSubstr(warning)) << what;
     }
-    EXPECT_THAT(log, HasSubstr("Warning : Could not read the chunk of type 20"));
-    EXPECT_THAT(log, HasSubstr("XModel::LoadBin : header byte size 0"));
+    // A mark that the file ends with is its proper end.
+    log.clear();
+    EXPECT_EQ(LoadBytes(Bytes::File().Chunk(20, LayerRecord("a")).Raw(head(0, 0).Get())), kSuccess);
+    EXPECT_THAT(log, Not(HasSubstr("Warning")));
 }
 
 TEST_F(FileForms, BinaryFileCutInsideAChunkFails) {
@@ -182,6 +203,34 @@ TEST_F(FileForms, RecordsThatEachRunToTheEndAreNotAllTried) {
     EXPECT_NE(log.find("Too many records"), std::string::npos);
 }
 
+#if !defined(_WIN32) && !defined(__SANITIZE_ADDRESS__)
+TEST_F(FileForms, RunningOutOfMemorySaysSo) {
+    constexpr std::int32_t kSide = 2048;
+    constexpr std::size_t kPixelBytes = std::size_t{kSide} * kSide * 4;
+    XImageData image;
+    image.SetPixels(kSide, kSide, 4, XImageData::Pixels(kPixelBytes));
+    model.AddImage(std::move(image));
+    const std::string path = folder.Write("large.yrt", SaveBytes(model));
+    model.Clear();
+
+    // In a child, with room for everything but the pixels.
+    const auto loadWithLittleMemory = [&] {
+        std::ifstream status("/proc/self/statm");
+        std::size_t pages = 0;
+        status >> pages;
+        const rlim_t room = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + kPixelBytes / 4;
+        const rlimit limit{room, room};
+        setrlimit(RLIMIT_AS, &limit);
+        log.clear();
+        const int result = model.Load(path, true);
+        std::fprintf(stderr, "%d %s", result, log.c_str());
+        std::exit(
+            result == kReadWriteError && log.find("there is not enough memory") != std::string::npos ? 0 : 1);
+    };
+    EXPECT_EXIT(loadWithLittleMemory(), testing::ExitedWithCode(0), "");
+}
+#endif
+
 TEST_F(FileForms, InfoIsReadLooselyAndWrittenExactly) {
     const std::string info =
         "INFO info { user \"a b\" host box texture_file \"none\" format_version YRT_003A send_bug_reports_to "
@@ -199,6 +248,25 @@ TEST_F(FileForms, InfoIsReadLooselyAndWrittenExactly) {
                        "\tformat_version YRT_004A\n\tsend_bug_reports_to [^ ]+@[^ ]+\n\tapplication \"\"\n"
                        "\toriginal_file \"C:.my scene.mb\"\n\tdate [0-9]+/[0-9]+/[0-9]{4}\n"
                        "\ttime [0-9]+\\.[0-9]+:[0-9]+\n\\}\n"));
+
+    // A double quote survives where the text can be one token; a blank beside it leaves no form that keeps
+    // it.
+    const struct {
+        const char* path;
+        const char* line;
+        const char* read;
+    } quotes[] = {
+        {"/say\"cheese\"/s.ytt", "\ttexture_file /say\"cheese\"/s.ytt\n", "/say\"cheese\"/s.ytt"},
+        {"/say \"cheese\"/s.ytt", "\ttexture_file \"/say 'cheese'/s.ytt\"\n", "/say 'cheese'/s.ytt"},
+        {"\"/s.ytt", "\ttexture_file \"'/s.ytt\"\n", "'/s.ytt"},
+    };
+    for (const auto& [path, line, read] : quotes) {
+        model.GetInfo()->SetTextureFile(path);
+        const std::string text = SaveText(model);
+        EXPECT_THAT(text, HasSubstr(line));
+        ASSERT_EQ(LoadText(text.substr(text.find("INFO"))), kSuccess) << log;
+        EXPECT_EQ(model.GetInfo()->GetTextureFile(), read);
+    }
 
     EXPECT_EQ(LoadText(Replaced(info, "003A", "005A")), kReadWriteError);
     EXPECT_EQ(LoadText(Replaced(info, "YRT_", "ABC_")), kReadWriteError);

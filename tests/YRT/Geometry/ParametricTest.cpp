@@ -46,10 +46,14 @@ TEST_F(Parametric, IsTrimmedInTextOnlyByOneAndCopiesBeingUntrimmed) {
     EXPECT_EQ(trimmed.GetTrimData(), nullptr);
 }
 
-TEST_F(Parametric, ReadsANegativePointCountAsNoPoints) {
-    ASSERT_EQ(LoadText(Replaced(sample, "points 1\n\t\t1 2 3", "points -5")), kSuccess) << log;
-    EXPECT_EQ(Get<XBezierCurve>("bezierCurve").GetNumPoints(), 0);
-    EXPECT_EQ(Get<XBezierCurve>("bezierCurve").GetCurveType(), 1);
+TEST_F(Parametric, RefusesANegativePointCount) {
+    for (const char* count : {"-5", "-2147483648"}) {
+        log.clear();
+        EXPECT_EQ(LoadText(Replaced(sample, "points 1\n\t\t1 2 3", std::string("points ") + count)),
+                  kReadWriteError);
+        EXPECT_THAT(log,
+                    testing::HasSubstr(std::string("a count of points cannot be negative, as ") + count));
+    }
 }
 
 TEST_F(Parametric, CurveOfAnOlderFileHasNoForm) {

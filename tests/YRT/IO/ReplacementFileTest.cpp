@@ -1,20 +1,44 @@
 #include <YRT/IO/ReplacementFile.h>
 
 #include <gmock/gmock.h>
-#ifndef _WIN32
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
-#endif
+#include <utf/Paths.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <memory>
 
 #include "Support/FileSizeLimit.h"
+#include "Support/NamedPipe.h"
+#include "Support/PosixFiles.h"
 #include "Support/ScratchFolder.h"
+#include "Support/WindowsFiles.h"
 
 namespace YRT {
 namespace {
 
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+/// The variable that the system's temporary folder comes from.
+constexpr const char* kTemporaryVariable = kOnWindows ? "TMP" : "TMPDIR";
+
 class Replacement : public testing::Test {
 protected:
+    Replacement() {
+        std::filesystem::create_directory(temporary_.Path("t"));
+        if (const char* earlier = std::getenv(kTemporaryVariable)) earlierTemporary_ = earlier;
+        SetVariable(kTemporaryVariable, temporary_.Path("t"));
+    }
+    ~Replacement() override {
+        if (earlierTemporary_.empty()) {
+            UnsetVariable(kTemporaryVariable);
+        } else {
+            SetVariable(kTemporaryVariable, earlierTemporary_);
+        }
+    }
+
     static bool Save(const std::string& path, const std::string& bytes) {
         ReplacementFile file(path.c_str());
         if (file.Get()) std::fputs(bytes.c_str(), file.Get());
@@ -23,11 +47,22 @@ protected:
 
     void ExpectOnlyTheScene(const char* bytes) const {
         EXPECT_EQ(folder_.Read("scene"), bytes);
-        EXPECT_THAT(folder_.Names(), testing::ElementsAre("scene"));
+        EXPECT_THAT(folder_.Names(), ElementsAre("scene"));
+        EXPECT_THAT(TemporaryNames(), IsEmpty());
+    }
+    std::set<std::string> TemporaryNames() const {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(temporary_.Path("t")))
+            names.insert(entry.path().filename().string());
+        return names;
     }
 
     ScratchFolder folder_;
+    ScratchFolder temporary_;
     std::string scene_ = folder_.Write("scene", "old");
+
+private:
+    std::string earlierTemporary_;
 };
 
 TEST_F(Replacement, OnlyACommitChangesTheTarget) {
@@ -38,9 +73,23 @@ TEST_F(Replacement, OnlyACommitChangesTheTarget) {
         std::fputs("new", committed.Get());
         std::fflush(nullptr);
         EXPECT_EQ(folder_.Read("scene"), "old");
+        EXPECT_EQ(committed.GetCopyReason(), nullptr);
         EXPECT_TRUE(committed.Commit());
     }
     ExpectOnlyTheScene("new");
+}
+
+TEST_F(Replacement, LeavesNothingBehindInAFolderOfAnyName) {
+    const std::string inner =
+        "\xc3\x9c"
+        "bung \xe2\x82\xac";  // "Übung €"
+    std::filesystem::create_directory(utf::PathOf(folder_.Path(inner)));
+    const std::string target = folder_.Path(inner + "/scene");
+    std::fputs("abandoned", ReplacementFile(target.c_str()).Get());
+    EXPECT_TRUE(std::filesystem::is_empty(utf::PathOf(folder_.Path(inner))));
+    EXPECT_TRUE(Save(target, "new"));
+    EXPECT_EQ(ScratchFolder::ReadFile(target), "new");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(utf::PathOf(folder_.Path(inner))), {}), 1);
 }
 
 TEST_F(Replacement, AFailedWriteOrFlushLeavesTheTarget) {
@@ -66,23 +115,112 @@ TEST_F(Replacement, FollowsLinksEvenToAMissingFile) {
     EXPECT_EQ(folder_.Read("scene"), "again");
 }
 
-// Owners, modes and named pipes are POSIX's. Windows keeps a file's access list through ReplaceFile instead.
-#ifndef _WIN32
-
-/// Permissions do not bind the superuser, so a test of them steps down for a while.
-class AsOrdinaryUser {
-public:
-    AsOrdinaryUser() {
-        constexpr uid_t kNobody = 65534;
-        EXPECT_EQ(seteuid(user_ == 0 ? kNobody : user_), 0);
+TEST_F(Replacement, TwoTargetsAreReplacedBothOrNeither) {
+    // Last, a scene that is copied over, because it has another name.
+    for (const auto& [sceneExisted, linked] : {std::pair{true, false}, {false, false}, {true, true}}) {
+        SCOPED_TRACE(testing::Message() << sceneExisted << linked);
+        std::filesystem::remove_all(folder_.Path("images"));
+        if (!sceneExisted) std::filesystem::remove(scene_);
+        if (linked) {
+            folder_.Write("scene", "old");
+            std::filesystem::create_hard_link(scene_, folder_.Path("scene link"));
+        }
+        folder_.Write("images", "old images");
+        const auto names = folder_.Names();
+        {
+            ReplacementFile scene(scene_.c_str());
+            ReplacementFile images(folder_.Path("images").c_str());
+            EXPECT_EQ(scene.GetCopyReason() != nullptr, linked);
+            std::fputs("new", scene.Get());
+            std::fputs("new images", images.Get());
+            // Nothing takes the place of a folder that holds a file, nor on Windows of a file that is held
+            // open.
+            std::unique_ptr<HeldOpen> held;
+            if (kOnWindows) {
+                held = std::make_unique<HeldOpen>(folder_.Path("images"));
+            } else {
+                std::filesystem::remove(folder_.Path("images"));
+                std::filesystem::create_directory(folder_.Path("images"));
+                folder_.Write("images/held", "");
+            }
+            EXPECT_FALSE(CommitBoth(scene, &images));
+            EXPECT_FALSE(images.GetFailure().empty());
+        }
+        EXPECT_EQ(folder_.Read("scene"), sceneExisted ? "old" : "");
+        EXPECT_EQ(std::filesystem::exists(scene_), sceneExisted);
+        EXPECT_EQ(folder_.Names(), names);
+        if (kOnWindows) {
+            EXPECT_EQ(folder_.Read("images"), "old images");
+        }
+        EXPECT_EQ(folder_.Read("scene link"), linked ? "old" : "");
+        EXPECT_THAT(TemporaryNames(), IsEmpty());
     }
-    ~AsOrdinaryUser() { EXPECT_EQ(seteuid(user_), 0); }
+    std::filesystem::remove(folder_.Path("scene link"));
 
-private:
-    uid_t user_ = geteuid();
-};
+    std::filesystem::remove_all(folder_.Path("images"));
+    ReplacementFile scene(scene_.c_str());
+    ReplacementFile images(folder_.Path("images").c_str());
+    std::fputs("new", scene.Get());
+    std::fputs("new images", images.Get());
+    EXPECT_TRUE(CommitBoth(scene, &images));
+    EXPECT_EQ(folder_.Read("scene"), "new");
+    EXPECT_EQ(folder_.Read("images"), "new images");
+    EXPECT_THAT(folder_.Names(), ElementsAre("images", "scene"));
+}
+
+TEST_F(Replacement, RemovesWhatEndedProcessesLeftForTheSameTargetAndNothingElse) {
+    // No system gives a process this id: Linux's stop far below, and Windows's are multiples of four.
+    const std::string ended = "99999999";
+    const std::string running = std::to_string(Platform::ProcessId());
+    const std::string abandoned[] = {".scene." + ended + "-0.tmp", ".yrt." + ended + "-12.tmp"};
+    const std::string kept[] = {".scene." + running + "-0.tmp",
+                                ".other." + ended + "-0.tmp",
+                                ".scene." + ended + "-x.tmp",
+                                ".scene." + ended + "-0.tmp.old",
+                                "scene." + ended + "-0.tmp",
+                                ".scene." + ended + ".tmp",
+                                ".scene.-0.tmp"};
+    for (const std::string& name : abandoned) folder_.Write(name, "left");
+    for (const std::string& name : kept) folder_.Write(name, "kept");
+    temporary_.Write("t/.yrt." + ended + "-0.tmp", "left");
+    temporary_.Write("t/.yrt." + running + "-0.tmp", "kept");
+
+    EXPECT_TRUE(Save(scene_, "new"));
+    std::set<std::string> names(std::begin(kept), std::end(kept));
+    names.insert("scene");
+    EXPECT_EQ(folder_.Names(), names);
+    EXPECT_THAT(TemporaryNames(), ElementsAre(".yrt." + running + "-0.tmp"));
+}
+
+TEST_F(Replacement, CopiesOverATargetWhoseOtherNamesARenameWouldSplit) {
+    std::filesystem::create_hard_link(scene_, folder_.Path("other name"));
+    {
+        ReplacementFile file(scene_.c_str());
+        std::fputs("new", file.Get());
+        ASSERT_NE(file.GetCopyReason(), nullptr);
+        EXPECT_TRUE(std::filesystem::equivalent(utf::PathOf(file.GetWrittenPath()).parent_path(),
+                                                utf::PathOf(temporary_.Path("t"))));
+        EXPECT_TRUE(file.Commit());
+    }
+    EXPECT_EQ(folder_.Read("other name"), "new");
+    EXPECT_THAT(TemporaryNames(), IsEmpty());
+}
+
+TEST_F(Replacement, KeepsTheAttributesOfAFileAndNamesTheProgramThatHoldsIt) {
+    SKIP_WITHOUT_WINDOWS_FILES();
+    ASSERT_TRUE(SetHidden(scene_));
+    EXPECT_TRUE(Save(scene_, "new"));
+    EXPECT_TRUE(IsHidden(scene_));
+    ExpectOnlyTheScene("new");
+
+    const HeldOpen held(scene_);
+    const ReplacementFile file(scene_.c_str());
+    EXPECT_EQ(file.Get(), nullptr);
+    EXPECT_EQ(file.DescribeOpenError(), SharingViolationWords());
+}
 
 TEST_F(Replacement, KeepsPermissionsAndGivesANewFileTheUsualOnes) {
+    SKIP_WITHOUT_ORDINARY_USER();
     using std::filesystem::status;
     const std::string longestName = folder_.Path(std::string(255, 'n'));
     EXPECT_TRUE(Save(longestName, "new"));
@@ -94,6 +232,7 @@ TEST_F(Replacement, KeepsPermissionsAndGivesANewFileTheUsualOnes) {
 }
 
 TEST_F(Replacement, DoesNotOpenWhatCannotBeWritten) {
+    SKIP_WITHOUT_ORDINARY_USER();
     chmod(folder_.Root().c_str(), 0777);
     chmod(scene_.c_str(), 0444);
     const AsOrdinaryUser user;
@@ -103,26 +242,86 @@ TEST_F(Replacement, DoesNotOpenWhatCannotBeWritten) {
     ExpectOnlyTheScene("old");
 }
 
-TEST_F(Replacement, WritesDirectlyInAFolderThatTakesNoNewFile) {
-    chmod(scene_.c_str(), 0666);
-    chmod(folder_.Root().c_str(), 0555);
-    {
-        const AsOrdinaryUser user;
-        EXPECT_TRUE(Save(scene_, "new"));
+TEST_F(Replacement, CopiesOverWhatARenameCannotReplaceAsItIs) {
+    SKIP_WITHOUT_ORDINARY_USER();
+    // A path of 4,090 characters, which leaves no room for a name beside it.
+    const std::size_t kDeep = 4090 - std::string("/scene").size();
+    std::string deep = folder_.Root();
+    while (kDeep - deep.size() > 250) deep += '/' + std::string(200, 'd');
+    deep += '/' + std::string(kDeep - deep.size() - 1, 'd');
+    // Where the ordinary user writes the file before it is copied.
+    chmod(temporary_.Root().c_str(), 0777);
+    chmod(temporary_.Path("t").c_str(), 0777);
+    const struct {
+        const char* what;
+        std::string target;
+        std::function<void()> prepare, restore;
+        bool asOrdinaryUser;
+        const char* reason;
+    } cases[] = {
+        {"a folder that takes no new file", scene_,
+         [&] {
+             ASSERT_TRUE(SetOwner(scene_, true));
+             chmod(scene_.c_str(), 0666);
+             chmod(folder_.Root().c_str(), 0555);
+         },
+         [&] {
+             chmod(folder_.Root().c_str(), 0700);
+             ASSERT_TRUE(SetOwner(scene_, false));
+         },
+         true, "its folder takes no new file"},
+        // Writable to all in a folder that all may add to, but only the superuser may give it away.
+        {"a file of another owner", scene_,
+         [&] {
+             chmod(scene_.c_str(), 0666);
+             chmod(folder_.Root().c_str(), 01777);
+         },
+         [&] { chmod(folder_.Root().c_str(), 0700); }, true, "an owner that a new file cannot be given"},
+        {"a path that a name beside it would make too long", deep + "/scene",
+         [&] {
+             std::filesystem::create_directories(deep);
+             folder_.Write(deep.substr(folder_.Root().size() + 1) + "/scene", "old");
+         },
+         [] {}, false, "too long a path"},
+    };
+    for (const auto& [what, target, prepare, restore, asOrdinaryUser, reason] : cases) {
+        SCOPED_TRACE(what);
+        if (asOrdinaryUser && !IsSuperuser()) continue;  // only the superuser can give a file away
+        prepare();
+        struct stat before {};
+        stat(target.c_str(), &before);
+        bool saved = false;
+        {
+            std::unique_ptr<AsOrdinaryUser> user =
+                asOrdinaryUser ? std::make_unique<AsOrdinaryUser>() : nullptr;
+            ReplacementFile file(target.c_str());
+            ASSERT_NE(file.Get(), nullptr);
+            EXPECT_THAT(file.GetCopyReason(), testing::HasSubstr(reason));
+            std::fputs("new", file.Get());
+            saved = file.Commit();
+        }
+        EXPECT_TRUE(saved);
+        EXPECT_EQ(ScratchFolder::ReadFile(target), "new");
+        struct stat after {};
+        stat(target.c_str(), &after);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_uid, before.st_uid);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+        EXPECT_THAT(TemporaryNames(), IsEmpty());
+        restore();
     }
-    chmod(folder_.Root().c_str(), 0700);
-    ExpectOnlyTheScene("new");
+    EXPECT_EQ(folder_.Read("scene"), "new");
 }
 
 TEST_F(Replacement, WritesDirectlyToAPipe) {
-    const std::string pipe = folder_.Path("pipe");
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    const FilePtr reader(fdopen(open(pipe.c_str(), O_RDONLY | O_NONBLOCK), "rb"));
+    SKIP_ON_WINDOWS("Windows keeps its named pipes out of the folders of files");
+    const NamedPipe made(folder_.Path("pipe"));
+    const std::string& pipe = made.Path();
+    ASSERT_FALSE(pipe.empty());
+    const FilePtr reader = OpenWithoutWaiting(pipe);
     EXPECT_TRUE(Save(pipe, "n"));
     EXPECT_EQ(std::fgetc(reader.get()), 'n');
 }
-
-#endif
 
 }  // namespace
 }  // namespace YRT

@@ -1,5 +1,7 @@
+#include <algorithm>
 #include <cstring>
 #include <sstream>
+#include <thread>
 
 #include "Support/LibraryTest.h"
 
@@ -22,6 +24,19 @@ private:
 };
 
 constexpr unsigned kThreads = 4;
+
+TEST(SharedReading, TakesNoMoreThreadsThanTheSystemRuns) {
+    const unsigned most = std::max(std::thread::hardware_concurrency(), 1U);
+    const struct {
+        const char* setting;
+        unsigned threads;
+    } cases[] = {
+        {nullptr, most}, {"1", 1},   {"10000", most}, {"4294967295", most},
+        {"0", most},     {"", most}, {"2x", most},    {"-1", most},
+    };
+    for (const auto& [setting, threads] : cases)
+        EXPECT_EQ(ThreadsFromSetting(setting), threads) << (setting ? setting : "none");
+}
 
 struct ListsRead {
     qvtl::vector<XVec3> points;
