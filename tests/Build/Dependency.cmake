@@ -13,7 +13,7 @@ foreach(config IN ITEMS Release Debug)
         message(FATAL_ERROR "${config}: the consumer did not configure:\n${out}${err}")
     endif()
     # Only what the program needs: the library, not the plug-ins or the stand-in.
-    execute_process(COMMAND ${CMAKE_COMMAND} --build ${build} --target list --parallel 2
+    execute_process(COMMAND ${CMAKE_COMMAND} --build ${build} --target list --parallel
         OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE failed)
     if(failed)
         message(FATAL_ERROR "${config}: the consumer did not build:\n${out}${err}")
