@@ -4,6 +4,7 @@
 #include <YRT/Platform/Platform.h>
 #include <YRT/YRT.h>
 #include <tiny_obj_loader.h>
+#include <unistd.h>
 
 #include <array>
 #include <charconv>
@@ -130,7 +131,12 @@ private:
 class BareWriter {
 public:
     explicit BareWriter(const std::string& path) : file_(OpenBare(path, "wb")) {}
-    ~BareWriter() { Flush(); }
+    // A save that lasts reaches the disk before it counts as done, as the library's own saves do.
+    ~BareWriter() {
+        Flush();
+        std::fflush(file_.get());
+        fsync(fileno(file_.get()));
+    }
 
     void Write(float number, char after = ' ') {
         Close(std::to_chars(next_, End(), number, std::chars_format::general, 6), after);
