@@ -100,6 +100,7 @@ std::vector<std::string> SpellIndices(const std::vector<int>& elements, int colu
                (range.last > range.first ? ':' + std::to_string(range.last) : "") + ']';
     };
     std::vector<std::string> texts;
+    texts.reserve(runs.size());
     for (const auto& [rows, cells] : runs)
         texts.push_back(columns > 0 ? spell(rows) + spell(cells) : spell(cells));
     return texts;

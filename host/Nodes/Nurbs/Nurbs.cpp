@@ -44,14 +44,14 @@ MPoint ReadComponent(Node& shape, int component) {
 void WriteComponent(Node& shape, int component, const MPoint& point) {
     WriteCv(shape, LayoutOf(shape).CvOfComponent(component), point);
 }
-
-const GeometryRegistration kCurveGeometry({MFn::kNurbsCurve, MFn::kCurveCVComponent, "cv", CountComponents,
-                                           ReadComponent, WriteComponent});
+/// A surface names its CVs by u and v.
 int ComponentsInV(Node& shape) {
     const NurbsLayout& layout = LayoutOf(shape);
     return layout.v ? layout.v->ComponentCount() : 0;
 }
 
+const GeometryRegistration kCurveGeometry({MFn::kNurbsCurve, MFn::kCurveCVComponent, "cv", CountComponents,
+                                           ReadComponent, WriteComponent});
 const GeometryRegistration kSurfaceGeometry({MFn::kNurbsSurface, MFn::kSurfaceCVComponent, "cv",
                                              CountComponents, ReadComponent, WriteComponent, ComponentsInV});
 
