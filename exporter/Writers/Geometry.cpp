@@ -1,5 +1,6 @@
 #include "exporter/Writers/Geometry.h"
 
+#include <maya/MFnNurbsCurve.h>
 #include <maya/MFnNurbsSurface.h>
 #include <maya/MItGeometry.h>
 
@@ -10,12 +11,17 @@
 namespace YRTExport {
 namespace {
 
-/// A surface is asked for its CVs, so that they match its knots whatever its form.
+/// Curves and surfaces are asked for their CVs, so that they match their knots whatever their form: the
+/// geometry iterator leaves out the CVs that a periodic form binds to the first ones.
 MStatus GetObjectPoints(MObject shape, MPointArray& points) {
     MStatus status;
     if (shape.apiType() == MFn::kNurbsSurface) {
         const MFnNurbsSurface surface(shape, &status);
         return status ? surface.getCVs(points, MSpace::kObject) : status;
+    }
+    if (shape.apiType() == MFn::kNurbsCurve) {
+        const MFnNurbsCurve curve(shape, &status);
+        return status ? curve.getCVs(points, MSpace::kObject) : status;
     }
     MItGeometry geometry(shape, &status);
     return status ? geometry.allPositions(points, MSpace::kObject) : status;

@@ -4,6 +4,7 @@
 
 #include "host/Api/Access.h"
 #include "host/App/Settings.h"
+#include "host/Nodes/Component.h"
 #include "host/Nodes/Geometry.h"
 #include "host/Nodes/Sets/Sets.h"
 
@@ -63,13 +64,11 @@ void SpellMember(const SetMember& member, std::vector<std::string>& texts, bool 
         fullPath && member.path.node->IsDag() ? member.path.FullName() : member.path.PartialName();
     if (!member.component) return texts.push_back(name);
     const bool faces = member.component->ApiType() == MFn::kMeshPolygonComponent;
-    const std::string stem = name + '.' + (faces ? "f" : GeometryKindOf(*member.path.node).pointWord) + '[';
-    const std::vector<int>& elements = member.component->elements;
-    for (size_t first = 0, last = 0; first < elements.size(); first = ++last) {
-        while (last + 1 < elements.size() && elements[last + 1] == elements[last] + 1) ++last;
-        texts.push_back(stem + std::to_string(elements[first]) +
-                        (last > first ? ':' + std::to_string(elements[last]) : "") + ']');
-    }
+    const GeometryKind* points = faces ? nullptr : &GeometryKindOf(*member.path.node);
+    const std::string stem = name + '.' + (points ? points->pointWord : "f");
+    const int columns = points && points->columns ? points->columns(*member.path.node) : 0;
+    for (const std::string& indices : SpellIndices(member.component->elements, columns))
+        texts.push_back(stem + indices);
 }
 
 MSelectionList NamedObjects(const Call& call) {

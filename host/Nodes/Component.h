@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -27,9 +29,25 @@ int ComponentCount(Node& shape, MFn::Type kind);
 /// Throws unless the shape has all of them.
 void CheckComponent(Node& shape, const Component& component);
 
+/// The first and last of some consecutive indices.
+struct IndexRange {
+    int first, last;
+    bool operator==(const IndexRange&) const = default;
+};
+
+/// Reads "3", "3:5" or "*" among `count` indices. Empty for any other text and for indices out of range.
+std::optional<IndexRange> ParseIndexRange(std::string_view range, int count);
+
 /// For a node type's `component` hook: reads "<word>[3]", "<word>[3:5]" and "<word>[*]". Null for any
 /// other text and for indices that the shape lacks.
 std::shared_ptr<Component> ParseComponent(Node& shape, std::string_view text, std::string_view word,
                                           MFn::Type kind);
+/// The same for components named by row and column, "<word>[0:2][*]", of which each row has `columns`.
+std::shared_ptr<Component> ParseGridComponent(Node& shape, std::string_view text, std::string_view word,
+                                              MFn::Type kind, int columns);
+
+/// The bracketed ranges that name the elements, in their order: "[3:5]", or "[0:1][2]" by row and column
+/// when `columns` is above 0.
+std::vector<std::string> SpellIndices(const std::vector<int>& elements, int columns);
 
 }  // namespace host

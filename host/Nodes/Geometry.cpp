@@ -23,6 +23,8 @@ MBoundingBox BoundsOfPoints(Node& shape) {
 
 std::shared_ptr<Object> ParsePointComponent(Node& shape, std::string_view text) {
     const GeometryKind& kind = GeometryKindOf(shape);
+    if (kind.columns)
+        return ParseGridComponent(shape, text, kind.pointWord, kind.pointComponent, kind.columns(shape));
     return ParseComponent(shape, text, kind.pointWord, kind.pointComponent);
 }
 

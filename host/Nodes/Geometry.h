@@ -14,6 +14,8 @@ struct GeometryKind {
     int (*count)(Node&);
     MPoint (*point)(Node&, int index);
     void (*setPoint)(Node&, int index, const MPoint&);
+    /// For points named by row and column, as a surface's "cv[u][v]" are: the points in each row.
+    int (*columns)(Node&) = nullptr;
 };
 
 /// A constant of this type opens a kind of shape to `MItGeometry`, components and sets.

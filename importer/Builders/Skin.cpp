@@ -1,8 +1,10 @@
 #include <maya/MDagPath.h>
 #include <maya/MDagPathArray.h>
 #include <maya/MFnSkinCluster.h>
+#include <maya/MItGeometry.h>
 #include <maya/MObjectHandle.h>
 
+#include <algorithm>
 #include <map>
 #include <optional>
 #include <unordered_map>
@@ -104,15 +106,27 @@ MStatus SetPointWeights(const MPlug& weights, const XSkinWeightArray& entries, c
     return MS::kSuccess;
 }
 
+/// Maya weighs each point that moves on its own. The CVs that a periodic curve or surface binds to its first
+/// ones are points of the file but have no weights, and come after all that do.
+std::uint32_t WeightedPointCount(const XGeometry& geometry, const YRU::XSkinPruner& pruner) {
+    MObject shape = GetHostObject(&geometry);
+    MStatus status;
+    const MItGeometry points(shape, &status);
+    const int count = status ? points.count(&status) : 0;
+    if (!status || count < 0) return pruner.GetNumVertices();
+    return std::min(pruner.GetNumVertices(), static_cast<std::uint32_t>(count));
+}
+
 /// A point without entries keeps the weights that binding has given it.
-MStatus SetSkinWeights(MFnSkinCluster& skin, const YRU::XSkinPruner& pruner, const InfluenceSlots& slots) {
+MStatus SetSkinWeights(MFnSkinCluster& skin, const YRU::XSkinPruner& pruner, std::uint32_t numPoints,
+                       const InfluenceSlots& slots) {
     MPlug rows;
     IMPORT_CHECK(FindPlug(skin.object(), "wl", rows));
-    IMPORT_TRY(SizeArray(rows, pruner.GetNumVertices()));
+    IMPORT_TRY(SizeArray(rows, numPoints));
     IMPORT_TRY(SetPlugValue(skin, "nw", 0));
 
     XSkinWeightArray entries;
-    for (std::uint32_t point = 0; point < pruner.GetNumVertices(); ++point) {
+    for (std::uint32_t point = 0; point < numPoints; ++point) {
         MStatus status;
         const MPlug row = rows.elementByPhysicalIndex(point, &status);
         if (!status) continue;
@@ -138,7 +152,7 @@ MStatus CreateSkinCluster(const XGeometry& geometry) {
     IMPORT_TRY(BindSkin(geometry, joints, skin));
     InfluenceSlots slots;
     IMPORT_TRY(FindSlots(skin, joints, slots));
-    return SetSkinWeights(skin, pruner, slots);
+    return SetSkinWeights(skin, pruner, WeightedPointCount(geometry, pruner), slots);
 }
 
 }  // namespace YRT::Importer

@@ -1,6 +1,9 @@
-#include "host/Nodes/Nurbs/Nurbs.h"
+#include <maya/MFnNurbsCurve.h>
+#include <maya/MPointArray.h>
 
 #include "Support/ExportTest.h"
+#include "host/Api/Values.h"
+#include "host/Nodes/Nurbs/Nurbs.h"
 
 namespace {
 
@@ -170,9 +173,59 @@ TEST_F(ExportNurbs, ADeformedCurveListsItsDeformerAndKeyedCvsReachATake) {
     EXPECT_THAT(CurvesOf(InTake("lineShape", "points")), ElementsAre("index 1 component 1: 1=1 3=5"));
 }
 
+/// A cubic ring of 4 spans has 7 CVs, the last 3 bound to the first 3, and Maya gives it 9 knots. Its 4
+/// points, as the geometry iterator has them, are what deformers weigh.
+TEST_F(ExportNurbs, APeriodicCurveWritesEveryCvAgainstItsKnotsAndWeighsOnePointPerSpan) {
+    MakeCurve("ring",
+              "-d 3 -per on -k -2 -k -1 -k 0 -k 1 -k 2 -k 3 -k 4 -k 5 -k 6 -p 1 0 0 -p 0 1 0 -p -1 0 0"
+              " -p 0 -1 0 -p 1 0 0 -p 0 1 0 -p -1 0 0");
+    Mel("cluster -n pull ring; setAttr pull.wl[0].w[2] 0.5; createNode joint -n hip; createNode joint -n "
+        "knee "
+        "-p hip; skinCluster -n skin hip knee ring;");
+    const std::string text = ExportAndLoad();
+    EXPECT_THAT(Chunk(text, "NURBS_CURVE ringShape"),
+                EndsWith("\tpoints 7\n\t\t1 0 0\n\t\t0 1 0\n\t\t-1 0 0\n\t\t0 -1 0\n\t\t1 0 0\n\t\t0 1 0\n"
+                         "\t\t-1 0 0\n\tdeformer_queue 2 " +
+                         IdOf("pull") + ' ' + IdOf("skin") +
+                         "\n\tintermediate_object 0\n\tcurve_type 2\n\tdegree 3\n\tknots 11\n\t\t-3\n\t\t-2\n"
+                         "\t\t-1\n\t\t0\n\t\t1\n\t\t2\n\t\t3\n\t\t4\n\t\t5\n\t\t6\n\t\t7\n}\n"));
+    EXPECT_THAT(Chunk(text, "CLUSTER pull"), EndsWith("\t\tnum_weights 4\n\t\t\t0 1\n\t\t\t1 1\n\t\t\t2 0.5\n"
+                                                      "\t\t\t3 1\n}\n"));
+    EXPECT_THAT(Chunk(text, "SKIN skin"), HasSubstr("\tnum_points 4\n\tweights\n"));
+    const auto& ring = Get<YRT::XNurbsCurve>("ringShape");
+    EXPECT_EQ(ring.GetNumPoints() + ring.GetDegree() + 1, ring.GetKnots().size());
+}
+
+TEST_F(ExportNurbs, APeriodicCurveAndItsSkinComeBackFromAnImport) {
+    MakeCurve("ring",
+              "-d 3 -per on -k -2 -k -1 -k 0 -k 1 -k 2 -k 3 -k 4 -k 5 -k 6 -p 1 0 0 -p 0 1 0 -p -1 0 0"
+              " -p 0 -1 0 -p 1 0 0 -p 0 1 0 -p -1 0 0");
+    Mel("createNode joint -n hip; createNode joint -n knee -p hip; skinCluster -n skin hip knee ring;"
+        "setAttr skin.wl[0].w[0] 1; setAttr skin.wl[0].w[1] 0; setAttr skin.wl[1].w[0] 0.75;"
+        "setAttr skin.wl[1].w[1] 0.25; setAttr skin.wl[2].w[0] 0.5; setAttr skin.wl[2].w[1] 0.5;"
+        "setAttr skin.wl[3].w[0] 0; setAttr skin.wl[3].w[1] 1;");
+    MPointArray before;
+    ASSERT_TRUE(MFnNurbsCurve(GetPath("ring")).getCVs(before));
+    Export();
+    ImportIntoNewScene();
+    EXPECT_THAT(shown.errors, IsEmpty());
+
+    const MFnNurbsCurve curve(GetPath("ringShape"));
+    EXPECT_EQ(curve.form(), MFnNurbsCurve::kPeriodic);
+    MPointArray after;
+    ASSERT_TRUE(curve.getCVs(after));
+    EXPECT_EQ(host::Items(after), host::Items(before));
+    EXPECT_EQ(MelInt("getAttr -s skinCluster1.wl"), 4);
+    const std::vector<double> weights[] = {{1, 0}, {0.75, 0.25}, {0.5, 0.5}, {0, 1}};
+    for (int point = 0; point < 4; ++point) {
+        EXPECT_EQ(MelFloats("getAttr skinCluster1.wl[" + std::to_string(point) + "].w"), weights[point])
+            << point;
+    }
+}
+
 TEST_F(ExportNurbs, AFailingCallEndsTheExport) {
     MakeAllKinds();
-    for (const char* call : {"MItGeometry::allPositions", "MFnNurbsCurve::form", "MFnNurbsSurface::getCVs",
+    for (const char* call : {"MFnNurbsCurve::getCVs", "MFnNurbsCurve::form", "MFnNurbsSurface::getCVs",
                              "MFnNurbsSurface::getKnotsInV", "MFnNurbsSurface::isTrimmedSurface"}) {
         host::FailCall(call);
         EXPECT_FALSE(TryExport()) << call;

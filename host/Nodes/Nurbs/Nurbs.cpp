@@ -36,10 +36,24 @@ Plug CvPlug(Node& shape, int cv) { return shape["controlPoints"].Element(LayoutO
 MPoint ReadCv(Node& shape, int cv) { return Read<MPoint>(CvPlug(shape, cv)); }
 void WriteCv(Node& shape, int cv, const MPoint& point) { Write(CvPlug(shape, cv), point); }
 
-const GeometryRegistration kCurveGeometry({MFn::kNurbsCurve, MFn::kCurveCVComponent, "cv", CountCvs, ReadCv,
-                                           WriteCv});
-const GeometryRegistration kSurfaceGeometry({MFn::kNurbsSurface, MFn::kSurfaceCVComponent, "cv", CountCvs,
-                                             ReadCv, WriteCv});
+// Points as the geometry iterator walks them: the CVs bound to others are left out.
+int CountComponents(Node& shape) { return LayoutOf(shape).ComponentCount(); }
+MPoint ReadComponent(Node& shape, int component) {
+    return ReadCv(shape, LayoutOf(shape).CvOfComponent(component));
+}
+void WriteComponent(Node& shape, int component, const MPoint& point) {
+    WriteCv(shape, LayoutOf(shape).CvOfComponent(component), point);
+}
+/// A surface names its CVs by u and v.
+int ComponentsInV(Node& shape) {
+    const NurbsLayout& layout = LayoutOf(shape);
+    return layout.v ? layout.v->ComponentCount() : 0;
+}
+
+const GeometryRegistration kCurveGeometry({MFn::kNurbsCurve, MFn::kCurveCVComponent, "cv", CountComponents,
+                                           ReadComponent, WriteComponent});
+const GeometryRegistration kSurfaceGeometry({MFn::kNurbsSurface, MFn::kSurfaceCVComponent, "cv",
+                                             CountComponents, ReadComponent, WriteComponent, ComponentsInV});
 
 std::vector<AttributeRow> NurbsPorts(MFn::Type data) {
     return {Typed("create", "cr", data), Typed("local", "l", data),
@@ -65,6 +79,11 @@ const NodeTypes kNurbsTypes{
 int NurbsLayout::OriginalOf(int cv) const {
     if (!v) return u.OriginalOf(cv);
     return u.OriginalOf(cv / v->CvCount()) * v->CvCount() + v->OriginalOf(cv % v->CvCount());
+}
+
+int NurbsLayout::CvOfComponent(int component) const {
+    if (!v) return component;
+    return component / v->ComponentCount() * v->CvCount() + component % v->ComponentCount();
 }
 
 void CheckNurbs(const Nurbs& nurbs) {

@@ -20,6 +20,9 @@ struct NurbsDirection {
     /// The CVs that close a periodic shape by repeating its first ones are counted.
     int CvCount() const { return static_cast<int>(knots.size()) - degree + 1; }
     int SpanCount() const { return CvCount() - degree; }
+    /// The CVs that can be moved on their own: a periodic direction has one for each span, since the
+    /// last `degree` CVs are bound to the first.
+    int ComponentCount() const { return form == NurbsForm::kPeriodic ? SpanCount() : CvCount(); }
     /// The CV that this one repeats, else itself.
     int OriginalOf(int cv) const { return form == NurbsForm::kPeriodic ? cv % SpanCount() : cv; }
 };
@@ -31,6 +34,10 @@ struct NurbsLayout {
 
     int CvCount() const { return u.CvCount() * (v ? v->CvCount() : 1); }
     int OriginalOf(int cv) const;
+    /// What the geometry iterator, components and deformer weights count. V varies fastest here too.
+    int ComponentCount() const { return u.ComponentCount() * (v ? v->ComponentCount() : 1); }
+    /// The CV that a component moves.
+    int CvOfComponent(int component) const;
 };
 
 struct Nurbs {

@@ -3,8 +3,9 @@
 #include <maya/MDagPath.h>
 #include <maya/MPointArray.h>
 
-/// Walks the points of a shape: vertices, control vertices, lattice points or particles. World space needs a
-/// path.
+/// Walks the points of a shape: vertices, control vertices, lattice points or particles. A periodic direction
+/// of a curve or surface has one point per span: the CVs bound to its first ones are left out. World space
+/// needs a path.
 class MItGeometry {
 public:
     // As in Maya, the object and the component are taken by non-constant reference.
