@@ -133,7 +133,7 @@ TEST_F(AttributeNames, AreMayasInLongAndShortFormAndArraysWhereMayasAre) {
         {"joint", "bindPose", "bps", false, "matrix"},
         {"joint", "minRotLimit", "mnrl"},
         {"joint", "maxRotLimit", "mxrl"},
-        {"joint", "minRotXLimitEnable", "mrxe"},
+        {"joint", "minRotXLimitEnable", "mrxe", false, "bool", 0},
         {"joint", "maxRotZLimitEnable", "xrze"},
         {"joint", "minScaleLimit", "mnsl"},
         {"ikHandle", "startJoint", "hsj", false, "message"},
@@ -252,6 +252,21 @@ TEST_F(AttributeNames, AreMissingWhereMayasNodesLackThem) {
         const std::string plug = MelString(std::string("createNode ") + type) + '.' + name;
         EXPECT_EQ(MelInt("objExists \"" + plug + '"'), 0) << plug;
     }
+}
+
+// Scenes that Maya saves give every joint these, and a transform the 45 degrees of the node's defaults.
+TEST_F(AttributeNames, JointsTurnAWholeWayRoundBeforeTheirRotateLimits) {
+    Mel("select -cl; joint -n hip; createNode joint -n knee; createNode transform -n box");
+    const struct {
+        const char* plug;
+        std::vector<double> degrees;
+    } cases[] = {
+        {"hip.mnrl", {-360, -360, -360}}, {"hip.mxrl", {360, 360, 360}}, {"knee.mnrl", {-360, -360, -360}},
+        {"box.mnrl", {-45, -45, -45}},    {"box.mxrl", {45, 45, 45}},
+    };
+    for (const auto& [plug, degrees] : cases)
+        EXPECT_THAT(MelFloats(std::string("getAttr ") + plug), FloatsNear(degrees)) << plug;
+    EXPECT_NEAR(MelFloat("addAttr -q -dv hip.minRotXLimit"), -45, 1e-9);
 }
 
 }  // namespace
