@@ -29,6 +29,7 @@ const NodeTypes kIkTypes{
                     Double("tolerance", "tol", 1e-5)}},
     {.name = "ikSCsolver", .base = "ikSolver", .fn = MFn::kSCsolver},
     {.name = "ikRPsolver", .base = "ikSolver", .fn = MFn::kRPlaneSolver},
+    {.name = "ikSplineSolver", .base = "ikSolver", .fn = MFn::kSplineSolver},
 };
 
 }  // namespace

@@ -74,6 +74,14 @@ std::vector<AttributeRow> TransformAttributes() {
     return rows;
 }
 
+/// A joint may turn a whole way round either side before a limit, once one is switched on, where the
+/// transform's own defaults give 45 degrees; scenes that Maya saves carry these values on every joint.
+void OpenRotateLimits(Node& joint) {
+    constexpr double kWholeTurn = 2 * std::numbers::pi;
+    Write(joint["minRotLimit"], MVector(-kWholeTurn, -kWholeTurn, -kWholeTurn));
+    Write(joint["maxRotLimit"], MVector(kWholeTurn, kWholeTurn, kWholeTurn));
+}
+
 const NodeTypes kTransformTypes{
     {.name = "transform",
      .base = "dagNode",
@@ -87,6 +95,7 @@ const NodeTypes kTransformTypes{
                     Xyz(Kind::kDouble, "inverseScale", "is", {1, 1, 1}),
                     Xyz(Kind::kAngle, "preferredAngle", "pa"), Xyz(Kind::kDouble, "stiffness", "st"),
                     Matrix("bindPose", "bps"), Double("radius", "radi", 1)},
+     .onCreate = OpenRotateLimits,
      .localMatrix = JointMatrix},
 };
 

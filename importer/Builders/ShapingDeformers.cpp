@@ -17,6 +17,7 @@
 #include "importer/Builders/Builder.h"
 #include "importer/Builders/Deformers.h"
 #include "importer/Console.h"
+#include "importer/HostGraph.h"
 #include "importer/MelCommand.h"
 
 namespace YRT::Importer {
@@ -44,7 +45,7 @@ double AsAngle(const XNonLinearDeformer& deformer) {
 constexpr NonLinearFlag kBendFlags[] = {
     {"-highBound", AsNumber<&XNonLinearBend::GetHighBound>},
     {"-lowBound", AsNumber<&XNonLinearBend::GetLowBound>},
-    {"-curvature", AsNumber<&XNonLinearBend::GetCurvature>},
+    {"-curvature", AsAngle<&XNonLinearBend::GetCurvature>},
 };
 constexpr NonLinearFlag kFlareFlags[] = {
     {"-highBound", AsNumber<&XNonLinearFlare::GetHighBound>},
@@ -139,6 +140,16 @@ MStatus CreateOnAffected(const XDeformer& deformer, const MelCommand& create, Me
     return Shown(edit.Add(made).Run());
 }
 
+/// A jiggle reacts to motion only while the scene's time drives it. Maya's reference does not say that the
+/// command connects it, so it is connected here when nothing drives it yet.
+MStatus FollowTime(const MObject& jiggle) {
+    MPlug currentTime, outTime;
+    IMPORT_CHECK(FindPlug(jiggle, "currentTime", currentTime));
+    if (!SourceOf(currentTime).isNull()) return MS::kSuccess;
+    IMPORT_CHECK(FindPlug(FindObjectByName("time1"), "outTime", outTime));
+    return Shown(Connect(outTime, currentTime));
+}
+
 }  // namespace
 
 MStatus CreateJiggle(ImportContext&, XJiggleDeformer& jiggle) {
@@ -149,7 +160,8 @@ MStatus CreateJiggle(ImportContext&, XJiggleDeformer& jiggle) {
     for (const MObject& shape : shapes) command.Add(CommandName(shape));
     MString made;
     IMPORT_CHECK(command.Run(made));
-    return Shown(MGlobal::selectByName(made, MGlobal::kReplaceList));
+    IMPORT_CHECK(MGlobal::selectByName(made, MGlobal::kReplaceList));
+    return FollowTime(FindObjectByName(made));
 }
 
 MStatus CreateNonLinear(ImportContext&, XNonLinearDeformer& deformer) {

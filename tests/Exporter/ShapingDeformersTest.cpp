@@ -44,8 +44,8 @@ TEST_F(ExportShapingDeformers, EachKindCarriesItsValuesFromInsideAStack) {
     const struct {
         const char *script, *head, *lines, *oldLines = lines;
     } cases[] = {
-        {"nonLinear -n d -type bend -lb -2 -hb 5 -cur 7", "NONLINEAR_BEND dHandleShape",
-         "handle <dHandle>, low_bound -6, high_bound 15, curvature 7"},
+        {"nonLinear -n d -type bend -lb -2 -hb 5 -curvature 90", "NONLINEAR_BEND dHandleShape",
+         "handle <dHandle>, low_bound -6, high_bound 15, curvature 1.5708"},
         {"nonLinear -n d -type twist -lb -2 -hb 5 -sa 90 -ea -180", "NONLINEAR_TWIST dHandleShape",
          "handle <dHandle>, low_bound -6, high_bound 15, start_angle 1.5708, end_angle -3.14159"},
         {"nonLinear -n d -type squash -lb -2 -hb 5 -ss 0.1 -es 0.2 -mp 0.3 -exp 7 -fac 8",
@@ -164,7 +164,7 @@ TEST_F(ExportShapingDeformers, ATakeSamplesTheirValues) {
         const char *plug, *node, *name;
         double scale = 1;
     } cases[] = {
-        {"bend1.curvature", "bend1HandleShape", "curvature"},
+        {"bend1.curvature", "bend1HandleShape", "curvature", std::numbers::pi / 180},
         {"bend1.lowBound", "bend1HandleShape", "low_bound", 3},
         {"flare1.endFlareZ", "flare1HandleShape", "end_flare_z", 4},
         {"sine1.amplitude", "sine1HandleShape", "amplitude", 2},
@@ -229,6 +229,18 @@ TEST_F(ExportShapingDeformers, AStackKeepsItsOrderThroughExportAndImport) {
     EXPECT_THAT(text, HasSubstr("end_angle 1.5708\n"));
     EXPECT_THAT(shown.warnings, IsEmpty());
     EXPECT_THAT(shown.errors, IsEmpty());
+}
+
+// The file holds radians, and Maya's commands take degrees.
+TEST_F(ExportShapingDeformers, ABendKeepsItsAngleAndAJiggleFollowsTimeThroughExportAndImport) {
+    Mel("nonLinear -type bend -curvature 90 body; deformer -type jiggle body;");
+    EXPECT_THAT(ExportAndLoad(), HasSubstr("\tcurvature 1.5708\n"));
+
+    ImportIntoNewScene();
+    // The text keeps six digits of the radians.
+    EXPECT_THAT(MelFloats("nonLinear -q -curvature bend1HandleShape"), FloatsNear({90}, 1e-3));
+    EXPECT_THAT(MelStrings("listConnections -s 1 -d 0 jiggle1.currentTime"), ElementsAre("time1"));
+    EXPECT_THAT(shown.warnings, IsEmpty());
 }
 
 TEST_F(ExportShapingDeformers, DeformersInACircleExportAndComeBackWithAWarning) {

@@ -4,30 +4,107 @@ namespace {
 
 using AttributeNames = HostTest;
 
-// As Maya's saved scenes name and index them.
+/// The kinds whose attributes have a default; an angle's is in degrees and a time's in frames.
+bool HasDefault(const std::string& kind) {
+    for (const char* numeric :
+         {"bool", "short", "long", "enum", "float", "double", "doubleAngle", "doubleLinear", "time"}) {
+        if (kind == numeric) return true;
+    }
+    return false;
+}
+
+// As Maya's saved scenes name and index them, and as its node reference gives their kinds and defaults.
 TEST_F(AttributeNames, AreMayasInLongAndShortFormAndArraysWhereMayasAre) {
     const struct {
         const char *type, *name, *brief;
         bool multi = false;
+        const char* kind = nullptr;  // as addAttr names it
+        double initial = 0;
     } cases[] = {
         {"pointEmitter", "sweptGeometry", "swge"},
         {"geoConnector", "sweptGeometry", "swg"},
         {"envSphere", "image", "so"},
-        {"wrap", "dropoff", "dr", true},
-        {"wrap", "smoothness", "smt", true},
-        {"wrap", "inflType", "it", true},
-        {"wrap", "nurbsSamples", "ns", true},
-        {"wrap", "weightThreshold", "wt"},
-        {"wrap", "maxDistance", "md"},
+        {"wrap", "dropoff", "dr", true, "double", 4},
+        {"wrap", "smoothness", "smt", true, "double", 0},
+        {"wrap", "inflType", "it", true, "short", 2},
+        {"wrap", "nurbsSamples", "ns", true, "short", 10},
+        {"wrap", "weightThreshold", "wt", false, "double", 0},
+        {"wrap", "maxDistance", "md", false, "doubleLinear", 0},
+        {"wrap", "driverPoints", "dp", true, "typed"},
+        {"wrap", "geomMatrix", "gm", false, "matrix"},
+        {"jiggle", "enable", "ebl", false, "enum", 2},
+        {"jiggle", "ignoreTransform", "it", false, "bool", 0},
+        {"jiggle", "currentTime", "cti", false, "time", 0},
+        {"jiggle", "diskCache", "dc", false, "message"},
+        {"jiggle", "forceAlongNormal", "fan", false, "double", 1},
+        {"jiggle", "forceOnTangent", "fot", false, "double", 1},
+        {"jiggle", "motionMultiplier", "mm", false, "double", 1},
+        {"jiggle", "stiffness", "sf", false, "double", 0.5},
+        {"jiggle", "damping", "dp", false, "double", 0.5},
+        {"jiggle", "jiggleWeight", "jw", false, "double", 1},
+        {"jiggle", "directionBias", "bias", false, "double", 0},
+        {"jiggle", "envelope", "en", false, "float", 1},
+        {"nonLinear", "deformerData", "dd", false, "typed"},
+        {"deformBend", "curvature", "cur", false, "doubleAngle", 0},
+        {"deformBend", "lowBound", "lb", false, "double", -1},
+        {"deformBend", "highBound", "hb", false, "double", 1},
+        {"deformTwist", "startAngle", "sa", false, "doubleAngle", 0},
+        {"deformTwist", "endAngle", "ea", false, "doubleAngle", 0},
+        {"deformSquash", "startSmoothness", "ss", false, "double", 0},
+        {"deformSquash", "endSmoothness", "es", false, "double", 0},
+        {"deformSquash", "maxExpandPos", "mp", false, "double", 0.5},
+        {"deformSquash", "expand", "exp", false, "double", 1},
+        {"deformSquash", "factor", "fac", false, "double", 0},
+        {"deformFlare", "startFlareX", "sfx", false, "double", 1},
+        {"deformFlare", "startFlareZ", "sfz", false, "double", 1},
+        {"deformFlare", "endFlareX", "efx", false, "double", 1},
+        {"deformFlare", "endFlareZ", "efz", false, "double", 1},
+        {"deformFlare", "curve", "crv", false, "double", 0},
+        {"deformSine", "wavelength", "wav", false, "double", 2},
+        {"deformSine", "amplitude", "amp", false, "double", 0},
+        {"deformSine", "dropoff", "dr", false, "double", 0},
+        {"deformSine", "offset", "off", false, "double", 0},
+        {"deformWave", "maxRadius", "mxr", false, "double", 1},
+        {"deformWave", "minRadius", "mnr", false, "double", 0},
+        {"deformWave", "wavelength", "wav", false, "double", 1},
+        {"deformWave", "amplitude", "amp", false, "double", 0},
+        {"deformWave", "dropoff", "dr", false, "double", 0},
+        {"deformWave", "dropoffPosition", "dp", false, "double", 0},
+        {"deformWave", "offset", "off", false, "double", 0},
+        {"sculpt", "mode", "mo", false, "enum", 2},
+        {"sculpt", "insideMode", "im", false, "enum", 1},
+        {"sculpt", "maximumDisplacement", "md", false, "doubleLinear", 1},
+        {"sculpt", "dropoffType", "dt", false, "enum", 1},
+        {"sculpt", "dropoffDistance", "dd", false, "doubleLinear", 1},
+        {"sculpt", "startPosition", "sp", false, "compound"},
+        {"sculpt", "startPosX", "spx", false, "doubleLinear", 0},
+        {"sculpt", "sculptObjectGeometry", "sg", false, "typed"},
         {"skinCluster", "lockWeights", "lw", true},
         {"skinCluster", "influenceColor", "ifcl", true},
-        {"skinCluster", "bindPose", "bp"},
+        {"skinCluster", "bindPose", "bp", false, "message"},
+        {"skinCluster", "normalizeWeights", "nw", false, "enum", 1},
+        {"skinCluster", "weightList", "wl", true, "compound"},
+        {"skinCluster", "weights", "w", true, "double", 0},
+        {"skinCluster", "matrix", "ma", true, "matrix"},
         {"dagPose", "members", "m", true},
         {"dagPose", "parents", "p", true},
         {"dagPose", "worldMatrix", "wm", true},
         {"dagPose", "xformMatrix", "xm", true},
         {"dagPose", "global", "g", true},
         {"aimConstraint", "constraintTranslate", "ct"},
+        {"aimConstraint", "aimVectorX", "ax", false, "double", 1},
+        {"aimConstraint", "upVectorY", "uy", false, "double", 1},
+        {"aimConstraint", "offsetX", "ox", false, "doubleAngle", 0},
+        {"aimConstraint", "target", "tg", true, "compound"},
+        {"aimConstraint", "targetWeight", "tw", false, "double", 1},
+        {"aimConstraint", "targetParentMatrix", "tpm", false, "matrix"},
+        {"aimConstraint", "constraintParentInverseMatrix", "cpim", false, "matrix"},
+        {"pointConstraint", "offsetX", "ox", false, "doubleLinear", 0},
+        {"orientConstraint", "offsetX", "ox", false, "doubleAngle", 0},
+        {"scaleConstraint", "offsetX", "ox", false, "double", 1},
+        {"normalConstraint", "targetGeometry", "tgm", false, "typed"},
+        {"poleVectorConstraint", "pivotSpace", "ps", false, "matrix"},
+        {"poleVectorConstraint", "offsetX", "ox", false, "doubleLinear", 0},
         {"pointConstraint", "constraintRotatePivot", "crp"},
         {"parentConstraint", "constraintRotateTranslate", "crt"},
         {"orientConstraint", "constraintRotateOrder", "cro"},
@@ -39,21 +116,42 @@ TEST_F(AttributeNames, AreMayasInLongAndShortFormAndArraysWhereMayasAre) {
         {"transform", "drawOverride", "do"},
         {"transform", "instObjGroups", "iog", true},
         {"transform", "worldMatrix", "wm", true},
+        {"transform", "translateX", "tx", false, "doubleLinear", 0},
+        {"transform", "rotateX", "rx", false, "doubleAngle", 0},
+        {"transform", "scaleX", "sx", false, "double", 1},
+        {"transform", "shearXY", "shxy", false, "double", 0},
+        {"transform", "rotateAxisX", "rax", false, "doubleAngle", 0},
+        {"transform", "rotatePivotX", "rpx", false, "doubleLinear", 0},
+        {"transform", "visibility", "v", false, "bool", 1},
+        {"transform", "inheritsTransform", "it", false, "bool", 1},
+        {"transform", "rotateOrder", "ro", false, "enum", 0},
         {"joint", "jointOrient", "jo"},
-        {"joint", "segmentScaleCompensate", "ssc"},
-        {"joint", "inverseScale", "is"},
-        {"joint", "bindPose", "bps"},
+        {"joint", "jointOrientX", "jox", false, "doubleAngle", 0},
+        {"joint", "preferredAngleX", "pax", false, "doubleAngle", 0},
+        {"joint", "segmentScaleCompensate", "ssc", false, "bool", 1},
+        {"joint", "inverseScale", "is", false, "double3"},
+        {"joint", "bindPose", "bps", false, "matrix"},
         {"joint", "minRotLimit", "mnrl"},
         {"joint", "maxRotLimit", "mxrl"},
-        {"joint", "minRotXLimitEnable", "mrxe"},
+        {"joint", "minRotXLimitEnable", "mrxe", false, "bool", 0},
         {"joint", "maxRotZLimitEnable", "xrze"},
         {"joint", "minScaleLimit", "mnsl"},
-        {"ikHandle", "startJoint", "hsj"},
-        {"ikHandle", "endEffector", "hee"},
-        {"ikHandle", "ikSolver", "hsv"},
-        {"ikHandle", "poleVector", "pv"},
-        {"ikHandle", "twist", "twi"},
-        {"ikEffector", "handlePath", "hp", true},
+        {"ikHandle", "startJoint", "hsj", false, "message"},
+        {"ikHandle", "endEffector", "hee", false, "message"},
+        {"ikHandle", "ikSolver", "hsv", false, "message"},
+        {"ikHandle", "poleVector", "pv", false, "double3"},
+        {"ikHandle", "poleVectorX", "pvx", false, "double", 0},
+        {"ikHandle", "poleVectorZ", "pvz", false, "double", 1},
+        {"ikHandle", "twist", "twi", false, "doubleAngle", 0},
+        {"ikHandle", "priority", "pri", false, "long", 1},
+        {"ikHandle", "weight", "hw", false, "double", 1},
+        {"ikHandle", "poWeight", "pow", false, "double", 1},
+        {"ikHandle", "stickiness", "sti", false, "enum", 0},
+        {"ikEffector", "handlePath", "hp", true, "message"},
+        {"ikEffector", "translateX", "tx", false, "doubleLinear", 0},
+        {"ikRPsolver", "maxIterations", "mxi", false, "long", 2147483647},
+        {"ikSCsolver", "tolerance", "tol", false, "double", 1e-5},
+        {"ikSplineSolver", "maxIterations", "mxi", false, "long", 2147483647},
         {"camera", "cameraAperture", "cap"},
         {"camera", "nearClipPlane", "ncp"},
         {"camera", "orthographic", "o"},
@@ -75,20 +173,23 @@ TEST_F(AttributeNames, AreMayasInLongAndShortFormAndArraysWhereMayasAre) {
         {"ffd", "deformedLatticeMatrix", "dlm"},
         {"ffd", "deformedLatticePoints", "dlp"},
         {"ffd", "baseLatticeMatrix", "blm"},
-        {"blendShape", "weight", "w", true},
+        {"blendShape", "weight", "w", true, "float", 0},
+        {"blendShape", "envelope", "en", false, "float", 1},
         {"blendShape", "inputTarget", "it", true},
         {"blendShape", "inputTargetGroup", "itg", true},
         {"blendShape", "inputTargetItem", "iti", true},
         {"blendShape", "inputGeomTarget", "igt"},
-        {"cluster", "matrix", "ma"},
+        {"cluster", "matrix", "ma", false, "matrix"},
         {"cluster", "clusterXforms", "x"},
         {"cluster", "weightList", "wl", true},
         {"cluster", "weights", "w", true},
         {"wire", "baseWire", "bw", true},
         {"wire", "deformedWire", "dw", true},
-        {"wire", "dropoffDistance", "dds", true},
-        {"wire", "scale", "sc", true},
-        {"wire", "rotation", "ro"},
+        {"wire", "dropoffDistance", "dds", true, "doubleLinear", 1},
+        {"wire", "scale", "sc", true, "double", 1},
+        {"wire", "rotation", "ro", false, "double", 1},
+        {"wire", "localInfluence", "li", false, "double", 0},
+        {"wire", "crossingEffect", "ce", false, "float", 0},
         {"tweak", "vlist", "vl", true},
         {"tweak", "vertex", "vt", true},
         {"tweak", "plist", "pl", true},
@@ -119,15 +220,22 @@ TEST_F(AttributeNames, AreMayasInLongAndShortFormAndArraysWhereMayasAre) {
         {"uvChooser", "outUv", "ouv"},
         {"mesh", "uvSetName", "uvsn"},
         {"polyCube", "width", "w"},
-        {"animCurveTL", "preInfinity", "pre"},
-        {"animCurveTL", "postInfinity", "pst"},
-        {"time", "outTime", "o"},
+        {"animCurveTL", "preInfinity", "pre", false, "enum", 0},
+        {"animCurveTL", "postInfinity", "pst", false, "enum", 0},
+        {"animCurveTA", "output", "o", false, "doubleAngle", 0},
+        {"animCurveTL", "input", "i", false, "time", 0},
+        {"time", "outTime", "o", false, "time", 0},
     };
-    for (const auto& [type, name, brief, multi] : cases) {
+    for (const auto& [type, name, brief, multi, kind, initial] : cases) {
         const std::string node = MelString(std::string("createNode ") + type);
         const std::string plug = node + '.' + name;
         EXPECT_EQ(MelString("addAttr -q -sn " + plug), brief) << plug;
         EXPECT_EQ(MelInt("addAttr -q -m " + plug), multi) << plug;
+        if (!kind) continue;
+        EXPECT_EQ(MelString("addAttr -q -at " + plug), kind) << plug;
+        if (HasDefault(kind)) {
+            EXPECT_NEAR(MelFloat("addAttr -q -dv " + plug), initial, 1e-9) << plug;
+        }
     }
 }
 
@@ -144,6 +252,21 @@ TEST_F(AttributeNames, AreMissingWhereMayasNodesLackThem) {
         const std::string plug = MelString(std::string("createNode ") + type) + '.' + name;
         EXPECT_EQ(MelInt("objExists \"" + plug + '"'), 0) << plug;
     }
+}
+
+// Scenes that Maya saves give every joint these, and a transform the 45 degrees of the node's defaults.
+TEST_F(AttributeNames, JointsTurnAWholeWayRoundBeforeTheirRotateLimits) {
+    Mel("select -cl; joint -n hip; createNode joint -n knee; createNode transform -n box");
+    const struct {
+        const char* plug;
+        std::vector<double> degrees;
+    } cases[] = {
+        {"hip.mnrl", {-360, -360, -360}}, {"hip.mxrl", {360, 360, 360}}, {"knee.mnrl", {-360, -360, -360}},
+        {"box.mnrl", {-45, -45, -45}},    {"box.mxrl", {45, 45, 45}},
+    };
+    for (const auto& [plug, degrees] : cases)
+        EXPECT_THAT(MelFloats(std::string("getAttr ") + plug), FloatsNear(degrees)) << plug;
+    EXPECT_NEAR(MelFloat("addAttr -q -dv hip.minRotXLimit"), -45, 1e-9);
 }
 
 }  // namespace

@@ -43,6 +43,7 @@ TEST_F(ConstraintCommands, ARefusalLeavesNoNodeBehind) {
         {"ikHandle -sj knee -ee hip", "a joint below knee"},
         {"ikHandle -sj hip -ee a", "Expected a joint"},
         {"ikHandle -sj hip -ee knee -sol spring", "Expected one of"},
+        {"ikHandle -sj hip -ee knee -sol ikSplineSolver", "found ikSplineSolver"},
     };
     for (const auto& [script, error] : cases) EXPECT_THAT(MelError(script), HasSubstr(error)) << script;
     EXPECT_EQ(MelStrings("ls"), before);

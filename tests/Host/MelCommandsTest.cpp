@@ -88,7 +88,7 @@ TEST_F(MelCommands, QueriesAnswerWhereMayaDoesAndRefuseAFlagByName) {
     } names[] = {
         {"joint -q -n hip", {"hip"}},
         {"ikHandle -q -sj leg", {"hip"}},
-        {"ikHandle -q -sol leg", {"ikSCsolver"}},
+        {"ikHandle -q -sol leg", {"ikRPsolver"}},  // the default
         {"skinCluster -q -g skin", {"boxShape"}},
         {"skinCluster -q -inf skin", {"hip", "knee"}},
     };
@@ -289,7 +289,7 @@ TEST_F(MelCommands, SetStateSwitchesEveryNodeOfTheKind) {
         "pointConstraint -n point a hip; orientConstraint -n turn a hip; setAttr point.nodeState 1;");
     const auto states = [&] {
         std::vector<int> found;
-        for (const char* node : {"point", "turn", "ikSCsolver", "leg", "hip", "a"})
+        for (const char* node : {"point", "turn", "ikRPsolver", "leg", "hip", "a"})
             found.push_back(MelInt(std::string("getAttr ") + node + ".nodeState"));
         return found;
     };

@@ -1,3 +1,5 @@
+#include <numbers>
+
 #include "Support/HostTest.h"
 
 namespace {
@@ -46,6 +48,25 @@ TEST_F(ShapingDeformerCommands, AnswerTheQueriesOfTheirSettings) {
     EXPECT_THAT(MelError("lattice -q -oc cage"),
                 testing::HasSubstr("Flag -objectCentered cannot be queried"));
     EXPECT_THAT(MelError("nonLinear -q -amplitude arc"), testing::HasSubstr("arc has no amplitude"));
+}
+
+// As the scenes that Maya saves right after these commands show them.
+TEST_F(ShapingDeformerCommands, LeaveWhatMayasCommandsLeave) {
+    Mel("polyCube -n body; sculpt -n push body; deformer -type jiggle -n shake body;"
+        "nonLinear -n arc -type bend -curvature 90 body");
+    const struct {
+        const char* plug;
+        double value;
+    } cases[] = {
+        {"push.md", 0.1},  // the command's default; the node's own is 1
+        {"push.dd", 1},   {"push.mo", 2},   {"push.im", 1},
+        {"push.dt", 1},   {"shake.ebl", 2}, {"arc.curvature", 90},  // in degrees, the user's unit
+    };
+    for (const auto& [plug, value] : cases)
+        EXPECT_NEAR(MelFloat(std::string("getAttr ") + plug), value, 1e-6) << plug;
+    EXPECT_NEAR(GetPlug("arcHandleShape.curvature").asDouble(), std::numbers::pi / 2, 1e-6);
+    EXPECT_THAT(MelStrings("listConnections -s 1 -d 0 -p 1 shake.currentTime"),
+                testing::ElementsAre("time1.outTime"));
 }
 
 }  // namespace

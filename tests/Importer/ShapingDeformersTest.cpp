@@ -51,10 +51,10 @@ TEST_F(ImportShapingDeformers, EachKindIsMadeOnceWithItsValuesOnItsOwnGeometry) 
         std::vector<double> values;  // in degrees and millimetres
     } cases[] = {
         {"NONLINEAR_BEND",
-         "handle 0 low_bound -2 high_bound 3 curvature 4",
+         "handle 0 low_bound -2 high_bound 3 curvature 1.5707963",
          "nonLinear",
          {"lb", "hb", "cur"},
-         {-2, 3, 4}},
+         {-2, 3, 90}},
         {"NONLINEAR_FLARE",
          "handle 0 low_bound -2 high_bound 3 start_flare_x 4 start_flare_z 5 end_flare_x 6 end_flare_z 7 "
          "curve 8",

@@ -1,3 +1,4 @@
+#include <maya/MFnIkJoint.h>
 #include <maya/MFnTransform.h>
 
 #include <cmath>
@@ -58,7 +59,8 @@ TEST_F(ImportTransforms, GetEveryValueButThePivotTranslations) {
         EXPECT_FALSE(GetPlug(plug).asBool()) << plug;
 
     // The file's limits are -n and 10 + n, for x, y and z of translate, rotate and scale.
-    const MFnTransform hip(GetNode("hip")), knee(GetNode("knee")), fresh(MFnTransform().create());
+    // A limit that the file does not hold keeps the default of a new joint.
+    const MFnTransform hip(GetNode("hip")), knee(GetNode("knee")), fresh(MFnIkJoint().create());
     int n = 0;
     for (const int first :
          {MFnTransform::kTranslateMinX, MFnTransform::kRotateMinX, MFnTransform::kScaleMinX}) {

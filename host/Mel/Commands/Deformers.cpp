@@ -3,6 +3,7 @@
 #include <set>
 
 #include "host/Api/Shapes.h"
+#include "host/Graph/Connections.h"
 #include "host/Graph/Evaluate.h"
 #include "host/Mel/Scene.h"
 #include "host/Nodes/Deformers/BlendShape.h"
@@ -61,7 +62,10 @@ namespace {
 Value RunDeformer(const Call& call) {
     if (call.Has("edit")) return EditGeometry(call, MFn::kGeometryFilt);
     if (call.IsQuery()) return QueryGeometry(call, MFn::kGeometryFilt);
-    return std::vector{MakeDeformer(call, call.Get("type").ToString(), GeometryOf(call)).Name()};
+    Node& deformer = MakeDeformer(call, call.Get("type").ToString(), GeometryOf(call));
+    // A jiggle moves with the scene's time, as every scene that Maya saves with one shows.
+    if (deformer.HasFn(MFn::kJiggleDeformer)) Connect(NodeNamed("time1")["outTime"], deformer["currentTime"]);
+    return std::vector{deformer.Name()};
 }
 
 Value RunCluster(const Call& call) {

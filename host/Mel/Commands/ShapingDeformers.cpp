@@ -133,7 +133,10 @@ Value RunSculpt(const Call& call) {
     Write(sculpt["mode"], mode);
     Write(sculpt["insideMode"], insideMode);
     Write(sculpt["dropoffType"], dropoffType);
-    SetFromNumberFlag(call, "maxDisplacement", sculpt["maximumDisplacement"]);
+    // The command's own default, not the node's.
+    constexpr double kMaxDisplacement = 0.1;
+    const Plug displacement = sculpt["maximumDisplacement"];
+    Write(displacement, FromUi(displacement, call.Float("maxDisplacement", kMaxDisplacement)));
     SetFromNumberFlag(call, "dropoffDistance", sculpt["dropoffDistance"]);
     const SculptTools tools = CreateSculptTools(sculpt);
     SelectOnly(tools.sculptor);

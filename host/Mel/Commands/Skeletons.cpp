@@ -92,7 +92,11 @@ Value CreateIkHandle(const Call& call) {
     Node &start = JointOfFlag(call, "startJoint"), &end = JointOfFlag(call, "endEffector");
     if (&start == &end || !IsAncestor(start, end))
         throw Error("Expected a joint below " + start.Name() + ", found " + end.Name());
-    Node& solver = SharedSolver(call.String("solver", "ikSCsolver"));
+    const std::string solverType = call.String("solver", "ikRPsolver");
+    // A spline handle needs a curve that is made or named with it, which this command does not build.
+    if (solverType == "ikSplineSolver")
+        throw Error("Expected ikSCsolver or ikRPsolver, found ikSplineSolver.");
+    Node& solver = SharedSolver(solverType);
 
     Node& effector = CreateEffector(end);
     Node& handle = CreateNode("ikHandle", call.String("name"));

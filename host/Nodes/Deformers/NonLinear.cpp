@@ -16,7 +16,7 @@ std::vector<NonLinearKind> ListNonLinearKinds() {
     const AttributeRow amplitude = Double("amplitude", "amp"), dropoff = Double("dropoff", "dr"),
                        offset = Double("offset", "off");
     std::vector<NonLinearKind> kinds{
-        {"bend", "deformBend", MFn::kDeformBend, {low, high, Double("curvature", "cur")}},
+        {"bend", "deformBend", MFn::kDeformBend, {low, high, Angle("curvature", "cur")}},
         {"twist",
          "deformTwist",
          MFn::kDeformTwist,

@@ -153,7 +153,7 @@ const NodeTypes kSkinTypes{
      .attributes = {Compound("weightList", "wl", {Double("weights", "w").Array()}).Array(),
                     Matrix("bindPreMatrix", "pm").Array(), Matrix("geomMatrix", "gm"),
                     Matrix("matrix", "ma").Array(), Int("maxInfluences", "mi", 2),
-                    Bool("normalizeWeights", "nw", true), Bool("lockWeights", "lw").Array(),
+                    Enum("normalizeWeights", "nw", 1), Bool("lockWeights", "lw").Array(),
                     Color("influenceColor", "ifcl").Array(), Message("bindPose", "bp")}},
     {.name = "dagPose",
      .fn = MFn::kDagPose,

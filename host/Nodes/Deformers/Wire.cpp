@@ -15,7 +15,7 @@ const NodeTypes kWireTypes{
     {.name = "wire",
      .base = "weightGeometryFilter",
      .fn = MFn::kWire,
-     .attributes = {Double("crossingEffect", "ce").Keyable(), Double("localInfluence", "li").Keyable(),
+     .attributes = {Float("crossingEffect", "ce").Keyable(), Double("localInfluence", "li").Keyable(),
                     Double("rotation", "ro", 1).Keyable(),
                     Distance("dropoffDistance", "dds", 1).Array().Keyable(),
                     Double("scale", "sc", 1).Array().Keyable(), Typed("deformedWire", "dw").Array(),

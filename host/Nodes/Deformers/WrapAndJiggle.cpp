@@ -1,5 +1,6 @@
 // The deformers that "deformer -type" makes whole. A script connects a wrap's driver itself, and its
-// values per influence, which share the driver's index.
+// values per influence, which share the driver's index. A jiggle follows the scene's time, which the command
+// connects.
 
 #include "host/Nodes/Rows.h"
 
@@ -20,8 +21,8 @@ const NodeTypes kWrapAndJiggleTypes{
     {.name = "jiggle",
      .base = "weightGeometryFilter",
      .fn = MFn::kJiggleDeformer,
-     .attributes = {Enum("enable", "ebl", 3), Bool("ignoreTransform", "it"),
-                    Double("forceAlongNormal", "fan", 1).Keyable(),
+     .attributes = {Enum("enable", "ebl", 2), Bool("ignoreTransform", "it"), Time("currentTime", "cti"),
+                    Message("diskCache", "dc"), Double("forceAlongNormal", "fan", 1).Keyable(),
                     Double("forceOnTangent", "fot", 1).Keyable(),
                     Double("motionMultiplier", "mm", 1).Keyable(), Double("stiffness", "sf", 0.5).Keyable(),
                     Double("damping", "dp", 0.5).Keyable(), Double("jiggleWeight", "jw", 1).Keyable(),
