@@ -123,27 +123,26 @@ TEST_F(ExportTransforms, WritesOnlyTheLimitsThatAreOnAndDoesNotScaleThem) {
 }
 
 TEST_F(ExportTransforms, AnOrientationThatChangedSinceCollectionMovesIntoTheRotation) {
+    // An orient spelled afresh as the same rotation has not changed.
     Mel("createNode joint -n changed; setAttr changed.rx 20; setAttr changed.ra 0 10 0;"
-        "createNode joint -n kept; setAttr kept.jo 0 0 40;");
+        "createNode joint -n kept; setAttr kept.jo 0 0 40; createNode joint -n respelled; setAttr "
+        "respelled.jo 0 0 180;");
     Init("-remove_scale=0;");
-    Mel("yrtExport changed kept; setAttr changed.jo 0 0 90;");
+    Mel("yrtExport changed kept respelled; setAttr changed.jo 0 0 90; setAttr respelled.jo 0 0 -180;");
     const MMatrix before = GetPath("changed").inclusiveMatrix();
     ASSERT_TRUE(Save());
     LoadScene();
 
     EXPECT_THAT(MelFloats("getAttr changed.jo"), FloatsNear({0, 0, 0}));
     EXPECT_THAT(MelFloats("getAttr kept.jo"), FloatsNear({0, 0, 40}));
+    EXPECT_THAT(MelFloats("getAttr respelled.jo"), FloatsNear({0, 0, -180}));
     EXPECT_TRUE(GetPath("changed").inclusiveMatrix().isEquivalent(before));
     ExpectWorldMatrixOfHost("changed");
 }
 
 TEST_F(ExportTransforms, AJointWithALockedOrientationIsNotReorientedAndStaysInItsPlace) {
-    // The rotation is free while the file is written, as the bind pose needs it, so the joint is re-oriented.
-    const struct {
-        const char* locked;
-        double orientZ;
-    } cases[] = {{"changed.jo", 90}, {"changed.rax", 90}, {"changed.rz", 0}};
-    for (const auto& [locked, orientZ] : cases) {
+    // The bind pose unlocks the rotation while the file is written; the lock that counts is the user's.
+    for (const char* locked : {"changed.jo", "changed.rax", "changed.r", "changed.rz"}) {
         Mel("file -f -new; createNode joint -n changed; setAttr changed.rx 20; setAttr changed.ra 0 10 0;");
         Init("-remove_scale=0;");
         Mel(std::string("yrtExport changed; setAttr changed.jo 0 0 90; setAttr -lock true ") + locked);
@@ -151,7 +150,8 @@ TEST_F(ExportTransforms, AJointWithALockedOrientationIsNotReorientedAndStaysInIt
         ASSERT_TRUE(Save());
         Mel("yrtTerminate");
         EXPECT_TRUE(GetPath("changed").inclusiveMatrix().isEquivalent(before)) << locked;
-        EXPECT_THAT(MelFloats("getAttr changed.jo"), FloatsNear({0, 0, orientZ})) << locked;
+        EXPECT_THAT(MelFloats("getAttr changed.jo"), FloatsNear({0, 0, 90})) << locked;
+        EXPECT_THAT(MelFloats("getAttr changed.r"), FloatsNear({20, 0, 0})) << locked;
         EXPECT_EQ(MelInt(std::string("getAttr -lock ") + locked), 1) << locked;
     }
 }
