@@ -116,10 +116,37 @@ TEST_F(ExportTransforms, WritesOnlyTheLimitsThatAreOnAndDoesNotScaleThem) {
     slider.setLimit(MFnTransform::kScaleMaxZ, 7);
     slider.enableLimit(MFnTransform::kScaleMaxZ, true);
 
+    // Another transform limits every channel, each with a pair of its own, so that no line shows another's.
+    Mel("createNode transform -n boxed;");
+    MFnTransform boxed(GetNode("boxed"));
+    const struct {
+        MFnTransform::LimitType type;
+        double value;
+    } limits[] = {
+        {MFnTransform::kTranslateMinX, -1}, {MFnTransform::kTranslateMaxX, 1.5},
+        {MFnTransform::kTranslateMinY, -2}, {MFnTransform::kTranslateMaxY, 2.5},
+        {MFnTransform::kTranslateMinZ, -3}, {MFnTransform::kTranslateMaxZ, 3.5},
+        {MFnTransform::kRotateMinX, -0.1},  {MFnTransform::kRotateMaxX, 0.15},
+        {MFnTransform::kRotateMinY, -0.2},  {MFnTransform::kRotateMaxY, 0.25},
+        {MFnTransform::kRotateMinZ, -0.3},  {MFnTransform::kRotateMaxZ, 0.35},
+        {MFnTransform::kScaleMinX, 0.1},    {MFnTransform::kScaleMaxX, 1.25},
+        {MFnTransform::kScaleMinY, 0.2},    {MFnTransform::kScaleMaxY, 2.25},
+        {MFnTransform::kScaleMinZ, 0.3},    {MFnTransform::kScaleMaxZ, 3.25},
+    };
+    for (const auto& [type, value] : limits) {
+        ASSERT_TRUE(boxed.setLimit(type, value));
+        ASSERT_TRUE(boxed.enableLimit(type, true));
+    }
+
     const std::string text = ExportAndLoad("-scaling_factor=10;");
     EXPECT_THAT(text, HasSubstr("\ttranslate_limit_x -INF +INF\n\ttranslate_limit_y -4 +INF\n"));
     EXPECT_THAT(text, HasSubstr("\tscale_limit_z -INF 7 \n"));
     EXPECT_FALSE(Get<YRT::XBone>("slider").GetVisible());
+    EXPECT_THAT(
+        Chunk(text, "BONE boxed"),
+        HasSubstr("\ttranslate_limit_x -1 1.5 \n\ttranslate_limit_y -2 2.5 \n\ttranslate_limit_z -3 3.5 \n"
+                  "\trotate_limit_x -0.1 0.15 \n\trotate_limit_y -0.2 0.25 \n\trotate_limit_z -0.3 0.35 \n"
+                  "\tscale_limit_x 0.1 1.25 \n\tscale_limit_y 0.2 2.25 \n\tscale_limit_z 0.3 3.25 \n"));
 }
 
 TEST_F(ExportTransforms, AnOrientationThatChangedSinceCollectionMovesIntoTheRotation) {
