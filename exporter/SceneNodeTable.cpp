@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "exporter/Attribute/DeclaredTypes.h"
+#include "exporter/Plugs.h"
 
 namespace YRTExport {
 namespace {
@@ -29,7 +30,7 @@ void SceneNodeTable::Reset() {
     madeUpIdentities_.clear();
     keptMadeUpNames_.clear();
     instanceIds_.clear();
-    BeginFile();
+    file_ = {};
     ClearAnimCurveNodes();
 }
 
@@ -52,6 +53,22 @@ void SceneNodeTable::RecordPose(const MObject& transform) {
     record.recordedRotateOrientation = fn.rotateOrientation(MSpace::kTransform);
     fn.getRotation(record.recordedRotation, MSpace::kTransform);
     if (transform.hasFn(MFn::kJoint)) MFnIkJoint(transform).getOrientation(record.recordedJointOrient);
+}
+
+void SceneNodeTable::BeginFile() {
+    file_ = {};
+    const auto isLocked = [](const MPlug& plug) {
+        const std::vector<MPlug> axes = Children(plug);
+        return plug.isLocked() ||
+               std::any_of(axes.begin(), axes.end(), [](const MPlug& axis) { return axis.isLocked(); });
+    };
+    for (const auto& [handle, record] : jointRecords_) {
+        const MObject& joint = record.recordedNode;
+        if (!handle.isValid() || !joint.hasFn(MFn::kJoint)) continue;
+        for (const char* attribute : {"jointOrient", "rotateAxis", "rotate"}) {
+            if (isLocked(FindPlug(joint, attribute))) file_.lockedJoints.insert(joint);
+        }
+    }
 }
 
 const JointOrientRecord* SceneNodeTable::FindJointOrient(const MObject& transform) const {

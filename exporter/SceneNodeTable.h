@@ -115,7 +115,13 @@ public:
 
     // What the file that is being written holds so far
 
-    void BeginFile() { file_ = {}; }
+    /// Before the file's pose unlocks the joints, as it must to move them: notes which of them the user keeps
+    /// from turning.
+    void BeginFile();
+    /// Whether the joint's orient, rotate axis and rotation, and each of their axes, were all unlocked when
+    /// the file began. Maya refuses a new value on a locked attribute, and only the three together keep a
+    /// joint in its place while its orient goes into its rotation.
+    bool CouldReorient(const MObject& joint) const { return !file_.lockedJoints.contains(joint); }
     /// `chunkName` is the writer's own, also when an `InheritedNode` replaces it.
     void RecordChunk(int id, std::string_view chunkName) { file_.chunkNames.emplace(id, chunkName); }
     bool HasChunk(int id) const { return file_.chunkNames.contains(id); }
@@ -136,6 +142,7 @@ private:
         std::unordered_map<std::string, int> lastSuffixes;
         NodeMap<NodeMap<ChunkIdentity>> deformerChunks;
         NodeMap<int> surfaceMaterialIds;
+        NodeSet lockedJoints;
     };
 
     const Family& Of(NodeFamily family) const { return families_[static_cast<std::size_t>(family)]; }

@@ -103,8 +103,8 @@ bool ExporterCore::Write(const std::string& path) {
         ShowError("Could not open output file " + path + ": " + stream.GetFile().DescribeOpenError());
         return false;
     }
-    const PosedScene posed;
     nodeTable_.BeginFile();
+    const PosedScene posed;
     if (options_.fbxskinfix) MAnimControl::setCurrentTime(MAnimControl::minTime());
 
     const std::unique_ptr<TextureDataFile> textureData = OpenTextureData(path);

@@ -2,10 +2,8 @@
 
 #include <maya/MFnIkJoint.h>
 
-#include <algorithm>
 #include <cmath>
 
-#include "exporter/Plugs.h"
 #include "exporter/Writers/BoneSample.h"
 #include "exporter/Writers/Chunk.h"
 #include "exporter/Writers/Instances.h"
@@ -45,16 +43,9 @@ bool ReorientChangedJoint(const MObject& node) {
     MQuaternion orientation, rotation;
     YRT_TRY(joint.getOrientation(orientation));
     if (QuaternionsEqual(record->recordedJointOrient, orientation)) return true;
+    // The chunk is read from the joint afterwards all the same.
+    if (!GetSceneNodeTable()->CouldReorient(node)) return true;
 
-    // Maya refuses these on a locked attribute, and only all three together keep the joint in its place. The
-    // chunk is read from the joint afterwards all the same.
-    const auto isFree = [&](const char* attribute) {
-        const MPlug plug = FindPlug(node, attribute);
-        if (plug.isLocked()) return false;
-        const std::vector<MPlug> axes = Children(plug);
-        return std::none_of(axes.begin(), axes.end(), [](const MPlug& axis) { return axis.isLocked(); });
-    };
-    if (!isFree("jointOrient") || !isFree("rotateAxis") || !isFree("rotate")) return true;
     YRT_TRY(joint.getRotation(rotation, MSpace::kTransform));
     rotation = joint.rotateOrientation(MSpace::kObject) * rotation * orientation;
     joint.setOrientation(MQuaternion::identity);

@@ -4,6 +4,7 @@
 #include <maya/MDistance.h>
 
 #include <cmath>
+#include <optional>
 
 #include "host/Graph/Evaluate.h"
 #include "host/Mel/Lexer.h"
@@ -14,11 +15,18 @@ MTime RequireTime(const Value& value) {
     const std::string* text = value.AsString();
     if (!text) return {value.ToFloat(), MTime::uiUnit()};
     if (const std::optional<Value> number = ParseNumber(*text)) return {number->ToFloat(), MTime::uiUnit()};
+    // Digits may belong to the number or to a rate: the number takes as many as it can, so 312fps is 31
+    // frames at 2fps.
+    std::optional<MTime> longest;
+    std::size_t shortestName = text->size();
     for (const auto& [unitName, unit] : kTimeUnits) {
-        if (!text->ends_with(unitName)) continue;
+        if (!text->ends_with(unitName) || unitName.size() >= shortestName) continue;
         const std::optional<Value> number = ParseNumber(text->substr(0, text->size() - unitName.size()));
-        if (number) return {number->ToFloat(), unit};
+        if (!number) continue;
+        longest = MTime(number->ToFloat(), unit);
+        shortestName = unitName.size();
     }
+    if (longest) return *longest;
     throw Error("Expected a time, found \"" + *text + "\".");
 }
 

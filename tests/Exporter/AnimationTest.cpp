@@ -139,35 +139,65 @@ TEST_F(AnimationTest, BlendWeightsAreNumberedLikeTheTargetsOfTheChunk) {
     EXPECT_THAT(CurvesOf(InTake("blend", "weights")), ElementsAre("index 1: 1=0 3=1"));
 }
 
-TEST_F(AnimationTest, RangesAreCutToWholeFrames) {
+TEST_F(AnimationTest, RangesAreCutToWholeFramesOfTheUsersUnit) {
+    // The line passes through 0, and its value is the frame of film.
     Mel("createNode transform -n t; setKeyframe -t -100 -v -100 -ott linear t.tx; setKeyframe -t 100 -v 100 "
         "-itt linear t.tx;");
     const struct {
-        const char *playback, *options;
+        const char *unit, *playback, *options;
+        int framesPerSecond;
         float start, end;
         int first, last;
     } cases[] = {
-        {"-min -2.5 -max 3.7", "", -2.5f, 3.7f, -2, 3},
-        {"-min 0.5 -max 3.7", "", 0.5f, 3.7f, 0, 3},
-        {"-min 1 -max 3", "-timeline=0;-start=10;-end=2.5;", 2.5f, 10, 2, 10},
+        {"film", "-min -2.5 -max 3.7", "", 24, -2.5f, 3.7f, -2, 3},
+        {"film", "-min 0.5 -max 3.7", "", 24, 0.5f, 3.7f, 0, 3},
+        {"film", "-min 1 -max 3", "-timeline=0;-start=10;-end=2.5;", 24, 2.5f, 10, 2, 10},
+        {"pal", "-min 1 -max 3", "-timeline=0;-start=24;-end=2.5;", 25, 2.5f, 24, 2, 24},
+        {"ntsc", "-min 0.5 -max 3.7", "", 30, 0.5f, 3.7f, 0, 3},
     };
-    for (const auto& [playback, options, start, end, first, last] : cases) {
-        SCOPED_TRACE(playback);
-        Mel(std::string("playbackOptions ") + playback);
+    for (const auto& [unit, playback, options, framesPerSecond, start, end, first, last] : cases) {
+        SCOPED_TRACE(std::string(unit) + ' ' + playback + ' ' + options);
+        Mel(std::string("currentUnit -t ") + unit + "; playbackOptions " + playback);
+        const double filmPerFrame = 24.0 / framesPerSecond;
         ExportAndLoad(options);
         const YRT::XAnimCycle& cycle = *model.GetAnimCycle(0);
+        EXPECT_EQ(cycle.GetFramesPerSecond(), framesPerSecond);
         EXPECT_EQ(cycle.GetStartFrame(), start);
         EXPECT_EQ(cycle.GetEndFrame(), end);
         ASSERT_EQ(cycle.GetNumFrames(), static_cast<unsigned>(last - first + 1));
-        EXPECT_NEAR(cycle.GetBoneAnimKeys(&Get("t"))->GetTranslate()[0].x, first, 1e-5);
+        EXPECT_NEAR(cycle.GetBoneAnimKeys(&Get("t"))->GetTranslate()[0].x, first * filmPerFrame, 1e-5);
 
         ExportAndLoad(kAsTake + options);
         EXPECT_EQ(Take().GetStartTime(), static_cast<float>(first));
         EXPECT_EQ(Take().GetEndTime(), static_cast<float>(last));
-        EXPECT_NEAR(SamplesOf(InTake("t", "translate")).at(3 * static_cast<std::size_t>(last - first)), last,
-                    1e-5);
+        EXPECT_NEAR(SamplesOf(InTake("t", "translate")).at(3 * static_cast<std::size_t>(last - first)),
+                    last * filmPerFrame, 1e-5);
     }
     EXPECT_FALSE(TryExport("-timeline=0;-end=1000000000000;"));
+}
+
+TEST_F(AnimationTest, EveryUnitOfFramesWritesItsRateAndOnlyMinutesAndHoursAreRefused) {
+    Mel("createNode transform -n t;");
+    const struct {
+        const char* unit;
+        int framesPerSecond;
+    } cases[] = {{"sec", 1},  {"millisec", 1000}, {"game", 15},      {"ntscf", 60},
+                 {"2fps", 2}, {"3000fps", 3000},  {"6000fps", 6000}, {"min", 0}};
+    for (const auto& [unit, framesPerSecond] : cases) {
+        SCOPED_TRACE(unit);
+        Mel(std::string("currentUnit -t ") + unit + "; playbackOptions -min 1 -max 2");
+        shown.errors.clear();
+        if (framesPerSecond == 0) {
+            EXPECT_FALSE(TryExport());
+            EXPECT_THAT(shown.errors, ElementsAre(HasSubstr("un-supported framerate")));
+            continue;
+        }
+        ExportAndLoad();
+        EXPECT_EQ(model.GetAnimCycle(0)->GetFramesPerSecond(), framesPerSecond);
+        ExportAndLoad(kAsTake);
+        EXPECT_EQ(Take().GetFramesPerSecond(), framesPerSecond);
+        EXPECT_EQ(Take().GetNumFrames(), 2u);
+    }
 }
 
 TEST_F(AnimationTest, EachRequestedTakeHasItsOwnNameIdAndRange) {

@@ -46,18 +46,24 @@ TEST_F(ExportPosedScene, PutsBackThePoseAfterAFailedExport) {
     ExpectSceneAsBefore();
 }
 
-TEST_F(ExportPosedScene, AKeyedChannelIsLeftToItsCurve) {
-    Key("knee.rz", 10, 50);
-    Mel("currentTime 2");
-    Init("-anim=0;");
-    Mel("yrtExport");
-    ASSERT_TRUE(Save());
-    // The time stays where the export left it, at frame 0, until yrtTerminate; the curve gives its first key
-    // there.
-    ASSERT_EQ(MelFloat("currentTime -q"), 0);
-    EXPECT_DOUBLE_EQ(MelFloat("getAttr knee.rz"), 10);
-    Mel("yrtTerminate");
-    EXPECT_DOUBLE_EQ(MelFloat("getAttr knee.rz"), 30);
+TEST_F(ExportPosedScene, ADrivenChannelIsLeftToItsDriver) {
+    // Another node's rotation feeds the whole of the knee's, or a curve keys the channel itself.
+    for (const bool wholeRotation : {true, false}) {
+        SCOPED_TRACE(wholeRotation);
+        if (wholeRotation) Mel("createNode transform -n leader; connectAttr leader.r knee.r;");
+        Key(wholeRotation ? "leader.rz" : "knee.rz", 10, 50);
+        Mel("currentTime 2");
+        Init("-anim=0;");
+        Mel("yrtExport");
+        ASSERT_TRUE(Save());
+        // The time stays where the export left it, at frame 0, until yrtTerminate; the curve gives its first
+        // key there.
+        ASSERT_EQ(MelFloat("currentTime -q"), 0);
+        EXPECT_DOUBLE_EQ(MelFloat("getAttr knee.rz"), 10);
+        Mel("yrtTerminate");
+        EXPECT_DOUBLE_EQ(MelFloat("getAttr knee.rz"), 30);
+        if (wholeRotation) Mel("disconnectAttr leader.r knee.r");
+    }
 }
 
 TEST_F(ExportPosedScene, MovesAndSwitchesOffLockedChannelsAndLocksThemAgain) {

@@ -116,34 +116,60 @@ TEST_F(ExportTransforms, WritesOnlyTheLimitsThatAreOnAndDoesNotScaleThem) {
     slider.setLimit(MFnTransform::kScaleMaxZ, 7);
     slider.enableLimit(MFnTransform::kScaleMaxZ, true);
 
+    // Another transform limits every channel, each with a pair of its own, so that no line shows another's.
+    Mel("createNode transform -n boxed;");
+    MFnTransform boxed(GetNode("boxed"));
+    const struct {
+        MFnTransform::LimitType type;
+        double value;
+    } limits[] = {
+        {MFnTransform::kTranslateMinX, -1}, {MFnTransform::kTranslateMaxX, 1.5},
+        {MFnTransform::kTranslateMinY, -2}, {MFnTransform::kTranslateMaxY, 2.5},
+        {MFnTransform::kTranslateMinZ, -3}, {MFnTransform::kTranslateMaxZ, 3.5},
+        {MFnTransform::kRotateMinX, -0.1},  {MFnTransform::kRotateMaxX, 0.15},
+        {MFnTransform::kRotateMinY, -0.2},  {MFnTransform::kRotateMaxY, 0.25},
+        {MFnTransform::kRotateMinZ, -0.3},  {MFnTransform::kRotateMaxZ, 0.35},
+        {MFnTransform::kScaleMinX, 0.1},    {MFnTransform::kScaleMaxX, 1.25},
+        {MFnTransform::kScaleMinY, 0.2},    {MFnTransform::kScaleMaxY, 2.25},
+        {MFnTransform::kScaleMinZ, 0.3},    {MFnTransform::kScaleMaxZ, 3.25},
+    };
+    for (const auto& [type, value] : limits) {
+        ASSERT_TRUE(boxed.setLimit(type, value));
+        ASSERT_TRUE(boxed.enableLimit(type, true));
+    }
+
     const std::string text = ExportAndLoad("-scaling_factor=10;");
     EXPECT_THAT(text, HasSubstr("\ttranslate_limit_x -INF +INF\n\ttranslate_limit_y -4 +INF\n"));
     EXPECT_THAT(text, HasSubstr("\tscale_limit_z -INF 7 \n"));
     EXPECT_FALSE(Get<YRT::XBone>("slider").GetVisible());
+    EXPECT_THAT(
+        Chunk(text, "BONE boxed"),
+        HasSubstr("\ttranslate_limit_x -1 1.5 \n\ttranslate_limit_y -2 2.5 \n\ttranslate_limit_z -3 3.5 \n"
+                  "\trotate_limit_x -0.1 0.15 \n\trotate_limit_y -0.2 0.25 \n\trotate_limit_z -0.3 0.35 \n"
+                  "\tscale_limit_x 0.1 1.25 \n\tscale_limit_y 0.2 2.25 \n\tscale_limit_z 0.3 3.25 \n"));
 }
 
 TEST_F(ExportTransforms, AnOrientationThatChangedSinceCollectionMovesIntoTheRotation) {
+    // An orient spelled afresh as the same rotation has not changed.
     Mel("createNode joint -n changed; setAttr changed.rx 20; setAttr changed.ra 0 10 0;"
-        "createNode joint -n kept; setAttr kept.jo 0 0 40;");
+        "createNode joint -n kept; setAttr kept.jo 0 0 40; createNode joint -n respelled; setAttr "
+        "respelled.jo 0 0 180;");
     Init("-remove_scale=0;");
-    Mel("yrtExport changed kept; setAttr changed.jo 0 0 90;");
+    Mel("yrtExport changed kept respelled; setAttr changed.jo 0 0 90; setAttr respelled.jo 0 0 -180;");
     const MMatrix before = GetPath("changed").inclusiveMatrix();
     ASSERT_TRUE(Save());
     LoadScene();
 
     EXPECT_THAT(MelFloats("getAttr changed.jo"), FloatsNear({0, 0, 0}));
     EXPECT_THAT(MelFloats("getAttr kept.jo"), FloatsNear({0, 0, 40}));
+    EXPECT_THAT(MelFloats("getAttr respelled.jo"), FloatsNear({0, 0, -180}));
     EXPECT_TRUE(GetPath("changed").inclusiveMatrix().isEquivalent(before));
     ExpectWorldMatrixOfHost("changed");
 }
 
 TEST_F(ExportTransforms, AJointWithALockedOrientationIsNotReorientedAndStaysInItsPlace) {
-    // The rotation is free while the file is written, as the bind pose needs it, so the joint is re-oriented.
-    const struct {
-        const char* locked;
-        double orientZ;
-    } cases[] = {{"changed.jo", 90}, {"changed.rax", 90}, {"changed.rz", 0}};
-    for (const auto& [locked, orientZ] : cases) {
+    // The bind pose unlocks the rotation while the file is written; the lock that counts is the user's.
+    for (const char* locked : {"changed.jo", "changed.rax", "changed.r", "changed.rz"}) {
         Mel("file -f -new; createNode joint -n changed; setAttr changed.rx 20; setAttr changed.ra 0 10 0;");
         Init("-remove_scale=0;");
         Mel(std::string("yrtExport changed; setAttr changed.jo 0 0 90; setAttr -lock true ") + locked);
@@ -151,7 +177,8 @@ TEST_F(ExportTransforms, AJointWithALockedOrientationIsNotReorientedAndStaysInIt
         ASSERT_TRUE(Save());
         Mel("yrtTerminate");
         EXPECT_TRUE(GetPath("changed").inclusiveMatrix().isEquivalent(before)) << locked;
-        EXPECT_THAT(MelFloats("getAttr changed.jo"), FloatsNear({0, 0, orientZ})) << locked;
+        EXPECT_THAT(MelFloats("getAttr changed.jo"), FloatsNear({0, 0, 90})) << locked;
+        EXPECT_THAT(MelFloats("getAttr changed.r"), FloatsNear({20, 0, 0})) << locked;
         EXPECT_EQ(MelInt(std::string("getAttr -lock ") + locked), 1) << locked;
     }
 }

@@ -311,6 +311,23 @@ TEST_F(MelCommands, TimesKeepTheirSecondsWhenTheUnitChanges) {
     EXPECT_EQ(MelString("file -f -new; currentUnit -q -t"), "film");
 }
 
+TEST_F(MelCommands, EveryTimeUnitGoesByItsNameAndCountsItsFramesInASecond) {
+    const struct {
+        const char* name;
+        double framesInASecond;
+    } cases[] = {{"hour", 1.0 / 3600}, {"min", 1.0 / 60}, {"sec", 1},       {"millisec", 1000},
+                 {"game", 15},         {"film", 24},      {"pal", 25},      {"ntsc", 30},
+                 {"show", 48},         {"palf", 50},      {"ntscf", 60},    {"2fps", 2},
+                 {"375fps", 375},      {"3000fps", 3000}, {"6000fps", 6000}};
+    for (const auto& [name, framesInASecond] : cases) {
+        Mel(std::string("currentUnit -t ") + name + "; currentTime 1sec");
+        EXPECT_EQ(MelString("currentUnit -q -t"), name);
+        EXPECT_DOUBLE_EQ(MelFloat("currentTime -q"), framesInASecond) << name;
+    }
+    // The number takes the digits that it can: 31 frames at 2fps are 372 of film.
+    EXPECT_DOUBLE_EQ(MelFloat("currentUnit -t film; currentTime 312fps; currentTime -q"), 372);
+}
+
 TEST_F(MelCommands, PreferencesOutliveTheScene) {
     Mel("optionVar -sv \"My Options\" \"-a=1;\"; autoKeyframe -state true; file -new");
     EXPECT_EQ(MelString("optionVar -q \"My Options\""), "-a=1;");
