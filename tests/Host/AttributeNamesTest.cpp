@@ -1,17 +1,112 @@
+#include <optional>
+
 #include "Support/HostTest.h"
 
 namespace {
 
 using AttributeNames = HostTest;
 
-// As Maya's saved scenes name and index them.
+// As Maya's saved scenes name and index them, and, where a row gives them, of the kind that `addAttr -at`
+// would make them with and with Maya's default, in degrees and centimetres, which a new node has.
 TEST_F(AttributeNames, AreMayasInLongAndShortFormAndArraysWhereMayasAre) {
     const struct {
         const char *type, *name, *brief;
         bool multi = false;
+        const char* kind = nullptr;
+        std::optional<double> initial{};
     } cases[] = {
         {"pointEmitter", "sweptGeometry", "swge"},
         {"geoConnector", "sweptGeometry", "swg"},
+        // Fields, emitters and particles.
+        {"airField", "direction", "d", false, "double3"},
+        {"airField", "directionX", "dx", false, "double", 0},
+        {"airField", "directionY", "dy", false, "double", 0},
+        {"airField", "directionZ", "dz", false, "double", 0},
+        {"airField", "inheritRotation", "ir", false, "bool", 0},
+        {"airField", "componentOnly", "co", false, "bool", 0},
+        {"airField", "enableSpread", "es", false, "bool", 0},
+        {"airField", "magnitude", "mag", false, "double"},
+        {"airField", "attenuation", "att", false, "double", 0},
+        {"airField", "applyPerVertex", "apv", false, "bool", 0},
+        {"airField", "volumeShape", "vol", false, "enum", 0},
+        {"airField", "volumeSweep", "vsw", false, "doubleAngle", 360},
+        {"gravityField", "directionX", "dx", false, "double", 0},
+        {"gravityField", "directionY", "dy", false, "double", 0},
+        {"gravityField", "directionZ", "dz", false, "double", 0},
+        {"uniformField", "directionX", "dx", false, "double", 0},
+        {"uniformField", "directionY", "dy", false, "double", 0},
+        {"uniformField", "directionZ", "dz", false, "double", 0},
+        {"volumeAxisField", "invertAttenuation", "ia", false, "bool", 0},
+        {"volumeAxisField", "awayFromCenter", "afc", false, "double", 1},
+        {"volumeAxisField", "awayFromAxis", "afa", false, "double", 1},
+        {"volumeAxisField", "alongAxis", "alx", false, "double", 0},
+        {"volumeAxisField", "aroundAxis", "arx", false, "double", 0},
+        {"volumeAxisField", "directionalSpeed", "drs", false, "double", 0},
+        {"volumeAxisField", "directionX", "dx", false, "double", 1},
+        {"volumeAxisField", "directionY", "dy", false, "double", 0},
+        {"volumeAxisField", "turbulence", "trb", false, "double", 0},
+        {"volumeAxisField", "turbulenceSpeed", "trs", false, "double", 0.2},
+        {"pointEmitter", "emitterType", "emt", false, "enum", 1},
+        {"pointEmitter", "rate", "rat", false, "double", 100},
+        {"pointEmitter", "maxDistance", "max", false, "doubleLinear", 0},
+        {"pointEmitter", "minDistance", "min", false, "doubleLinear", 0},
+        {"pointEmitter", "currentTime", "ct", false, "time", 0},
+        {"particle", "currentTime", "cti", false, "time"},
+        // Lights.
+        {"pointLight", "color", "cl", false, "float3"},
+        {"pointLight", "colorR", "cr", false, "float", 1},
+        {"pointLight", "intensity", "in", false, "float", 1},
+        {"pointLight", "shadowColor", "sc", false, "float3"},
+        {"pointLight", "shadColorR", "scr", false, "float", 0},
+        {"pointLight", "lightRadius", "lr", false, "float", 0},
+        {"pointLight", "castSoftShadows", "cw", false, "bool", 0},
+        {"pointLight", "useDepthMapShadows", "dms", false, "bool", 0},
+        {"pointLight", "dmapBias", "db", false, "float", 0.001},
+        {"directionalLight", "lightAngle", "lang", false, "float", 0},
+        {"spotLight", "coneAngle", "ca", false, "doubleAngle", 40},
+        {"spotLight", "penumbraAngle", "pa", false, "doubleAngle", 0},
+        {"spotLight", "dropoff", "dro", false, "double", 0},
+        {"spotLight", "barnDoors", "bd", false, "bool", 0},
+        {"spotLight", "leftBarnDoor", "lbd", false, "doubleAngle", 20},
+        {"spotLight", "bottomBarnDoor", "bbd", false, "doubleAngle", 20},
+        {"spotLight", "useDecayRegions", "udr", false, "bool", 0},
+        {"spotLight", "startDistance1", "sd1", false, "doubleLinear", 1},
+        {"spotLight", "endDistance1", "ed1", false, "doubleLinear", 2},
+        {"spotLight", "startDistance2", "sd2", false, "doubleLinear", 3},
+        {"spotLight", "endDistance2", "ed2", false, "doubleLinear", 6},
+        {"spotLight", "startDistance3", "sd3", false, "doubleLinear", 8},
+        {"spotLight", "endDistance3", "ed3", false, "doubleLinear", 10},
+        {"volumeLight", "arc", "ac", false, "float", 360},
+        {"volumeLight", "coneEndRadius", "cer", false, "float", 0},
+        {"volumeLight", "emitAmbient", "ema", false, "bool", 0},
+        // Cameras, placements, shading and textures.
+        {"camera", "cameraAperture", "cap", false, "double2"},
+        {"camera", "horizontalFilmAperture", "hfa", false, "double", 1.41732},
+        {"camera", "verticalFilmAperture", "vfa", false, "double", 0.94488},
+        {"camera", "focalLength", "fl", false, "double", 35},
+        {"camera", "nearClipPlane", "ncp", false, "doubleLinear"},
+        {"camera", "farClipPlane", "fcp", false, "doubleLinear"},
+        {"camera", "renderable", "rnd", false, "bool", 1},
+        {"place2dTexture", "translateFrame", "tf", false, "float2"},
+        {"place2dTexture", "translateFrameU", "tfu", false, "float", 0},
+        {"place2dTexture", "rotateFrame", "rf", false, "doubleAngle", 0},
+        {"place2dTexture", "mirrorU", "mu", false, "bool", 0},
+        {"place2dTexture", "stagger", "s", false, "bool", 0},
+        {"place2dTexture", "wrapV", "wv", false, "bool", 1},
+        {"place2dTexture", "repeatUV", "re", false, "float2"},
+        {"place2dTexture", "repeatU", "reu", false, "float", 1},
+        {"place2dTexture", "repeatV", "rev", false, "float", 1},
+        {"place2dTexture", "offsetV", "ofv", false, "float", 0},
+        {"place2dTexture", "rotateUV", "r", false, "doubleAngle", 0},
+        {"place2dTexture", "noiseU", "nu", false, "float", 0},
+        {"file", "rotateFrame", "rf", false, "doubleAngle", 0},
+        {"file", "fileTextureName", "ftn", false, "typed"},
+        {"file", "filterType", "ft", false, "enum"},
+        {"file", "filterWidth", "fw", false, "float", 0.707},
+        {"file", "preFilter", "pf", false, "bool", 0},
+        {"file", "preFilterRadius", "pfr", false, "float", 2},
+        {"bump2d", "bumpValue", "bv", false, "float", 0},
+        {"bump2d", "bumpDepth", "bd", false, "float", 1},
         {"envSphere", "image", "so"},
         {"wrap", "dropoff", "dr", true},
         {"wrap", "smoothness", "smt", true},
@@ -123,11 +218,17 @@ TEST_F(AttributeNames, AreMayasInLongAndShortFormAndArraysWhereMayasAre) {
         {"animCurveTL", "postInfinity", "pst"},
         {"time", "outTime", "o"},
     };
-    for (const auto& [type, name, brief, multi] : cases) {
+    for (const auto& [type, name, brief, multi, kind, initial] : cases) {
         const std::string node = MelString(std::string("createNode ") + type);
         const std::string plug = node + '.' + name;
         EXPECT_EQ(MelString("addAttr -q -sn " + plug), brief) << plug;
         EXPECT_EQ(MelInt("addAttr -q -m " + plug), multi) << plug;
+        if (kind) {
+            EXPECT_EQ(MelString("addAttr -q -at " + plug), kind) << plug;
+        }
+        if (!initial) continue;
+        EXPECT_NEAR(MelFloat("addAttr -q -dv " + plug), *initial, 1e-6) << plug;
+        EXPECT_NEAR(MelFloat("getAttr " + plug), *initial, 1e-6) << plug;
     }
 }
 
