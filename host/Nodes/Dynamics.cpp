@@ -105,7 +105,7 @@ const NodeTypes kFieldTypes{
               {Double("frequency", "frq", 1), Double("phaseX", "phx"), Double("phaseY", "phy"),
                Double("phaseZ", "phz")}),
     FieldType("uniformField", MFn::kUniform, {DirectionRow({0, 0, 0})}),
-    FieldType("vortexField", MFn::kVortex, {Xyz(Kind::kDouble, "axis", "ax", {0, 1, 0})}),
+    FieldType("vortexField", MFn::kVortex, {Xyz(Kind::kDouble, "axis", "ax")}),
     FieldType(
         "volumeAxisField", MFn::kVolumeAxis,
         {DirectionRow({1, 0, 0}), Double("directionalSpeed", "drs"), Bool("invertAttenuation", "ia"),

@@ -57,7 +57,7 @@ const NodeTypes kLightTypes{
                     Compound("lightData", "ltd",
                              {Bool("lightAmbient", "la").Output(LightsAmbient),
                               Bool("lightDiffuse", "ldf").Output(LightsDiffuse),
-                              Bool("lightSpecular", "lsp").Output(LightsSpecular)})}},
+                              Bool("lightSpecular", "ls").Output(LightsSpecular)})}},
     {.name = "ambientLight",
      .base = "light",
      .fn = MFn::kAmbientLight,
