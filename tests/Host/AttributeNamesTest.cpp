@@ -254,14 +254,16 @@ TEST_F(AttributeNames, AreMayasInLongAndShortFormAndArraysWhereMayasAre) {
     }
 }
 
-// A plug-in that finds one of these has found something that Maya does not give it.
+// A plug-in that finds one of these has found something that Maya does not give it. The air and volume axis
+// fields' are the flags of their commands.
 TEST_F(AttributeNames, AreMissingWhereMayasNodesLackThem) {
     const struct {
         const char *type, *name;
     } cases[] = {
         {"transform", "jointOrient"},      {"transform", "inverseScale"}, {"transform", "bindPose"},
         {"lambert", "reflectedColor"},     {"lambert", "specularColor"},  {"ambientLight", "emitDiffuse"},
-        {"joint", "lockInfluenceWeights"}, {"ikEffector", "poleVector"},
+        {"joint", "lockInfluenceWeights"}, {"ikEffector", "poleVector"},  {"airField", "iro"},
+        {"volumeAxisField", "afx"},
     };
     for (const auto& [type, name] : cases) {
         const std::string plug = MelString(std::string("createNode ") + type) + '.' + name;
