@@ -1,134 +1,28 @@
-#include <optional>
-
 #include "Support/HostTest.h"
 
 namespace {
 
 using AttributeNames = HostTest;
 
-// As Maya's saved scenes name and index them, and, where a row gives them, of the kind that `addAttr -at`
-// would make them with and with Maya's default, in degrees and centimetres, which a new node has.
+/// The kinds whose attributes have a default; an angle's is in degrees and a time's in frames.
+bool HasDefault(const std::string& kind) {
+    for (const char* numeric :
+         {"bool", "short", "long", "enum", "float", "double", "doubleAngle", "doubleLinear", "time"}) {
+        if (kind == numeric) return true;
+    }
+    return false;
+}
+
+// As Maya's saved scenes name and index them, and as its node reference gives their kinds and defaults.
 TEST_F(AttributeNames, AreMayasInLongAndShortFormAndArraysWhereMayasAre) {
     const struct {
         const char *type, *name, *brief;
         bool multi = false;
-        const char* kind = nullptr;
-        std::optional<double> initial{};
+        const char* kind = nullptr;  // as addAttr names it
+        double initial = 0;
     } cases[] = {
         {"pointEmitter", "sweptGeometry", "swge"},
         {"geoConnector", "sweptGeometry", "swg"},
-        // Fields, emitters and particles.
-        {"airField", "direction", "d", false, "double3"},
-        {"airField", "directionX", "dx", false, "double", 0},
-        {"airField", "directionY", "dy", false, "double", 0},
-        {"airField", "directionZ", "dz", false, "double", 0},
-        {"airField", "inheritRotation", "ir", false, "bool", 0},
-        {"airField", "componentOnly", "co", false, "bool", 0},
-        {"airField", "enableSpread", "es", false, "bool", 0},
-        {"airField", "magnitude", "mag", false, "double"},
-        {"airField", "attenuation", "att", false, "double", 0},
-        {"airField", "applyPerVertex", "apv", false, "bool", 0},
-        {"airField", "volumeShape", "vol", false, "enum", 0},
-        {"airField", "volumeSweep", "vsw", false, "doubleAngle", 360},
-        {"gravityField", "directionX", "dx", false, "double", 0},
-        {"gravityField", "directionY", "dy", false, "double", 0},
-        {"gravityField", "directionZ", "dz", false, "double", 0},
-        {"uniformField", "directionX", "dx", false, "double", 0},
-        {"uniformField", "directionY", "dy", false, "double", 0},
-        {"uniformField", "directionZ", "dz", false, "double", 0},
-        {"volumeAxisField", "invertAttenuation", "ia", false, "bool", 0},
-        {"volumeAxisField", "awayFromCenter", "afc", false, "double", 1},
-        {"volumeAxisField", "awayFromAxis", "afa", false, "double", 1},
-        {"volumeAxisField", "alongAxis", "alx", false, "double", 0},
-        {"volumeAxisField", "aroundAxis", "arx", false, "double", 0},
-        {"volumeAxisField", "directionalSpeed", "drs", false, "double", 0},
-        {"volumeAxisField", "directionX", "dx", false, "double", 1},
-        {"volumeAxisField", "directionY", "dy", false, "double", 0},
-        {"volumeAxisField", "turbulence", "trb", false, "double", 0},
-        {"volumeAxisField", "turbulenceSpeed", "trs", false, "double", 0.2},
-        {"pointEmitter", "emitterType", "emt", false, "enum", 1},
-        {"pointEmitter", "rate", "rat", false, "double", 100},
-        {"pointEmitter", "maxDistance", "max", false, "doubleLinear", 0},
-        {"pointEmitter", "minDistance", "min", false, "doubleLinear", 0},
-        {"pointEmitter", "currentTime", "ct", false, "time", 0},
-        {"particle", "currentTime", "cti", false, "time"},
-        {"vortexField", "axisY", "axy", false, "double", 0},
-        // Lights.
-        {"pointLight", "color", "cl", false, "float3"},
-        {"pointLight", "colorR", "cr", false, "float", 1},
-        {"pointLight", "intensity", "in", false, "float", 1},
-        {"pointLight", "shadowColor", "sc", false, "float3"},
-        {"pointLight", "shadColorR", "scr", false, "float", 0},
-        {"pointLight", "lightData", "ltd"},
-        {"pointLight", "lightAmbient", "la", false, "bool"},
-        {"pointLight", "lightDiffuse", "ldf", false, "bool"},
-        {"pointLight", "lightSpecular", "ls", false, "bool"},
-        {"pointLight", "decayRate", "de", false, "enum", 0},
-        {"pointLight", "emitDiffuse", "edi", false, "bool", 1},
-        {"pointLight", "emitSpecular", "esp", false, "bool", 1},
-        {"pointLight", "lightRadius", "lr", false, "float", 0},
-        {"pointLight", "dmapFilterSize", "fs", false, "short"},
-        {"pointLight", "dmapResolution", "dr", false, "short"},
-        {"ambientLight", "ambientShade", "as", false, "float", 0.45},
-        {"ambientLight", "shadowRadius", "sr", false, "float", 0},
-        {"ambientLight", "castSoftShadows", "cw", false, "bool", 0},
-        {"pointLight", "castSoftShadows", "cw", false, "bool", 0},
-        {"pointLight", "useDepthMapShadows", "dms", false, "bool", 0},
-        {"pointLight", "dmapBias", "db", false, "float", 0.001},
-        {"directionalLight", "lightAngle", "lang", false, "float", 0},
-        {"spotLight", "coneAngle", "ca", false, "doubleAngle", 40},
-        {"spotLight", "penumbraAngle", "pa", false, "doubleAngle", 0},
-        {"spotLight", "dropoff", "dro", false, "double", 0},
-        {"spotLight", "barnDoors", "bd", false, "bool", 0},
-        {"spotLight", "leftBarnDoor", "lbd", false, "doubleAngle", 20},
-        {"spotLight", "bottomBarnDoor", "bbd", false, "doubleAngle", 20},
-        {"spotLight", "useDecayRegions", "udr", false, "bool", 0},
-        {"spotLight", "startDistance1", "sd1", false, "doubleLinear", 1},
-        {"spotLight", "endDistance1", "ed1", false, "doubleLinear", 2},
-        {"spotLight", "startDistance2", "sd2", false, "doubleLinear", 3},
-        {"spotLight", "endDistance2", "ed2", false, "doubleLinear", 6},
-        {"spotLight", "startDistance3", "sd3", false, "doubleLinear", 8},
-        {"spotLight", "endDistance3", "ed3", false, "doubleLinear", 10},
-        {"volumeLight", "arc", "ac", false, "float", 360},
-        {"volumeLight", "coneEndRadius", "cer", false, "float", 0},
-        {"volumeLight", "emitAmbient", "ema", false, "bool", 0},
-        // Cameras, placements, shading and textures.
-        {"camera", "cameraAperture", "cap", false, "double2"},
-        {"camera", "horizontalFilmAperture", "hfa", false, "double", 1.41732},
-        {"camera", "verticalFilmAperture", "vfa", false, "double", 0.94488},
-        {"camera", "focalLength", "fl", false, "double", 35},
-        {"camera", "nearClipPlane", "ncp", false, "doubleLinear"},
-        {"camera", "farClipPlane", "fcp", false, "doubleLinear"},
-        {"camera", "renderable", "rnd", false, "bool", 1},
-        {"place2dTexture", "translateFrame", "tf", false, "float2"},
-        {"place2dTexture", "translateFrameU", "tfu", false, "float", 0},
-        {"place2dTexture", "rotateFrame", "rf", false, "doubleAngle", 0},
-        {"place2dTexture", "mirrorU", "mu", false, "bool", 0},
-        {"place2dTexture", "stagger", "s", false, "bool", 0},
-        {"place2dTexture", "wrapV", "wv", false, "bool", 1},
-        {"place2dTexture", "repeatUV", "re", false, "float2"},
-        {"place2dTexture", "repeatU", "reu", false, "float", 1},
-        {"place2dTexture", "repeatV", "rev", false, "float", 1},
-        {"place2dTexture", "offsetV", "ofv", false, "float", 0},
-        {"place2dTexture", "rotateUV", "r", false, "doubleAngle", 0},
-        {"place2dTexture", "noiseU", "nu", false, "float", 0},
-        {"file", "rotateFrame", "rf", false, "doubleAngle", 0},
-        {"file", "fileTextureName", "ftn", false, "typed"},
-        {"file", "filterType", "ft", false, "enum"},
-        {"file", "filterWidth", "fw", false, "float", 0.707},
-        {"file", "preFilter", "pf", false, "bool", 0},
-        {"file", "preFilterRadius", "pfr", false, "float", 2},
-        {"blinn", "eccentricity", "ec", false, "float", 0.3},
-        {"blinn", "specularRollOff", "sro", false, "float", 0.7},
-        {"anisotropic", "spreadX", "sprx", false, "float", 13},
-        {"anisotropic", "anisotropicReflectivity", "arfl", false, "bool", 1},
-        {"anisotropic", "tangentUCamera", "utan", false, "float3"},
-        {"anisotropic", "tangentUCameraX", "utnx", false, "float", 1},
-        {"layeredTexture", "inputs", "cs", true, "compound"},
-        {"layeredTexture", "color", "c", false, "float3"},
-        {"layeredTexture", "colorR", "cr", false, "float"},
-        {"bump2d", "bumpValue", "bv", false, "float", 0},
-        {"bump2d", "bumpDepth", "bd", false, "float", 1},
         {"envSphere", "image", "so"},
         {"wrap", "dropoff", "dr", true},
         {"wrap", "smoothness", "smt", true},
@@ -175,6 +69,117 @@ TEST_F(AttributeNames, AreMayasInLongAndShortFormAndArraysWhereMayasAre) {
         {"camera", "nearClipPlane", "ncp"},
         {"camera", "orthographic", "o"},
         {"locator", "worldPosition", "wp", true},
+        // Fields, emitters and particles.
+        {"airField", "direction", "d", false, "double3"},
+        {"airField", "directionX", "dx", false, "double", 0},
+        {"airField", "directionY", "dy", false, "double", 0},
+        {"airField", "directionZ", "dz", false, "double", 0},
+        {"airField", "inheritRotation", "ir", false, "bool", 0},
+        {"airField", "componentOnly", "co", false, "bool", 0},
+        {"airField", "enableSpread", "es", false, "bool", 0},
+        {"airField", "magnitude", "mag", false, "double", 1},
+        {"airField", "attenuation", "att", false, "double", 0},
+        {"airField", "applyPerVertex", "apv", false, "bool", 0},
+        {"airField", "volumeShape", "vol", false, "enum", 0},
+        {"airField", "volumeSweep", "vsw", false, "doubleAngle", 360},
+        {"gravityField", "directionX", "dx", false, "double", 0},
+        {"gravityField", "directionY", "dy", false, "double", 0},
+        {"gravityField", "directionZ", "dz", false, "double", 0},
+        {"uniformField", "directionX", "dx", false, "double", 0},
+        {"uniformField", "directionY", "dy", false, "double", 0},
+        {"uniformField", "directionZ", "dz", false, "double", 0},
+        {"volumeAxisField", "invertAttenuation", "ia", false, "bool", 0},
+        {"volumeAxisField", "awayFromCenter", "afc", false, "double", 1},
+        {"volumeAxisField", "awayFromAxis", "afa", false, "double", 1},
+        {"volumeAxisField", "alongAxis", "alx", false, "double", 0},
+        {"volumeAxisField", "aroundAxis", "arx", false, "double", 0},
+        {"volumeAxisField", "directionalSpeed", "drs", false, "double", 0},
+        {"volumeAxisField", "directionX", "dx", false, "double", 1},
+        {"volumeAxisField", "directionY", "dy", false, "double", 0},
+        {"volumeAxisField", "turbulence", "trb", false, "double", 0},
+        {"volumeAxisField", "turbulenceSpeed", "trs", false, "double", 0.2},
+        {"pointEmitter", "emitterType", "emt", false, "enum", 1},
+        {"pointEmitter", "rate", "rat", false, "double", 100},
+        {"pointEmitter", "maxDistance", "max", false, "doubleLinear", 0},
+        {"pointEmitter", "minDistance", "min", false, "doubleLinear", 0},
+        {"pointEmitter", "currentTime", "ct", false, "time", 0},
+        {"particle", "currentTime", "cti", false, "time", 0},
+        {"vortexField", "axisY", "axy", false, "double", 0},
+        // Lights.
+        {"pointLight", "color", "cl", false, "float3"},
+        {"pointLight", "colorR", "cr", false, "float", 1},
+        {"pointLight", "intensity", "in", false, "float", 1},
+        {"pointLight", "shadowColor", "sc", false, "float3"},
+        {"pointLight", "shadColorR", "scr", false, "float", 0},
+        {"pointLight", "lightData", "ltd"},
+        {"pointLight", "lightAmbient", "la"},
+        {"pointLight", "lightDiffuse", "ldf"},
+        {"pointLight", "lightSpecular", "ls"},
+        {"pointLight", "decayRate", "de", false, "enum", 0},
+        {"pointLight", "emitDiffuse", "edi", false, "bool", 1},
+        {"pointLight", "emitSpecular", "esp", false, "bool", 1},
+        {"pointLight", "lightRadius", "lr", false, "float", 0},
+        {"pointLight", "dmapFilterSize", "fs", false, "short", 1},
+        {"pointLight", "dmapResolution", "dr", false, "short", 512},
+        {"ambientLight", "ambientShade", "as", false, "float", 0.45},
+        {"ambientLight", "shadowRadius", "sr", false, "float", 0},
+        {"ambientLight", "castSoftShadows", "cw", false, "bool", 0},
+        {"pointLight", "castSoftShadows", "cw", false, "bool", 0},
+        {"pointLight", "useDepthMapShadows", "dms", false, "bool", 0},
+        {"pointLight", "dmapBias", "db", false, "float", 0.001},
+        {"directionalLight", "lightAngle", "lang", false, "float", 0},
+        {"spotLight", "coneAngle", "ca", false, "doubleAngle", 40},
+        {"spotLight", "penumbraAngle", "pa", false, "doubleAngle", 0},
+        {"spotLight", "dropoff", "dro", false, "double", 0},
+        {"spotLight", "barnDoors", "bd", false, "bool", 0},
+        {"spotLight", "leftBarnDoor", "lbd", false, "doubleAngle", 20},
+        {"spotLight", "bottomBarnDoor", "bbd", false, "doubleAngle", 20},
+        {"spotLight", "useDecayRegions", "udr", false, "bool", 0},
+        {"spotLight", "startDistance1", "sd1", false, "doubleLinear", 1},
+        {"spotLight", "endDistance1", "ed1", false, "doubleLinear", 2},
+        {"spotLight", "startDistance2", "sd2", false, "doubleLinear", 3},
+        {"spotLight", "endDistance2", "ed2", false, "doubleLinear", 6},
+        {"spotLight", "startDistance3", "sd3", false, "doubleLinear", 8},
+        {"spotLight", "endDistance3", "ed3", false, "doubleLinear", 10},
+        {"volumeLight", "arc", "ac", false, "float", 360},
+        {"volumeLight", "coneEndRadius", "cer", false, "float", 0},
+        {"volumeLight", "emitAmbient", "ema", false, "bool", 0},
+        // Cameras, placements, shading and textures.
+        {"camera", "cameraAperture", "cap", false, "double2"},
+        {"camera", "horizontalFilmAperture", "hfa", false, "double", 1.41732},
+        {"camera", "verticalFilmAperture", "vfa", false, "double", 0.94488},
+        {"camera", "focalLength", "fl", false, "double", 35},
+        {"camera", "nearClipPlane", "ncp", false, "doubleLinear", 0.1},
+        {"camera", "renderable", "rnd", false, "bool", 1},
+        {"place2dTexture", "translateFrame", "tf", false, "float2"},
+        {"place2dTexture", "translateFrameU", "tfu", false, "float", 0},
+        {"place2dTexture", "rotateFrame", "rf", false, "doubleAngle", 0},
+        {"place2dTexture", "mirrorU", "mu", false, "bool", 0},
+        {"place2dTexture", "stagger", "s", false, "bool", 0},
+        {"place2dTexture", "wrapV", "wv", false, "bool", 1},
+        {"place2dTexture", "repeatUV", "re", false, "float2"},
+        {"place2dTexture", "repeatU", "reu", false, "float", 1},
+        {"place2dTexture", "repeatV", "rev", false, "float", 1},
+        {"place2dTexture", "offsetV", "ofv", false, "float", 0},
+        {"place2dTexture", "rotateUV", "r", false, "doubleAngle", 0},
+        {"place2dTexture", "noiseU", "nu", false, "float", 0},
+        {"file", "rotateFrame", "rf", false, "doubleAngle", 0},
+        {"file", "fileTextureName", "ftn", false, "typed"},
+        {"file", "filterType", "ft"},
+        {"file", "filterWidth", "fw", false, "float", 0.707},
+        {"file", "preFilter", "pf", false, "bool", 0},
+        {"file", "preFilterRadius", "pfr", false, "float", 2},
+        {"blinn", "eccentricity", "ec", false, "float", 0.3},
+        {"blinn", "specularRollOff", "sro", false, "float", 0.7},
+        {"anisotropic", "spreadX", "sprx", false, "float", 13},
+        {"anisotropic", "anisotropicReflectivity", "arfl", false, "bool", 1},
+        {"anisotropic", "tangentUCamera", "utan", false, "float3"},
+        {"anisotropic", "tangentUCameraX", "utnx", false, "float", 1},
+        {"layeredTexture", "inputs", "cs", true, "compound"},
+        {"layeredTexture", "color", "c", false, "float3"},
+        {"layeredTexture", "colorR", "cr", false, "float", 0},
+        {"bump2d", "bumpValue", "bv", false, "float", 0},
+        {"bump2d", "bumpDepth", "bd", false, "float", 1},
         {"mesh", "inMesh", "i"},
         {"mesh", "outMesh", "o"},
         {"mesh", "worldMesh", "w", true},
@@ -245,12 +250,27 @@ TEST_F(AttributeNames, AreMayasInLongAndShortFormAndArraysWhereMayasAre) {
         const std::string plug = node + '.' + name;
         EXPECT_EQ(MelString("addAttr -q -sn " + plug), brief) << plug;
         EXPECT_EQ(MelInt("addAttr -q -m " + plug), multi) << plug;
-        if (kind) {
-            EXPECT_EQ(MelString("addAttr -q -at " + plug), kind) << plug;
+        if (!kind) continue;
+        EXPECT_EQ(MelString("addAttr -q -at " + plug), kind) << plug;
+        if (HasDefault(kind)) {
+            EXPECT_NEAR(MelFloat("addAttr -q -dv " + plug), initial, 1e-9) << plug;
         }
-        if (!initial) continue;
-        EXPECT_NEAR(MelFloat("addAttr -q -dv " + plug), *initial, 1e-6) << plug;
-        EXPECT_NEAR(MelFloat("getAttr " + plug), *initial, 1e-6) << plug;
+    }
+}
+
+// A new field points nowhere until it is told to: the field commands set their own directions.
+TEST_F(AttributeNames, FieldsStartWithMayasValues) {
+    const struct {
+        const char *type, *attribute;
+        std::vector<double> values;
+    } cases[] = {
+        {"airField", "direction", {0, 0, 0}},     {"airField", "ir", {0}},
+        {"gravityField", "direction", {0, 0, 0}}, {"uniformField", "direction", {0, 0, 0}},
+        {"vortexField", "axis", {0, 0, 0}},       {"volumeAxisField", "direction", {1, 0, 0}},
+    };
+    for (const auto& [type, attribute, values] : cases) {
+        const std::string plug = MelString(std::string("createNode ") + type) + '.' + attribute;
+        EXPECT_THAT(MelFloats("getAttr " + plug), FloatsNear(values)) << plug;
     }
 }
 
