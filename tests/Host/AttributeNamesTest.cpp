@@ -267,6 +267,7 @@ TEST_F(AttributeNames, FieldsStartWithMayasValues) {
         {"airField", "direction", {0, 0, 0}},     {"airField", "ir", {0}},
         {"gravityField", "direction", {0, 0, 0}}, {"uniformField", "direction", {0, 0, 0}},
         {"vortexField", "axis", {0, 0, 0}},       {"volumeAxisField", "direction", {1, 0, 0}},
+        {"dragField", "direction", {0, 0, 0}},
     };
     for (const auto& [type, attribute, values] : cases) {
         const std::string plug = MelString(std::string("createNode ") + type) + '.' + attribute;
