@@ -50,8 +50,9 @@ TEST_F(ExportDynamics, VersionThreeKeepsOnlyTheLastPhaseOfTurbulence) {
 
 TEST_F(ExportDynamics, OnlyTheDistancesAndSpeedsOfFieldsTakeTheMeanScale) {
     MakeFountain();
-    Mel(R"(createNode airField -n wind; setAttr wind.max 10; setAttr wind.spd 5; setAttr wind.vof 1 1 1;
-           createNode newtonField -n pull; setAttr pull.min 4; setAttr pull.s 1 2 6; setAttr jet.max 10;)");
+    Mel(R"(createNode airField -n wind; setAttr wind.max 10; setAttr wind.spd 5; setAttr wind.d 0 1 0;
+           setAttr wind.vof 1 1 1; createNode newtonField -n pull; setAttr pull.min 4; setAttr pull.s 1 2 6;
+           setAttr jet.max 10;)");
     ExportAndLoad("-scaling_factor=2;-remove_scale=1;");
     const auto& wind = Get<YRT::XAir>("wind");
     EXPECT_EQ(wind.GetMaxDistance(), 20);

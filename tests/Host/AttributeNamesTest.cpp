@@ -156,6 +156,115 @@ TEST_F(AttributeNames, AreMayasInLongAndShortFormAndArraysWhereMayasAre) {
         {"camera", "nearClipPlane", "ncp"},
         {"camera", "orthographic", "o"},
         {"locator", "worldPosition", "wp", true},
+        // Fields, emitters and particles.
+        {"airField", "direction", "d", false, "double3"},
+        {"airField", "directionX", "dx", false, "double", 0},
+        {"airField", "directionY", "dy", false, "double", 0},
+        {"airField", "directionZ", "dz", false, "double", 0},
+        {"airField", "inheritRotation", "ir", false, "bool", 0},
+        {"airField", "componentOnly", "co", false, "bool", 0},
+        {"airField", "enableSpread", "es", false, "bool", 0},
+        {"airField", "magnitude", "mag", false, "double", 1},
+        {"airField", "attenuation", "att", false, "double", 0},
+        {"airField", "applyPerVertex", "apv", false, "bool", 0},
+        {"airField", "volumeShape", "vol", false, "enum", 0},
+        {"airField", "volumeSweep", "vsw", false, "doubleAngle", 360},
+        {"gravityField", "directionX", "dx", false, "double", 0},
+        {"gravityField", "directionY", "dy", false, "double", 0},
+        {"gravityField", "directionZ", "dz", false, "double", 0},
+        {"uniformField", "directionX", "dx", false, "double", 0},
+        {"uniformField", "directionY", "dy", false, "double", 0},
+        {"uniformField", "directionZ", "dz", false, "double", 0},
+        {"volumeAxisField", "invertAttenuation", "ia", false, "bool", 0},
+        {"volumeAxisField", "awayFromCenter", "afc", false, "double", 1},
+        {"volumeAxisField", "awayFromAxis", "afa", false, "double", 1},
+        {"volumeAxisField", "alongAxis", "alx", false, "double", 0},
+        {"volumeAxisField", "aroundAxis", "arx", false, "double", 0},
+        {"volumeAxisField", "directionalSpeed", "drs", false, "double", 0},
+        {"volumeAxisField", "directionX", "dx", false, "double", 1},
+        {"volumeAxisField", "directionY", "dy", false, "double", 0},
+        {"volumeAxisField", "turbulence", "trb", false, "double", 0},
+        {"volumeAxisField", "turbulenceSpeed", "trs", false, "double", 0.2},
+        {"pointEmitter", "emitterType", "emt", false, "enum", 1},
+        {"pointEmitter", "rate", "rat", false, "double", 100},
+        {"pointEmitter", "maxDistance", "max", false, "doubleLinear", 0},
+        {"pointEmitter", "minDistance", "min", false, "doubleLinear", 0},
+        {"pointEmitter", "currentTime", "ct", false, "time", 0},
+        {"particle", "currentTime", "cti", false, "time", 0},
+        {"vortexField", "axisY", "axy", false, "double", 0},
+        // Lights.
+        {"pointLight", "color", "cl", false, "float3"},
+        {"pointLight", "colorR", "cr", false, "float", 1},
+        {"pointLight", "intensity", "in", false, "float", 1},
+        {"pointLight", "shadowColor", "sc", false, "float3"},
+        {"pointLight", "shadColorR", "scr", false, "float", 0},
+        {"pointLight", "lightData", "ltd"},
+        {"pointLight", "lightAmbient", "la"},
+        {"pointLight", "lightDiffuse", "ldf"},
+        {"pointLight", "lightSpecular", "ls"},
+        {"pointLight", "decayRate", "de", false, "enum", 0},
+        {"pointLight", "emitDiffuse", "edi", false, "bool", 1},
+        {"pointLight", "emitSpecular", "esp", false, "bool", 1},
+        {"pointLight", "lightRadius", "lr", false, "float", 0},
+        {"pointLight", "dmapFilterSize", "fs", false, "short", 1},
+        {"pointLight", "dmapResolution", "dr", false, "short", 512},
+        {"ambientLight", "ambientShade", "as", false, "float", 0.45},
+        {"ambientLight", "shadowRadius", "sr", false, "float", 0},
+        {"ambientLight", "castSoftShadows", "cw", false, "bool", 0},
+        {"pointLight", "castSoftShadows", "cw", false, "bool", 0},
+        {"pointLight", "useDepthMapShadows", "dms", false, "bool", 0},
+        {"pointLight", "dmapBias", "db", false, "float", 0.001},
+        {"directionalLight", "lightAngle", "lang", false, "float", 0},
+        {"spotLight", "coneAngle", "ca", false, "doubleAngle", 40},
+        {"spotLight", "penumbraAngle", "pa", false, "doubleAngle", 0},
+        {"spotLight", "dropoff", "dro", false, "double", 0},
+        {"spotLight", "barnDoors", "bd", false, "bool", 0},
+        {"spotLight", "leftBarnDoor", "lbd", false, "doubleAngle", 20},
+        {"spotLight", "bottomBarnDoor", "bbd", false, "doubleAngle", 20},
+        {"spotLight", "useDecayRegions", "udr", false, "bool", 0},
+        {"spotLight", "startDistance1", "sd1", false, "doubleLinear", 1},
+        {"spotLight", "endDistance1", "ed1", false, "doubleLinear", 2},
+        {"spotLight", "startDistance2", "sd2", false, "doubleLinear", 3},
+        {"spotLight", "endDistance2", "ed2", false, "doubleLinear", 6},
+        {"spotLight", "startDistance3", "sd3", false, "doubleLinear", 8},
+        {"spotLight", "endDistance3", "ed3", false, "doubleLinear", 10},
+        {"volumeLight", "arc", "ac", false, "float", 360},
+        {"volumeLight", "coneEndRadius", "cer", false, "float", 0},
+        {"volumeLight", "emitAmbient", "ema", false, "bool", 0},
+        // Cameras, placements, shading and textures.
+        {"camera", "horizontalFilmAperture", "hfa", false, "double", 1.41732},
+        {"camera", "verticalFilmAperture", "vfa", false, "double", 0.94488},
+        {"camera", "focalLength", "fl", false, "double", 35},
+        {"camera", "nearClipPlane", "ncp", false, "doubleLinear", 0.1},
+        {"camera", "renderable", "rnd", false, "bool", 1},
+        {"place2dTexture", "translateFrame", "tf", false, "float2"},
+        {"place2dTexture", "translateFrameU", "tfu", false, "float", 0},
+        {"place2dTexture", "rotateFrame", "rf", false, "doubleAngle", 0},
+        {"place2dTexture", "mirrorU", "mu", false, "bool", 0},
+        {"place2dTexture", "stagger", "s", false, "bool", 0},
+        {"place2dTexture", "wrapV", "wv", false, "bool", 1},
+        {"place2dTexture", "repeatUV", "re", false, "float2"},
+        {"place2dTexture", "repeatU", "reu", false, "float", 1},
+        {"place2dTexture", "repeatV", "rev", false, "float", 1},
+        {"place2dTexture", "offsetV", "ofv", false, "float", 0},
+        {"place2dTexture", "noiseU", "nu", false, "float", 0},
+        {"file", "rotateFrame", "rf", false, "doubleAngle", 0},
+        {"file", "fileTextureName", "ftn", false, "typed"},
+        {"file", "filterType", "ft"},
+        {"file", "filterWidth", "fw", false, "float", 0.707},
+        {"file", "preFilter", "pf", false, "bool", 0},
+        {"file", "preFilterRadius", "pfr", false, "float", 2},
+        {"blinn", "eccentricity", "ec", false, "float", 0.3},
+        {"blinn", "specularRollOff", "sro", false, "float", 0.7},
+        {"anisotropic", "spreadX", "sprx", false, "float", 13},
+        {"anisotropic", "anisotropicReflectivity", "arfl", false, "bool", 1},
+        {"anisotropic", "tangentUCamera", "utan", false, "float3"},
+        {"anisotropic", "tangentUCameraX", "utnx", false, "float", 1},
+        {"layeredTexture", "inputs", "cs", true, "compound"},
+        {"layeredTexture", "color", "c", false, "float3"},
+        {"layeredTexture", "colorR", "cr", false, "float", 0},
+        {"bump2d", "bumpValue", "bv", false, "float", 0},
+        {"bump2d", "bumpDepth", "bd", false, "float", 1},
         {"mesh", "inMesh", "i"},
         {"mesh", "outMesh", "o"},
         {"mesh", "worldMesh", "w", true},
@@ -214,7 +323,7 @@ TEST_F(AttributeNames, AreMayasInLongAndShortFormAndArraysWhereMayasAre) {
         {"rampShader", "incandescence_Color", "icc"},
         {"rampShader", "environment", "env", true},
         {"rampShader", "specularRollOff", "sro", true},
-        {"place2dTexture", "rotateUV", "r"},
+        {"place2dTexture", "rotateUV", "r", false, "doubleAngle", 0},
         {"file", "rotateUV", "ro"},
         {"uvChooser", "uvSets", "uvs", true},
         {"uvChooser", "outUv", "ouv"},
@@ -239,14 +348,33 @@ TEST_F(AttributeNames, AreMayasInLongAndShortFormAndArraysWhereMayasAre) {
     }
 }
 
-// A plug-in that finds one of these has found something that Maya does not give it.
+// A new field points nowhere until it is told to: the field commands set their own directions.
+TEST_F(AttributeNames, FieldsStartWithMayasValues) {
+    const struct {
+        const char *type, *attribute;
+        std::vector<double> values;
+    } cases[] = {
+        {"airField", "direction", {0, 0, 0}},     {"airField", "ir", {0}},
+        {"gravityField", "direction", {0, 0, 0}}, {"uniformField", "direction", {0, 0, 0}},
+        {"vortexField", "axis", {0, 0, 0}},       {"volumeAxisField", "direction", {1, 0, 0}},
+        {"dragField", "direction", {0, 0, 0}},
+    };
+    for (const auto& [type, attribute, values] : cases) {
+        const std::string plug = MelString(std::string("createNode ") + type) + '.' + attribute;
+        EXPECT_THAT(MelFloats("getAttr " + plug), FloatsNear(values)) << plug;
+    }
+}
+
+// A plug-in that finds one of these has found something that Maya does not give it. The air and volume axis
+// fields' are the flags of their commands.
 TEST_F(AttributeNames, AreMissingWhereMayasNodesLackThem) {
     const struct {
         const char *type, *name;
     } cases[] = {
         {"transform", "jointOrient"},      {"transform", "inverseScale"}, {"transform", "bindPose"},
         {"lambert", "reflectedColor"},     {"lambert", "specularColor"},  {"ambientLight", "emitDiffuse"},
-        {"joint", "lockInfluenceWeights"}, {"ikEffector", "poleVector"},
+        {"joint", "lockInfluenceWeights"}, {"ikEffector", "poleVector"},  {"airField", "iro"},
+        {"volumeAxisField", "afx"},
     };
     for (const auto& [type, name] : cases) {
         const std::string plug = MelString(std::string("createNode ") + type) + '.' + name;

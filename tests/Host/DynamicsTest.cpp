@@ -21,6 +21,14 @@ TEST_F(HostDynamics, AnEmitterOnGeometrySitsAtItsCentroid) {
     EXPECT_THAT(MelFloats("getAttr spray.ownerCentroid"), FloatsNear({11, 2, 3}));
 }
 
+// As a saved scene has it: the attribute is added without a default, and the command sets it.
+TEST_F(HostDynamics, TheParticleCommandAddsALifespanAndSetsIt) {
+    Mel("particle -n dust");
+    EXPECT_EQ(MelString("addAttr -q -at dustShape.lifespan"), "double");
+    EXPECT_EQ(MelFloat("addAttr -q -dv dustShape.lifespan"), 0);
+    EXPECT_EQ(MelFloat("getAttr dustShape.lifespan"), 1);
+}
+
 TEST_F(HostDynamics, RefusesNodesOfTheWrongKind) {
     Mel("particle -n dust; createNode transform -n empty; createNode dragField -n drag;");
     for (const char* script :

@@ -141,5 +141,27 @@ TEST_P(ImportKeyedChannels, ArriveOnTheirAttributes) {
 INSTANTIATE_TEST_SUITE_P(OfEachKind, ImportKeyedChannels, testing::ValuesIn(kKeyedKinds),
                          [](const auto& row) { return "Type" + std::to_string(row.param.type); });
 
+using ImportKeyedUnits = ImportTest;
+
+// setKeyframe takes UI units: the file's radians of an angle arrive as degrees, a plain number as it stands.
+TEST_F(ImportKeyedUnits, AnAngleIsKeyedInDegreesAndALightAngleAsItsNumber) {
+    XBone& rig = MakeBone("rig");
+    XAnimationTake& take = MakeTake(0, 1);
+    const auto sample = [&](XBase& light, const char* property, float last) {
+        XTakeAttribute& animated = take.AddAnimatedNode(&light)->AddAttribute(property);
+        XFloatArray samples(2);
+        samples[1] = last;
+        animated.SetElementsPerSample(1);
+        animated.AddSampledStream().SetSamples(std::move(samples));
+    };
+    sample(MakeShape<XDirectionalLight>("sun", rig), "shadow_angle", 12);
+    sample(MakeShape<XSpotLight>("spot", rig), "cone_angle", 0.5f);
+    ASSERT_TRUE(ImportModel());
+
+    Mel("currentTime 1");
+    EXPECT_NEAR(MelFloat("getAttr sun.lightAngle"), 12, 1e-5);
+    EXPECT_NEAR(MelFloat("getAttr spot.coneAngle"), 28.64789, 1e-4);  // 0.5 * 180 / pi
+}
+
 }  // namespace
 }  // namespace YRT::Importer

@@ -38,7 +38,7 @@ inline std::vector<FieldCase> FieldCases() {
         return DynamicsLines{direction,
                              {"speed", "4", "spd"},
                              {"inherit_velocity", "0.75", "iv"},
-                             {"inherit_rotation", inherits, "iro"},
+                             {"inherit_rotation", inherits, "ir"},
                              {"component_only", componentOnly, "co"},
                              {"spread", "0.25", "spr"},
                              {"enable_spread", spreads, "es"}};
@@ -76,7 +76,7 @@ inline std::vector<FieldCase> FieldCases() {
          {"invert_attenuation", "1", "ia"},
          {"speed_along_axis", "5", "alx"},
          {"speed_around_axis", "6", "arx"},
-         {"speed_away_from_axis", "7", "afx"},
+         {"speed_away_from_axis", "7", "afa"},
          {"speed_away_from_center", "8", "afc"},
          {"turbulence", "9", "trb"},
          {"turbulence_speed", "10", "trs"},

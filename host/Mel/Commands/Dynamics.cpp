@@ -32,7 +32,9 @@ void FollowTime(Node& node) { Connect(NodeNamed("time1")["outTime"], node["curre
 Value CreateParticles(const Call& call) {
     Node& transform = CreateNode("transform", call.String("name", "particle#"));
     Node& shape = CreateNode("particle", ShapeNameFor(transform.Name()), &transform);
-    shape.AddAttribute(attr::Double("lifespan", "lifespan", 1).Keyable());
+    // The attribute starts at 0, as any that addAttr makes; the command then sets it.
+    shape.AddAttribute(attr::Double("lifespan", "lifespan").Keyable());
+    Write(shape["lifespan"], 1.0);
     FollowTime(shape);
     AddToSet(NodeNamed("initialParticleSE"), {{&shape}});
     SelectOnly(transform);
