@@ -2,8 +2,6 @@
 
 #include "exporter/Animation/AnimatedNode.h"
 
-#include <algorithm>
-
 #include <maya/MFnCamera.h>
 
 #include "exporter/Check.h"
@@ -55,17 +53,11 @@ std::optional<Sample> SampleAttribute(const AnimatedAttr& attribute, const NodeF
     }
 }
 
-/// Equal as the file holds them, in floats: noise below a float's precision, which one system's mathematical
-/// library gives and another's does not, leaves a channel unchanged.
-bool SameAsStored(const Sample& first, const Sample& second) {
-    return std::equal(first.begin(), first.end(), second.begin(),
-                      [](double a, double b) { return static_cast<float>(a) == static_cast<float>(b); });
-}
-
 }  // namespace
 
 void SampleTrack::Append(const Sample& sample) {
-    if (samples_.size() != 1 || !SameAsStored(sample, samples_.front())) {
+    // Samples are compared exactly: a change too small for a float still makes a channel animated.
+    if (samples_.size() != 1 || sample != samples_.front()) {
         if (samples_.size() == 1) samples_.resize(frames_, Sample(samples_.front()));
         samples_.push_back(sample);
     }

@@ -52,11 +52,14 @@ MStatus Set(const char* call, const MFnBase& functionSet, std::string_view attri
     return Attempt(call, [&] { Write(NodeOf(functionSet)[attribute], value); });
 }
 
-/// A node takes only attributes of its own at run time: those of its type were all there when it was made.
+/// Either class adds the attribute to the one node, as a dynamic attribute: those of its type were all there
+/// when it was made, and a node cannot give its type more.
 inline void CheckAddedAttributeClass(MFnDependencyNode::MAttrClass attributeClass) {
-    if (attributeClass != MFnDependencyNode::kLocalDynamicAttr)
+    if (attributeClass != MFnDependencyNode::kLocalDynamicAttr &&
+        attributeClass != MFnDependencyNode::kNormalAttr)
         throw Error(
-            "Expected the attribute class kLocalDynamicAttr for an attribute added to a node, found " +
+            "Expected the attribute class kLocalDynamicAttr or kNormalAttr for an attribute added to a "
+            "node, found " +
             std::to_string(attributeClass));
 }
 

@@ -33,7 +33,7 @@ MStatus AddAttribute(const MObject& host, const MString& name, const AttributeKi
     IMPORT_TRY(status);
     IMPORT_TRY(SetAttributeFlags(created, kind, isArray));
     MDGModifier modifier;
-    IMPORT_TRY(modifier.addAttribute(host, created, MFnDependencyNode::kLocalDynamicAttr));
+    IMPORT_TRY(modifier.addAttribute(host, created, MFnDependencyNode::kNormalAttr));
     return modifier.doIt();
 }
 

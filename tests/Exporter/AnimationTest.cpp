@@ -53,7 +53,7 @@ TEST_F(AnimationTest, ATakeHoldsSamplesOfWhatChangesAndAPoseOfTheRest) {
         "setKeyframe -t 1 -v 1 -ott step cube.v; setKeyframe -t 3 -v 0 cube.v;");
     Key("cube.ty", 1, 2);
     Key("cube.rz", 0, 180);
-    // No float holds the change.
+    // No float holds the change, yet the channel changes: its samples are written, not a pose.
     Mel("polyCube -n still; setKeyframe -t 1 -v 5 still.tx; setKeyframe -t 3 -v 5.000000001 still.tx");
     Key("shiny.colorG", 0, 1);
     Key("shiny.cosinePower", 10, 30);
@@ -64,7 +64,7 @@ TEST_F(AnimationTest, ATakeHoldsSamplesOfWhatChangesAndAPoseOfTheRest) {
         EXPECT_THAT(SamplesOf(InTake("cube", "rotation")),
                     FloatsNear({0, 0, 0, 1, 0, 0, kHalfRoot2, kHalfRoot2, 0, 0, 1, 0}));
         EXPECT_THAT(SamplesOf(InTake("cube", "scale")), FloatsNear({1, 1, 1}));
-        EXPECT_THAT(SamplesOf(InTake("still", "translate")), FloatsNear({10, 0, 0}));
+        EXPECT_THAT(SamplesOf(InTake("still", "translate")), FloatsNear({10, 0, 0, 10, 0, 0, 10, 0, 0}));
         EXPECT_THAT(SamplesOf(InTake("cube", "visible")), FloatsNear({1, 1, 0}));
         EXPECT_THAT(SamplesOf(InTake("shiny", "diffuse")),
                     FloatsNear({.5, 0, .5, 1, .5, .5, .5, 1, .5, 1, .5, 1}));

@@ -87,11 +87,9 @@ TEST_F(GraphRefusals, AreFailuresThatChangeNothing) {
         {"attribute name taken", [&] { status = addNumber(top, "extra", "tx"); }},
         {"illegal attribute name", [&] { status = addNumber(top, "a b", ""); }},
         {"attribute on a locked node", [&] { status = addNumber(adder, "extra", ""); }},
-        {"attribute of the type's own",
-         [&] { status = addNumber(top, "extra", "", MFnDependencyNode::kNormalAttr); }},
         {"no class of attribute", [&] { status = addThroughModifier(top, MFnDependencyNode::kInvalidAttr); }},
-        {"attribute of the type's own through a modifier",
-         [&] { status = addThroughModifier(top, MFnDependencyNode::kNormalAttr); }},
+        {"no class of attribute on the node",
+         [&] { status = addNumber(top, "extra", "", MFnDependencyNode::kInvalidAttr); }},
         {"renaming to no name", [&] { topFn.setName("", false, &status); }},
         {"renaming a locked node",
          [&] { MFnDependencyNode(ToObject(adder)).setName("other", false, &status); }},
@@ -121,6 +119,25 @@ TEST_F(GraphRefusals, AreFailuresThatChangeNothing) {
     EXPECT_EQ(adder.Name(), "testAdder1");
     EXPECT_TRUE(ToPlug(adder["input"]).setValue(2.0)) << "a locked node still takes values";
     EXPECT_EQ(Read<double>(adder["output"]), 3);
+}
+
+TEST_F(GraphRefusals, LeaveAnAddedAttributeOfEitherClassToItsOneNode) {
+    Node& node = Group("node");
+    Node& sibling = Group("sibling");
+    const auto number = [](const char* name) {
+        return MFnNumericAttribute().create(name, "", MFnNumericData::kInt);
+    };
+    MFnDependencyNode fn(ToObject(node));
+    EXPECT_TRUE(fn.addAttribute(number("local"), MFnDependencyNode::kLocalDynamicAttr));
+    EXPECT_TRUE(fn.addAttribute(number("normal"), MFnDependencyNode::kNormalAttr));
+    MDGModifier modifier;
+    EXPECT_TRUE(modifier.addAttribute(ToObject(node), number("modified"), MFnDependencyNode::kNormalAttr));
+    EXPECT_TRUE(modifier.doIt());
+    for (const char* name : {"local", "normal", "modified"}) {
+        EXPECT_TRUE(FindPlug(node, name)) << name;
+        EXPECT_FALSE(FindPlug(sibling, name)) << name;
+        EXPECT_FALSE(FindPlug(Group("later"), name)) << name;
+    }
 }
 
 TEST_F(GraphRefusals, SpareEveryConcreteNodeType) {

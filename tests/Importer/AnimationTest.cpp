@@ -164,6 +164,24 @@ TEST_F(ImportAnimations, ARangeWithoutFiniteLengthSetsNoSampledKeysAndWarnsOnce)
     EXPECT_THAT(Complaints(), ElementsAre(StartsWith("Expected a finite range of frames")));
 }
 
+TEST_F(ImportAnimations, ACycleSamplesJoinTheCurvesOfTheirChannels) {
+    // The curves are keyed first, so that the samples meet channels that a curve drives already.
+    const XBone& arm = MakeBone("arm");
+    XAnimCycle& cycle = MakeCycle(0, 2);
+    cycle.AddAnimCurveList({"armCurves", arm.GetID(), {{"a", "ty", {{3, 2}}}, {"b", "rotateZ", {{4, 0}}}}});
+    for (std::uint32_t frame = 0; frame < 2; ++frame) {
+        const float f = static_cast<float>(frame);
+        cycle.FindOrAddBoneAnimKeys(arm.GetID())
+            .SetKey(frame, {Turn({0, 0, 1}, 90 * f), {0, 5 * f, 0}, {1, 1, 1}});
+    }
+    ASSERT_TRUE(ImportModel());
+
+    EXPECT_THAT(Complaints(), IsEmpty());
+    ExpectKeys("arm.ty", {0, 0, 1, 5, 3, 2});
+    ExpectKeys("arm.rz", {0, 0, 1, 90, 4, 0});
+    EXPECT_EQ(MelStrings("ls -type animCurve").size(), 9u);
+}
+
 TEST_F(ImportAnimations, CurvesKeepTheirFramesAndTakeTheUnitsOfTheirAttributes) {
     const XBone& arm = MakeBone("arm");
     XAnimCycle& cycle = MakeCycle(10, 2, 12);

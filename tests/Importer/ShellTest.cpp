@@ -104,6 +104,14 @@ TEST_F(ImportShellLog, ASkippedChunkIsAWarning) {
     EXPECT_TRUE(MelInt("objExists whole"));
 }
 
+TEST_F(ImportShellLog, ACleanImportPointsToNoLog) {
+    shown = {};
+    ASSERT_TRUE(ImportText("BONE whole\n{\n\tid 1\n" + FileText::BoneLines() + "}\n"));
+    EXPECT_TRUE(MelInt("objExists whole"));
+    EXPECT_THAT(Complaints(), IsEmpty());
+    EXPECT_THAT(shown.infos, IsEmpty());
+}
+
 TEST_F(ImportShellLog, SaysWhyThereIsNoLog) {
     // As when a standard user may not create files in the root of C:.
     Mel("unloadPlugin scenein");

@@ -55,11 +55,11 @@ const XBaseProperties& XWireDeformer::Properties() {
         Property<float>(6, "rotation", kPropAnimatable).Member<&XWireDeformer::rotation_>(),
         Property<XNodeList>(7, "wires", kPropArray)
             .Get<&XWireDeformer::GetWires>()
-            .Set<&XWireDeformer::ReplaceWires>(),
+            .SetChecked<&XWireDeformer::ReplaceWires>(),
         Property<float>(8, "crossing_effect").Member<&XWireDeformer::crossingEffect_>(),
         Property<XNodeList>(9, "base_wires", kPropArray)
             .Get<&XWireDeformer::GetBaseWires>()
-            .Set<&XWireDeformer::ReplaceBaseWires>(),
+            .SetChecked<&XWireDeformer::ReplaceBaseWires>(),
     };
     static const XWireDeformerProperties properties(XDeformer::Properties(), kRows);
     return properties;
@@ -116,17 +116,18 @@ bool XWireDeformer::ReplaceValues(float XWireInfluence::*member, const XFloatArr
     return true;
 }
 
-// A list of another length replaces both the wires and the base wires, here and below.
-void XWireDeformer::ReplaceWires(const XNodeList& wires) {
+// A list of another length replaces both the wires and the base wires, here and below. A list that the
+// deformer refuses, holding null or a node of another model, changes nothing and says so.
+bool XWireDeformer::ReplaceWires(const XNodeList& wires) {
     XNodeList baseWires;
     GetBaseWires(baseWires);
-    SetWires(wires, baseWires.size() == wires.size() ? baseWires : wires);
+    return SetWires(wires, baseWires.size() == wires.size() ? baseWires : wires);
 }
 
-void XWireDeformer::ReplaceBaseWires(const XNodeList& baseWires) {
+bool XWireDeformer::ReplaceBaseWires(const XNodeList& baseWires) {
     XNodeList wires;
     GetWires(wires);
-    SetWires(wires.size() == baseWires.size() ? wires : baseWires, baseWires);
+    return SetWires(wires.size() == baseWires.size() ? wires : baseWires, baseWires);
 }
 
 bool XWireDeformer::ReadChunk(TextReader& in) {

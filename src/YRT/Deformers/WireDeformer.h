@@ -52,8 +52,8 @@ private:
 
     XFloatArray ListValues(float XWireInfluence::*member) const;
     bool ReplaceValues(float XWireInfluence::*member, const XFloatArray& values, const char* attribute);
-    void ReplaceWires(const XNodeList& wires);
-    void ReplaceBaseWires(const XNodeList& baseWires);
+    bool ReplaceWires(const XNodeList& wires);
+    bool ReplaceBaseWires(const XNodeList& baseWires);
 
     float crossingEffect_ = 0;
     float localIntensity_ = 0;

@@ -119,6 +119,21 @@ TEST_F(ExtraAttributes, ConnectionsAreKeptPerElement) {
     EXPECT_FALSE(attribute.HasInput(1));
 }
 
+TEST_F(ExtraAttributes, ARemovedInputLeavesTheSavedRecordsOfTheOthers) {
+    const auto file = [](const Bytes& inputs) {
+        const Bytes record = Bytes::Node("a", 1).U32(1, 160).Str("m").U32(3).Raw(inputs.Get()).U32(0).U32(0);
+        return Bytes::File().U16(20).U8(1, 0).U32(8 + record.Get().size()).Raw(record.Get());
+    };
+    // Element 0 has two inputs, as a file may hold; the first of them goes.
+    const Bytes b = Bytes().U32(7, 1).Str("b"), a = Bytes().U32(8, 0).Str("a"),
+                c = Bytes().U32(9, 0).Str("c");
+    ASSERT_EQ(LoadBytes(file(Bytes().U32(3).Raw(b.Get()).Raw(a.Get()).Raw(c.Get()))), kSuccess) << log;
+    XExtraAttribute& attribute = *Get("a").GetExtraAttribute("m");
+    ASSERT_TRUE(attribute.RemoveInput(0));
+    EXPECT_EQ(attribute.GetInputAttr(&model, 0), "c");
+    EXPECT_EQ(SaveBytes(model), file(Bytes().U32(2).Raw(b.Get()).Raw(c.Get())).Get());
+}
+
 TEST_F(ExtraAttributes, TypedReadsConvertBetweenKinds) {
     ASSERT_EQ(
         LoadText("DISPLAY_LAYER holder\n{\nid 1\nnum_items 0\nEXTRA_ATTRIBUTES\n{\n"

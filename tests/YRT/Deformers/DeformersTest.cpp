@@ -325,9 +325,17 @@ TEST_F(DeformerSample, WireListsMustMatchInLength) {
     EXPECT_EQ(wire.GetWireDropoffDistance(1), 16);
     EXPECT_EQ(wire.GetWireScale(2), 0);
 
-    properties.SetNodeList(&wire, 7, {shape, smile});
+    EXPECT_TRUE(properties.SetNodeList(&wire, 7, {shape, smile}));
     EXPECT_THAT(SaveText(model), HasSubstr("num_wires 2\n\t\t2 3 1 1\n\t\t1 4 1 1\n"));
-    properties.SetNodeList(&wire, 9, {cage});
+    // A list of another length replaces the other list too; one that the deformer cannot take is refused.
+    EXPECT_TRUE(properties.SetNodeList(&wire, 7, {smile, shape, cage}));
+    const std::string three = "num_wires 3\n\t\t4 4 1 1\n\t\t3 3 1 1\n\t\t2 2 1 1\n";
+    EXPECT_THAT(SaveText(model), HasSubstr(three));
+    XModel other;
+    EXPECT_FALSE(properties.SetNodeList(&wire, 7, {shape, nullptr, cage}));
+    EXPECT_FALSE(properties.SetNodeList(&wire, 9, {other.CreateNode(XFn::kLattice)}));
+    EXPECT_THAT(SaveText(model), HasSubstr(three));
+    EXPECT_TRUE(properties.SetNodeList(&wire, 9, {cage}));
     EXPECT_THAT(SaveText(model), HasSubstr("num_wires 1\n\t\t2 2 1 1\n"));
 }
 

@@ -72,6 +72,17 @@ TEST_F(PolygonMesh, ReadsUsageWordsExactly) {
     }
 }
 
+TEST_F(PolygonMesh, TakesTheLastNamesakeForItsPointsInTextAndTheFirstInARecord) {
+    // The point set's name now names both index sets: "0 1 1 0 / 1 0 1" first, "0 1 2 3 / 3 2 1" last.
+    ASSERT_EQ(LoadText(Replaced(sample, "INDEX_SET \"uv\"", "INDEX_SET \"the points\"")), kSuccess) << log;
+    const XIndexArray first{0, 1, 1, 0, 1, 0, 1}, last{0, 1, 2, 3, 3, 2, 1};
+    EXPECT_EQ(Get<XPolygonMesh>("polygons").GetPointIndexSet()->GetIndices(), last);
+    const std::string record = SaveBytes(model);
+    model.Clear();
+    ASSERT_EQ(LoadFile(model, record), kSuccess) << log;
+    EXPECT_EQ(Get<XPolygonMesh>("polygons").GetPointIndexSet()->GetIndices(), first);
+}
+
 TEST_F(PolygonMesh, GivesACloneSetsOfItsOwnEvenWhenNamesRepeat) {
     auto& mesh = Get<XPolygonMesh>("polygons");
     mesh.GetIndexSet("uv")->SetName("the points");
