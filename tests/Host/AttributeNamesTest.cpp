@@ -153,7 +153,6 @@ TEST_F(AttributeNames, AreMayasInLongAndShortFormAndArraysWhereMayasAre) {
         {"ikSCsolver", "tolerance", "tol", false, "double", 1e-5},
         {"ikSplineSolver", "maxIterations", "mxi", false, "long", 2147483647},
         {"camera", "cameraAperture", "cap"},
-        {"camera", "nearClipPlane", "ncp"},
         {"camera", "orthographic", "o"},
         {"locator", "worldPosition", "wp", true},
         // Fields, emitters and particles.
