@@ -24,6 +24,8 @@ constexpr std::string_view kAsideSuffix = ".old";
 constexpr std::string_view kKeptSuffix = ".kept";
 /// What the files in the system's temporary folder are named after, in place of a target.
 constexpr std::string_view kSharedStem = "yrt";
+/// How many names a temporary file tries before it gives up.
+constexpr int kMaxAttempts = 1000;
 /// As much of a target's name as the name of what a copy keeps of it shows.
 constexpr std::size_t kKeptNameLength = 64;
 
@@ -258,8 +260,12 @@ bool CommitBoth(ReplacementFile& first, ReplacementFile* second) {
     for (ReplacementFile* file : files) {
         if (file && done) done = file->Replace();
     }
+    // Once for a folder that holds both.
+    const bool sameFolder = second &&
+                            Platform::FolderOf(first.target_) == Platform::FolderOf(second->target_) &&
+                            first.way_ == ReplacementFile::Way::kRename;
     for (ReplacementFile* file : files) {
-        if (file && done) done = file->SyncName();
+        if (file && done && !(file == second && sameFolder)) done = file->SyncName();
     }
     if (!done) {
         for (ReplacementFile* file : {second, &first}) {
@@ -285,7 +291,6 @@ void ReplacementFile::RemoveAbandoned(const std::string& target) {
 
 /// Returns 0, or the `errno` of the failure.
 int ReplacementFile::OpenTemporary(const std::string& folder, std::string_view stem) {
-    constexpr int kMaxAttempts = 1000;
     for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
         std::string name = folder + TemporaryName(stem, Platform::ProcessId(), attempt);
         file_ = Platform::CreateReplacement(name.c_str(), target_.c_str());
@@ -335,10 +340,27 @@ bool ReplacementFile::Replace() {
             "\"%s\" is copied over, not replaced atomically, because %s; until the copy is complete its "
             "earlier file is kept at \"%s\"",
             target_.c_str(), copyReason_, kept_.c_str());
-        const FilePtr copy = Platform::CreateReplacement(kept_.c_str(), target_.c_str());
+        // Written under a temporary name first: what has the kept name is whole.
+        std::string writing;
+        FilePtr copy;
+        for (int attempt = 0; !copy && attempt < kMaxAttempts; ++attempt) {
+            writing = Platform::FolderOf(kept_) + TemporaryName(kSharedStem, Platform::ProcessId(), attempt);
+            copy = Platform::CreateReplacement(writing.c_str(), target_.c_str());
+            if (!copy && errno != EEXIST) break;
+        }
         if (!copy) return Fail(std::strerror(errno));
+        int failure = CopyInto(target_, copy.get());
+        if (std::fclose(copy.release()) != 0 && failure == 0) failure = errno;
+        if (failure != 0) {
+            Platform::RemoveFile(writing.c_str());
+            return Fail(std::strerror(failure));
+        }
+        if (!Platform::MoveOver(writing.c_str(), kept_.c_str())) {
+            const std::string words = Platform::LastFailure();
+            Platform::RemoveFile(writing.c_str());
+            return Fail(words);
+        }
         aside_ = kept_;
-        if (const int failure = CopyInto(target_, copy.get())) return Fail(std::strerror(failure));
         // The next replacement of the target must find it after a power loss too.
         if (Platform::SyncFolder(Platform::FolderOf(kept_)) == Platform::FolderSync::kFailed)
             return Fail(Platform::LastFailure());
