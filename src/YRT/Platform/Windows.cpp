@@ -176,7 +176,8 @@ bool SyncFile(std::FILE* file) {
            FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file))));
 }
 
-// A rename with MOVEFILE_WRITE_THROUGH or ReplaceFileW has reached the disk when it returns.
+// There is no folder to sync. A rename with MOVEFILE_WRITE_THROUGH has reached the disk when it returns;
+// ReplaceFileW offers no such promise, and after a power loss its target may be the earlier file.
 FolderSync SyncFolder(const std::string& /*folder*/) { return FolderSync::kSynced; }
 
 bool MoveOver(const char* path, const char* target, const char* aside) {
