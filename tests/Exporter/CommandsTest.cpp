@@ -254,9 +254,10 @@ TEST_F(CommandsTest, AnOutputFileThatCannotBeOpenedSaysWhyInTheSystemsWords) {
     earlier.empty() ? UnsetVariable(variable) : SetVariable(variable, earlier);
     EXPECT_THAT(errors, ElementsAre(StartsWith("Could not open output file " + ScenePath() +
                                                ": it can only be copied over, because it has other names")));
-    EXPECT_THAT(errors, ElementsAre(testing::EndsWith("and the temporary folder \"" + folder.Path("missing") +
-                                                      (kOnWindows ? "\\" : "/") +
-                                                      "\" takes no file: No such file or directory")));
+    // Windows spells the folder its own way.
+    EXPECT_THAT(errors,
+                ElementsAre(testing::AllOf(HasSubstr("and the temporary folder \""), HasSubstr("missing"),
+                                           testing::EndsWith(" takes no file: No such file or directory"))));
     EXPECT_EQ(folder.Read("scene.yrt"), "earlier");
 
     // A folder that this user may not look into.

@@ -133,7 +133,7 @@ std::vector<std::string> KeptCopiesLeft(const std::string& folder, const std::st
     return left;
 }
 
-std::string Quoted(const std::string& path) { return '"' + path + '"'; }
+std::string InQuotes(const std::string& path) { return '"' + path + '"'; }
 
 /// Writes the bytes of the file at `from` into `to`, and syncs it. Gives 0 or the `errno` of the failure.
 int CopyInto(const std::string& from, std::FILE* to) {
@@ -208,7 +208,7 @@ ReplacementFile::ReplacementFile(const char* path) : target_(Platform::ResolveLi
     openError_ = OpenTemporary(temporaryFolder, kSharedStem);
     if (openError_ != 0) {
         Fail(std::string("it can only be copied over, because ") + copyReason_ +
-             ", and the temporary folder " + Quoted(temporaryFolder) +
+             ", and the temporary folder " + InQuotes(temporaryFolder) +
              " takes no file: " + std::strerror(openError_));
         return;
     }
@@ -222,14 +222,14 @@ bool ReplacementFile::PutBackKept() {
     if (left.size() > 1) {
         openError_ = EEXIST;
         std::string names;
-        for (const std::string& name : left) names += (names.empty() ? "" : " and ") + Quoted(name);
+        for (const std::string& name : left) names += (names.empty() ? "" : " and ") + InQuotes(name);
         return Fail("exports that ended while they copied over it kept earlier files of it at " + names +
                     "; put the right one in its place and remove the others");
     }
     if (const int failure = CopyOver(left.front(), target_)) {
         openError_ = failure;
         return Fail("an export that ended while it copied over it kept its earlier file at " +
-                    Quoted(left.front()) + ", which could not be put back: " + std::strerror(failure));
+                    InQuotes(left.front()) + ", which could not be put back: " + std::strerror(failure));
     }
     Platform::RemoveFile(left.front().c_str());
     putBack_ = left.front();

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 
@@ -34,6 +35,10 @@ std::string DeepFolder(const std::string& root, std::size_t length) {
     deep += '/' + std::string(deepest - deep.size() - 1, 'd');
     std::filesystem::create_directories(deep);
     return deep;
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(utf::PathOf(path), std::ios::binary) << bytes;
 }
 
 /// The name under which another process would keep what `kept` holds.
@@ -356,9 +361,10 @@ TEST_F(Replacement, PutsBackWhatACopyThatEndedHalfDoneKeptOfTheTarget) {
     // A second name, so that the target is copied over.
     std::filesystem::create_hard_link(utf::PathOf(scene_), utf::PathOf(folder_.Path("other name")));
     const std::string kept = ReplacementFile(scene_.c_str()).GetKeptPath();
-    ASSERT_THAT(kept, HasSubstr(temporary_.Path("t")));
+    ASSERT_TRUE(
+        std::filesystem::equivalent(utf::PathOf(kept).parent_path(), utf::PathOf(temporary_.Path("t"))));
     // What a copy that ends half done leaves: a cut target, and its earlier file.
-    temporary_.Write(kept.substr(temporary_.Root().size() + 1), "old");
+    WriteFile(kept, "old");
     folder_.Write("scene", "ol");
     {
         ReplacementFile file(scene_.c_str());
@@ -371,8 +377,7 @@ TEST_F(Replacement, PutsBackWhatACopyThatEndedHalfDoneKeptOfTheTarget) {
 
     // Of two, the right one is not known: both stay, and so does the target.
     const std::string ended = KeptBy(kept, "99999999");
-    for (const std::string& path : {kept, ended})
-        temporary_.Write(path.substr(temporary_.Root().size() + 1), "old");
+    for (const std::string& path : {kept, ended}) WriteFile(path, "old");
     const ReplacementFile refused(scene_.c_str());
     EXPECT_EQ(refused.Get(), nullptr);
     EXPECT_THAT(refused.DescribeOpenError(), testing::AllOf(HasSubstr(kept), HasSubstr(ended)));
@@ -389,7 +394,7 @@ TEST_F(Replacement, KeepsWhatARunningProcessWritesAndKeeps) {
     for (const std::string& name : {".scene." + id + "-0.tmp", ".yrt." + id + "-1.tmp"})
         folder_.Write(name, "running");
     temporary_.Write("t/.yrt." + id + "-0.tmp", "running");
-    temporary_.Write(kept.substr(temporary_.Root().size() + 1), "running");
+    WriteFile(kept, "running");
     const auto names = folder_.Names();
     const auto temporary = TemporaryNames();
     EXPECT_TRUE(Save(scene_, "new"));
