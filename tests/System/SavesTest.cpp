@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <thread>
 
@@ -230,13 +231,22 @@ TEST_F(Saves, AnExportWhoseSyncOrRenameFailsKeepsBothEarlierFilesOrWritesBothNew
     if (!std::filesystem::exists(kStrace)) GTEST_SKIP() << "strace is not installed";
     UseSmallScene();
     for (const char* options : {"-ascii=1;", "-ascii=0;"}) {
-        Program whole(HostExport(options, Traced({"trace=fsync,rename"})));
+        // Every sync and rename, and every opening of the folder, which its sync needs.
+        Program whole(HostExport(options, Traced({"trace=fsync,rename,openat"})));
         ASSERT_EQ(whole.Wait(), 0);
-        const std::pair<std::string, std::size_t> calls[] = {{"fsync", CallsOf("fsync").size()},
-                                                             {"rename", CallsOf("rename").size()}};
-        for (const auto& [call, count] : calls) {
-            EXPECT_GT(count, 0u) << call;
-            for (std::size_t when = 1; when <= count; ++when) {
+        std::map<std::string, std::vector<std::size_t>> failed;
+        for (const char* call : {"fsync", "rename"}) {
+            for (std::size_t when = 1; when <= CallsOf(call).size(); ++when) failed[call].push_back(when);
+        }
+        const std::vector<std::string> opened = CallsOf("openat");
+        for (std::size_t when = 1; when <= opened.size(); ++when) {
+            if (opened[when - 1].find('"' + folder.Path("out/") + "\", O_RDONLY|O_CLOEXEC|O_DIRECTORY") !=
+                std::string::npos)
+                failed["openat"].push_back(when);
+        }
+        for (const auto& [call, calls] : failed) {
+            std::size_t failures = 0;
+            for (const std::size_t when : calls) {
                 SCOPED_TRACE(testing::Message() << options << ' ' << call << " call " << when);
                 WriteEarlierFiles();
                 Program failing(HostExport(
@@ -245,7 +255,9 @@ TEST_F(Saves, AnExportWhoseSyncOrRenameFailsKeepsBothEarlierFilesOrWritesBothNew
                 const int exitCode = failing.Wait();
                 EXPECT_THAT(folder.Read("calls"), HasSubstr("(INJECTED)"));
                 ExpectBothOrNeither(exitCode);
+                failures += exitCode != 0;
             }
+            EXPECT_GT(failures, 0u) << call;
         }
     }
 }
