@@ -196,15 +196,16 @@ TEST_F(Replacement, RemovesWhatEndedProcessesLeftForTheSameTargetAndNothingElse)
     const std::string ended = "99999999";
     const std::string running = std::to_string(Platform::ProcessId());
     const std::string abandoned[] = {".scene." + ended + "-0.tmp", ".yrt." + ended + "-12.tmp"};
-    const std::string kept[] = {".scene." + running + "-0.tmp",
-                                ".other." + ended + "-0.tmp",
-                                ".scene." + ended + "-x.tmp",
-                                ".scene." + ended + "-0.tmp.old",
-                                "scene." + ended + "-0.tmp",
-                                ".scene." + ended + ".tmp",
-                                ".scene.-0.tmp"};
+    const std::string kept[] = {".scene." + running + "-0.tmp", ".other." + ended + "-0.tmp",
+                                ".scene." + ended + "-x.tmp", ".scene." + ended + "-0.tmp.old",
+                                "scene." + ended + "-0.tmp", ".scene." + ended + ".tmp", ".scene.-0.tmp",
+                                // An earlier file that may be all that is left of the target.
+                                ".scene." + ended + "-1.old"};
     for (const std::string& name : abandoned) folder_.Write(name, "left");
     for (const std::string& name : kept) folder_.Write(name, "kept");
+    // An earlier file that is just another name of the target.
+    std::filesystem::create_hard_link(utf::PathOf(scene_),
+                                      utf::PathOf(folder_.Path(".scene." + ended + "-0.old")));
     temporary_.Write("t/.yrt." + ended + "-0.tmp", "left");
     temporary_.Write("t/.yrt." + running + "-0.tmp", "kept");
 
