@@ -41,21 +41,49 @@ struct RegisteredTypes {
     ~RegisteredTypes() { YRT::UnregisterTypes(); }
 };
 
+/// What users must know of a file before it takes its target's place.
+void WarnOfCopy(const YRT::ReplacementFile& file, const std::string& path) {
+    if (!file.GetCopyReason()) return;
+    ShowWarning("Replacing " + path + " by copying, which is not atomic: " + file.GetCopyReason() +
+                (file.GetKeptPath().empty()
+                     ? std::string()
+                     : "; until the copy is complete, the earlier file is kept at " + file.GetKeptPath()));
+}
+
+void ShowPutBack(const YRT::ReplacementFile& file, const std::string& path) {
+    if (!file.GetPutBack().empty())
+        ShowWarning("An export that ended while it copied over " + path + " had kept its earlier file at " +
+                    file.GetPutBack() + ", which is now back in its place");
+}
+
 /// The scene and its texture data in their targets' places, both or neither.
 bool Commit(YRT::ReplacementFile& scene, const std::string& path, TextureDataFile* textureData) {
     YRT::ReplacementFile* const images = textureData ? &textureData->GetFile() : nullptr;
+    const auto pathOf = [&](const YRT::ReplacementFile* file) -> const std::string& {
+        return file == &scene ? path : textureData->GetPath();
+    };
+    for (const YRT::ReplacementFile* file : {&scene, images}) {
+        if (file) WarnOfCopy(*file, pathOf(file));
+    }
     if (!YRT::CommitBoth(scene, images)) {
-        if (scene.GetFailure().empty() && images)
+        const bool imagesFailed = scene.GetFailure().empty() && images;
+        std::string left;
+        for (const YRT::ReplacementFile* file : {&scene, images}) {
+            if (file && !file->GetLeftAt().empty())
+                left +=
+                    "; the earlier " + pathOf(file) + " could not be put back and is at " + file->GetLeftAt();
+        }
+        if (imagesFailed)
             ShowError("Could not replace texture file " + textureData->GetPath() + ": " +
-                      images->GetFailure() + "; " + path + " is as it was");
+                      images->GetFailure() + (left.empty() ? "; " + path + " is as it was" : left));
         else
-            ShowError("Could not replace output file " + path + ": " + scene.GetFailure());
+            ShowError("Could not replace output file " + path + ": " + scene.GetFailure() +
+                      (left.empty() && images ? "; " + textureData->GetPath() + " is as it was" : left));
         return false;
     }
     for (const YRT::ReplacementFile* file : {&scene, images}) {
-        if (file && file->GetCopyReason())
-            ShowWarning("Replaced " + std::string(file == &scene ? path : textureData->GetPath()) +
-                        " by copying, which is not atomic: " + file->GetCopyReason());
+        if (file && !file->GetCaveat().empty())
+            ShowWarning("Replaced " + pathOf(file) + ", but " + file->GetCaveat());
     }
     return true;
 }
@@ -76,6 +104,7 @@ bool ResaveAsBinary(const std::string& textPath, const std::string& path, Textur
     model.UpdateBoneMatrices();
     model.GetSaveFlags().Unset(YRT::kSaveAscii);
     YRT::ReplacementFile binary(path.c_str());
+    ShowPutBack(binary, path);
     YRT_TRY(succeeded("saving", model.Save(binary)));
     return Commit(binary, path, textureData);
 }
@@ -93,21 +122,28 @@ bool ExporterCore::Write(const std::string& path) {
     YRT_TRY(CheckFrameRate());
     // The binary form is made from the text read back, which a pipe or a device does not give: opening one
     // may wait for ever.
-    if (!options_.ascii && YRT::Platform::KindOfFile(path.c_str()) == YRT::Platform::FileKind::kOther) {
-        ShowError("Could not open output file " + path +
-                  ": the binary form can only be written to a regular file");
-        return false;
+    if (!options_.ascii) {
+        using YRT::Platform::FileKind;
+        const FileKind kind = YRT::Platform::KindOfFile(path.c_str());
+        if (kind == FileKind::kOther || kind == FileKind::kUnreadable) {
+            ShowError("Could not open output file " + path + ": " +
+                      (kind == FileKind::kOther ? "the binary form can only be written to a regular file"
+                                                : YRT::Platform::LastFailure()));
+            return false;
+        }
     }
     XFStream stream(path);
     if (!stream.IsOpen()) {
         ShowError("Could not open output file " + path + ": " + stream.GetFile().DescribeOpenError());
         return false;
     }
+    ShowPutBack(stream.GetFile(), path);
     nodeTable_.BeginFile();
     const PosedScene posed;
     if (options_.fbxskinfix) MAnimControl::setCurrentTime(MAnimControl::minTime());
 
     const std::unique_ptr<TextureDataFile> textureData = OpenTextureData(path);
+    if (textureData) ShowPutBack(textureData->GetFile(), textureData->GetPath());
     // What killed exports of texture data left goes also when this one has none.
     if (!textureData)
         YRT::ReplacementFile::RemoveAbandoned(YRT::Platform::ResolveLinks(TextureDataPath(path).c_str()));

@@ -1,9 +1,16 @@
 #include <maya/MAnimControl.h>
+#include <sys/stat.h>
+#include <utf/Paths.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
 
 #include "Support/ExportTest.h"
 #include "Support/FileSizeLimit.h"
 #include "Support/NamedPipe.h"
 #include "Support/Pattern.h"
+#include "Support/PosixFiles.h"
 
 namespace {
 
@@ -225,6 +232,43 @@ TEST_F(CommandsTest, TheBinaryFormIsOnlyWrittenToARegularFile) {
                                               ": the binary form can only be written to a regular file"));
         EXPECT_EQ(folder.Names(), names);
     }
+}
+
+TEST_F(CommandsTest, AnOutputFileThatCannotBeOpenedSaysWhyInTheSystemsWords) {
+    Init("-ascii=0;");
+    const auto failure = [&](const std::string& target) {
+        shown = {};
+        EXPECT_EQ(MelInt("yrtExport -save " + Quoted(target)), 0);
+        return shown.errors;
+    };
+
+    // A target that is to be copied over, because a rename would split it from its second name, with no
+    // temporary folder to write to first.
+    folder.Write("scene.yrt", "earlier");
+    std::filesystem::create_hard_link(utf::PathOf(ScenePath()), utf::PathOf(folder.Path("linked.yrt")));
+    const char* const variable = kOnWindows ? "TMP" : "TMPDIR";
+    const char* const earlierTemporary = std::getenv(variable);
+    const std::string earlier = earlierTemporary ? earlierTemporary : "";
+    SetVariable(variable, folder.Path("missing"));
+    const std::vector<std::string> errors = failure(ScenePath());
+    earlier.empty() ? UnsetVariable(variable) : SetVariable(variable, earlier);
+    EXPECT_THAT(errors, ElementsAre(StartsWith("Could not open output file " + ScenePath() +
+                                               ": it can only be copied over, because it has other names")));
+    // Windows spells the folder its own way.
+    EXPECT_THAT(errors,
+                ElementsAre(testing::AllOf(HasSubstr("and the temporary folder \""), HasSubstr("missing"),
+                                           testing::EndsWith(" takes no file: No such file or directory"))));
+    EXPECT_EQ(folder.Read("scene.yrt"), "earlier");
+
+    // A folder that this user may not look into.
+    SKIP_WITHOUT_ORDINARY_USER();
+    std::filesystem::create_directory(folder.Path("closed"));
+    chmod(folder.Path("closed").c_str(), 0700);
+    chmod(folder.Root().c_str(), 0755);
+    const AsOrdinaryUser user;
+    EXPECT_THAT(failure(folder.Path("closed/scene.yrt")),
+                ElementsAre("Could not open output file " + folder.Path("closed/scene.yrt") + ": " +
+                            std::strerror(EACCES)));
 }
 
 TEST_F(CommandsTest, AFailedResaveLeavesTheEarlierFile) {

@@ -17,6 +17,7 @@ public:
     Program(const std::vector<std::string>& /*arguments*/, bool /*asOrdinaryUser*/ = false) {
         throw std::logic_error("no POSIX processes on Windows");
     }
+    unsigned long Id() const { return 0; }
     bool Runs() { return false; }
     bool Kill() { return false; }
     int Wait() { return -1; }
@@ -55,6 +56,7 @@ public:
         if (Runs()) Kill();
     }
 
+    unsigned long Id() const { return static_cast<unsigned long>(id_); }
     bool Runs() {
         if (ended_) return false;
         int status = 0;

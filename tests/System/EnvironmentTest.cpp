@@ -114,15 +114,24 @@ TEST_F(Environment, ASaveOnAFullDiskFailsAndLeavesTheEarlierFile) {
     for (const bool ascii : {true, false}) {
         ascii ? model->GetSaveFlags().Set(YRT::kSaveAscii) : model->GetSaveFlags().Unset(YRT::kSaveAscii);
         ASSERT_EQ(model->Save("scene.yrt"), YRT::kSuccess);
-        const std::string earlier = folder.Read("scene.yrt");
-        const auto names = folder.Names();
-        const int result = [&] {
-            const FileSizeLimit limit(earlier.size() - 1);
-            return model->Save("scene.yrt");
-        }();
-        EXPECT_EQ(result, YRT::kReadWriteError);
-        EXPECT_EQ(folder.Read("scene.yrt"), earlier);
-        EXPECT_EQ(folder.Names(), names);
+        const std::string saved = folder.Read("scene.yrt");
+        // Filled while the new file is written; and, for a target with a second name that is copied over,
+        // only once the new file is whole, while its earlier file larger than it is kept.
+        for (const bool linked : {false, true}) {
+            SCOPED_TRACE(testing::Message() << ascii << linked);
+            const std::string earlier = linked ? saved + std::string(saved.size(), '\n') : saved;
+            folder.Write("scene.yrt", earlier);
+            if (linked) std::filesystem::create_hard_link("scene.yrt", "linked.yrt");
+            const auto names = folder.Names();
+            const int result = [&] {
+                const FileSizeLimit limit(saved.size() + (linked ? 1 : -1));
+                return model->Save("scene.yrt");
+            }();
+            EXPECT_EQ(result, YRT::kReadWriteError);
+            EXPECT_EQ(folder.Read("scene.yrt"), earlier);
+            EXPECT_EQ(folder.Names(), names);
+            std::filesystem::remove("linked.yrt");
+        }
     }
 }
 

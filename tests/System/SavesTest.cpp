@@ -1,9 +1,12 @@
 // Exports that the host program runs, and what kills, failing calls and a user who may not add files to the
 // folder leave of them.
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
+#include <map>
+#include <sstream>
 #include <thread>
 
 #include "Support/PosixFiles.h"
@@ -57,11 +60,60 @@ protected:
     std::string Scene() const { return folder.Path("out/scene.yrt"); }
 
     /// The host program's arguments for an export of the scene, after `before`.
-    std::vector<std::string> HostExport(const std::string& options,
-                                        std::vector<std::string> before = {}) const {
+    std::vector<std::string> HostExport(const std::string& options, std::vector<std::string> before = {},
+                                        const std::string& path = {}) const {
         before.insert(before.end(), {YRT_HOST_PATH, "-script", folder.Path("scene.mel"), "-command",
-                                     ExportCommand(Scene(), options)});
+                                     ExportCommand(path.empty() ? Scene() : path, options)});
         return before;
+    }
+    /// What runs the program after it with its messages going to the file `messages`.
+    std::vector<std::string> Messages(const std::string& messages = "messages") const {
+        return {"/bin/sh", "-c", "exec \"$@\" 2>\"$0\"", folder.Path(messages)};
+    }
+    /// What runs the program after it under strace with these filters, its calls going to the file `calls`
+    /// and its messages to `messages`.
+    std::vector<std::string> Traced(const std::vector<std::string>& filters) const {
+        std::vector<std::string> arguments = Messages();
+        arguments.insert(arguments.end(), {kStrace, "-f", "-y", "-qq", "-o", folder.Path("calls")});
+        for (const std::string& filter : filters) arguments.insert(arguments.end(), {"-e", filter});
+        return arguments;
+    }
+    /// The calls of one name that a traced export made, in order.
+    std::vector<std::string> CallsOf(const std::string& name) const {
+        std::vector<std::string> calls;
+        std::istringstream lines(folder.Read("calls"));
+        for (std::string line; std::getline(lines, line);) {
+            if (line.find(' ' + name + '(') != std::string::npos) calls.push_back(line);
+        }
+        return calls;
+    }
+
+    /// A small scene with a texture, for exports that run many times.
+    void UseSmallScene() const {
+        folder.Write("scene.mel",
+                     "loadPlugin sceneout;\n"
+                     "polyPlane -sx 2 -sy 2 -n plane;\n"
+                     "shadingNode -asShader blinn -n paint; sets -renderable 1 -nss 1 -empty -n paintSG;\n"
+                     "connectAttr paint.outColor paintSG.surfaceShader; sets -fe paintSG plane;\n"
+                     "createNode file -n wood; connectAttr wood.outColor paint.color;\n");
+    }
+    /// Files that no export writes, to tell earlier files from new ones.
+    void WriteEarlierFiles() const {
+        folder.Write("out/scene.yrt", "earlier scene");
+        folder.Write("out/scene.ytt", "earlier images");
+    }
+    /// Both files are the earlier ones when the export failed, and both new ones when it succeeded.
+    void ExpectBothOrNeither(int exitCode) const {
+        if (exitCode == 0) {
+            EXPECT_NE(folder.Read("out/scene.yrt"), "earlier scene");
+            EXPECT_NE(folder.Read("out/scene.ytt"), "earlier images");
+            EXPECT_EQ(Load(Scene())->GetNumImages(), 1u);
+        } else {
+            EXPECT_EQ(folder.Read("out/scene.yrt"), "earlier scene");
+            EXPECT_EQ(folder.Read("out/scene.ytt"), "earlier images");
+        }
+        EXPECT_THAT(Names("out"), ElementsAre("scene.yrt", "scene.ytt"));
+        EXPECT_THAT(Names("tmp"), IsEmpty());
     }
 
     std::set<std::string> Names(const std::string& name) const {
@@ -171,6 +223,129 @@ TEST_F(Saves, AFailedSecondRenameLeavesBothFilesAsTheyWere) {
         EXPECT_EQ(folder.Read("out/scene.yrt"), scene);
         EXPECT_EQ(folder.Read("out/scene.ytt"), images);
         EXPECT_THAT(Names("out"), ElementsAre("scene.yrt", "scene.ytt"));
+    }
+}
+
+TEST_F(Saves, AnExportWhoseSyncOrRenameFailsKeepsBothEarlierFilesOrWritesBothNew) {
+    SKIP_WITHOUT_KILLS();
+    if (!std::filesystem::exists(kStrace)) GTEST_SKIP() << "strace is not installed";
+    UseSmallScene();
+    for (const char* options : {"-ascii=1;", "-ascii=0;"}) {
+        // Every sync and rename, and every opening of the folder, which its sync needs.
+        Program whole(HostExport(options, Traced({"trace=fsync,rename,openat"})));
+        ASSERT_EQ(whole.Wait(), 0);
+        std::map<std::string, std::vector<std::size_t>> failed;
+        for (const char* call : {"fsync", "rename"}) {
+            for (std::size_t when = 1; when <= CallsOf(call).size(); ++when) failed[call].push_back(when);
+        }
+        const std::vector<std::string> opened = CallsOf("openat");
+        for (std::size_t when = 1; when <= opened.size(); ++when) {
+            if (opened[when - 1].find('"' + folder.Path("out/") + "\", O_RDONLY|O_CLOEXEC|O_DIRECTORY") !=
+                std::string::npos)
+                failed["openat"].push_back(when);
+        }
+        for (const auto& [call, calls] : failed) {
+            std::size_t failures = 0;
+            for (const std::size_t when : calls) {
+                SCOPED_TRACE(testing::Message() << options << ' ' << call << " call " << when);
+                WriteEarlierFiles();
+                Program failing(HostExport(
+                    options,
+                    Traced({"trace=" + call, "inject=" + call + ":error=EIO:when=" + std::to_string(when)})));
+                const int exitCode = failing.Wait();
+                EXPECT_THAT(folder.Read("calls"), HasSubstr("(INJECTED)"));
+                ExpectBothOrNeither(exitCode);
+                failures += exitCode != 0;
+            }
+            EXPECT_GT(failures, 0u) << call;
+        }
+    }
+}
+
+TEST_F(Saves, AFolderThatItsFileSystemCannotSyncIsShownAndOnlyThenNoFailure) {
+    SKIP_WITHOUT_KILLS();
+    if (!std::filesystem::exists(kStrace)) GTEST_SKIP() << "strace is not installed";
+    UseSmallScene();
+    Program whole(HostExport("-ascii=1;", Traced({"trace=fsync"})));
+    ASSERT_EQ(whole.Wait(), 0);
+    const std::vector<std::string> calls = CallsOf("fsync");
+    const auto indexOf = [&](const std::string& path) {
+        const auto found = std::find_if(calls.begin(), calls.end(), [&](const std::string& call) {
+            return call.find(path) != std::string::npos;
+        });
+        return std::to_string(found - calls.begin() + 1);
+    };
+    const std::string folderSync = indexOf("<" + folder.Path("out") + ">)");
+    const std::string fileSync = indexOf("<" + folder.Path("out/.scene.yrt."));
+    ASSERT_NE(folderSync, std::to_string(calls.size() + 1));
+    ASSERT_NE(fileSync, std::to_string(calls.size() + 1));
+    // Linux answers EINVAL, and some network and user-space file systems EOPNOTSUPP, for a folder that cannot
+    // be synced; a file that cannot be synced is not on the disk.
+    const struct {
+        std::string when;
+        const char* error;
+        bool succeeds;
+    } cases[] = {{folderSync, "EINVAL", true}, {folderSync, "EOPNOTSUPP", true}, {fileSync, "EINVAL", false}};
+    for (const auto& [when, error, succeeds] : cases) {
+        SCOPED_TRACE(testing::Message() << "call " << when << ' ' << error);
+        WriteEarlierFiles();
+        Program failing(HostExport(
+            "-ascii=1;",
+            Traced({"trace=fsync", "inject=fsync:error=" + std::string(error) + ":when=" + when})));
+        const int exitCode = failing.Wait();
+        EXPECT_EQ(exitCode == 0, succeeds);
+        ExpectBothOrNeither(exitCode);
+        if (succeeds) {
+            EXPECT_THAT(folder.Read("messages"),
+                        HasSubstr("Warning: Replaced " + Scene() +
+                                  ", but its folder's file system cannot put names on the disk when asked"));
+        }
+    }
+}
+
+TEST_F(Saves, AnExportKilledWhileItCopiesOverALinkedTargetLeavesTheEarlierSceneWhereItSaid) {
+    SKIP_WITHOUT_KILLS();
+    const std::string earlier = "earlier scene";
+    folder.Write("out/scene.yrt", earlier);
+    // A second name, which a rename would split from the target: the export copies over it.
+    std::filesystem::create_hard_link(Scene(), folder.Path("out/linked.yrt"));
+    const auto keptIn = [&](const std::string& messages) {
+        const std::string said = "the earlier file is kept at ";
+        const std::size_t start = messages.find(said);
+        return start == std::string::npos
+                   ? std::string()
+                   : messages.substr(start + said.size(), messages.find('\n', start) - start - said.size());
+    };
+    // Once the earlier file is kept, and once the target is cut.
+    const std::function<bool()> kills[] = {
+        [&] {
+            const std::set<std::string> names = Names("tmp");
+            return std::any_of(names.begin(), names.end(),
+                               [](const std::string& name) { return name.ends_with(".kept"); });
+        },
+        [&] { return std::filesystem::file_size(Scene()) != earlier.size(); }};
+    for (const auto& ready : kills) {
+        SCOPED_TRACE(&ready - kills);
+        Program killed(HostExport("-ascii=1;", Messages()));
+        KillWhen(killed, ready);
+        const std::string kept = keptIn(folder.Read("messages"));
+        ASSERT_THAT(kept, HasSubstr(folder.Path("tmp/")));
+
+        // What ended processes left in the temporary folder goes, but not what they kept.
+        Program other(HostExport("-ascii=1;", {}, folder.Path("out/other.yrt")));
+        EXPECT_EQ(other.Wait(), 0);
+        // Both kills come while the earlier file is kept.
+        ASSERT_TRUE(std::filesystem::exists(kept));
+        EXPECT_EQ(ScratchFolder::ReadFile(kept), earlier);
+
+        Program again(HostExport("-ascii=1;", Messages()));
+        EXPECT_EQ(again.Wait(), 0);
+        EXPECT_THAT(folder.Read("messages"), HasSubstr(kept + ", which is now back in its place"));
+        EXPECT_FALSE(std::filesystem::exists(kept));
+        EXPECT_THAT(Names("tmp"), IsEmpty());
+        EXPECT_NE(folder.Read("out/scene.yrt"), earlier);
+        EXPECT_EQ(folder.Read("out/linked.yrt"), folder.Read("out/scene.yrt"));
+        folder.Write("out/scene.yrt", earlier);
     }
 }
 

@@ -73,8 +73,17 @@ int XModel::Save(const std::string& path) {
     return Guarded("save", path, [&]() -> int {
         ReplacementFile file(path.c_str());
         if (const int result = Save(file); result != kSuccess) return result;
-        if (file.Commit()) return kSuccess;
-        LogError("Could not replace \"%s\": %s", path.c_str(), file.GetFailure().c_str());
+        if (file.Commit()) {
+            if (!file.GetCaveat().empty())
+                LogWarning("Replaced \"%s\", but %s", path.c_str(), file.GetCaveat().c_str());
+            return kSuccess;
+        }
+        if (file.GetLeftAt().empty()) {
+            LogError("Could not replace \"%s\": %s", path.c_str(), file.GetFailure().c_str());
+        } else {
+            LogError("Could not replace \"%s\": %s; its earlier file could not be put back and is at \"%s\"",
+                     path.c_str(), file.GetFailure().c_str(), file.GetLeftAt().c_str());
+        }
         return kReadWriteError;
     });
 }

@@ -12,13 +12,17 @@ namespace YRT {
 /// save, a kill or a power loss leaves the earlier file as it was. It follows symbolic links and keeps the
 /// target's permissions, and on POSIX its owner where the system allows.
 ///
-/// The file is written beside the target and renamed over it. Where a rename cannot serve (the folder takes
-/// no new file, the target has other names or another owner, or a name beside it would be too long) it is
-/// written in the system's temporary folder and copied over the target once complete, which is not atomic.
-/// What is no regular file, such as a pipe, is written directly.
+/// The file is written beside the target and renamed over it; the earlier file keeps a second name until the
+/// commit is over. Where a rename cannot serve (the folder takes no new file, the target has other names or
+/// another owner, or a name beside it would be too long) it is written in the system's temporary folder and
+/// copied over the target once complete, which is not atomic: the earlier file is then kept in the temporary
+/// folder under a name made from the target's path, where the next replacement of the same target finds it
+/// and puts it back when a copy ended half done. What is no regular file, such as a pipe, is written
+/// directly.
 ///
 /// Temporary files are named by target and process. Those that a process left when it ended before it could
-/// remove them go at the next replacement of the same target.
+/// remove them go at the next replacement of the same target; an earlier file that is no other name of the
+/// target stays.
 class ReplacementFile {
 public:
     explicit ReplacementFile(const char* path);
@@ -37,13 +41,23 @@ public:
     const std::string& GetWrittenPath() const { return temporary_.empty() ? target_ : temporary_; }
     /// Why a rename cannot serve, when the file is to be copied over its target; null otherwise.
     const char* GetCopyReason() const { return way_ == Way::kCopy ? copyReason_ : nullptr; }
+    /// Where the target's earlier file is kept while the file is copied over it; empty when there is none.
+    const std::string& GetKeptPath() const { return kept_; }
+    /// The earlier file that a copy which ended half done had kept, and which was put back in the target's
+    /// place before this file was opened; empty when there was none.
+    const std::string& GetPutBack() const { return putBack_; }
     /// Why `Close` or `Commit` failed, in the system's words.
     const std::string& GetFailure() const { return failure_; }
+    /// Where the target's earlier file is, when a failed commit could not put it back; empty otherwise.
+    const std::string& GetLeftAt() const { return leftAt_; }
+    /// Why a commit that succeeded may not outlast a power loss; empty when nothing is known against it.
+    const std::string& GetCaveat() const { return caveat_; }
 
     /// Flushes, syncs and closes the stream, leaving the file where it is, to be read before `Commit`. False
     /// when one of these, or any earlier write, failed.
     [[nodiscard]] bool Close();
-    /// Closes and replaces the target. False when that, or any earlier step, failed.
+    /// Closes and replaces the target. False when that, or any earlier step, failed; the target is then as it
+    /// was, or its earlier file is at `GetLeftAt`.
     [[nodiscard]] bool Commit() { return CommitBoth(*this, nullptr); }
     friend bool CommitBoth(ReplacementFile& first, ReplacementFile* second);
 
@@ -54,9 +68,14 @@ private:
     enum class Way { kDirect, kRename, kCopy };
 
     int OpenTemporary(const std::string& folder, std::string_view stem);
+    /// Puts back what a copy over the target that ended half done kept of its earlier file. False, with the
+    /// reason, when that cannot be done and the target is not to be written.
+    bool PutBackKept();
     bool Fail(std::string failure);
-    /// Puts the file in the target's place, keeping the earlier one aside when `keepAside` or at no cost.
-    bool Replace(bool keepAside);
+    /// Puts the file in the target's place and keeps the earlier one aside.
+    bool Replace();
+    /// Has the system put the target's new name on the disk.
+    bool SyncName();
     /// Gives the target back the file that it had before `Replace`.
     void TakeBack();
     void Discard();
@@ -70,11 +89,18 @@ private:
     std::string temporary_;  ///< Empty when there is none.
     std::string stem_;       ///< What the temporary file's name is made from.
     std::string aside_;      ///< The target's earlier file while a commit runs; empty when there is none.
+    std::string kept_;       ///< Where a copy keeps the earlier file; empty unless the target exists.
+    std::string putBack_;
+    std::string leftAt_;
     std::string failure_;
+    std::string caveat_;
+    bool existed_ = false;   ///< Whether the target existed when `Replace` ran.
+    bool replaced_ = false;  ///< Whether `Replace` put the file in the target's place.
 };
 
-/// Commits `first` and then `second`, when there is one. When the second fails, the first target gets its
-/// earlier file back, so that both targets are as they were.
+/// Commits `first` and `second`, when there is one, both or neither: the earlier files stay until both new
+/// ones are in place and on the disk, and a failure at any step gives both targets their earlier files back
+/// (or, where that fails, leaves them at `GetLeftAt`).
 [[nodiscard]] bool CommitBoth(ReplacementFile& first, ReplacementFile* second);
 
 }  // namespace YRT

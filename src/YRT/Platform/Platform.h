@@ -55,9 +55,13 @@ std::int64_t Tell(std::FILE* file);
 
 // The steps of replacing a file
 
-enum class FileKind { kMissing, kRegular, kOther };
+/// `kUnreadable`: the path's status cannot be read for a reason other than its absence, which `LastFailure`
+/// then gives.
+enum class FileKind { kMissing, kRegular, kOther, kUnreadable };
 
 FileKind KindOfFile(const char* path);
+/// Whether both paths lead to one file.
+bool SameFile(const char* first, const char* second);
 bool CanWrite(const char* path);
 /// The path that is left when `path` is followed through every symbolic link.
 std::string ResolveLinks(const char* path);
@@ -78,9 +82,15 @@ FilePtr CreateReplacement(const char* path, const char* target);
 bool RenameKeepsTarget(const char* target);
 /// Flushes the stream and has the system put what it holds on the disk.
 bool SyncFile(std::FILE* file);
+enum class FolderSync {
+    kSynced,
+    /// The file system cannot sync folders, and said so; `LastFailure` gives its words.
+    kUnsupported,
+    kFailed,
+};
 /// Has the system put the folder's names on the disk, after a rename in it. Nothing on systems whose renames
 /// are written through.
-bool SyncFolder(const std::string& folder);
+FolderSync SyncFolder(const std::string& folder);
 /// Gives a closed file the name `target`, replacing what has that name now, which is then at `aside` when
 /// that is not null and the target existed. The target's attributes and access list stay where the system
 /// keeps them.

@@ -120,8 +120,15 @@ std::int64_t Tell(std::FILE* file) { return ftello(file); }
 
 FileKind KindOfFile(const char* path) {
     struct stat status {};
-    if (stat(path, &status) != 0) return errno == ENOENT ? FileKind::kMissing : FileKind::kOther;
+    if (stat(path, &status) != 0) return errno == ENOENT ? FileKind::kMissing : FileKind::kUnreadable;
     return S_ISREG(status.st_mode) ? FileKind::kRegular : FileKind::kOther;
+}
+
+bool SameFile(const char* first, const char* second) {
+    struct stat one {};
+    struct stat other {};
+    return stat(first, &one) == 0 && stat(second, &other) == 0 && one.st_dev == other.st_dev &&
+           one.st_ino == other.st_ino;
 }
 
 bool CanWrite(const char* path) { return faccessat(AT_FDCWD, path, W_OK, AT_EACCESS) == 0; }
@@ -184,13 +191,17 @@ bool RenameKeepsTarget(const char* target) {
 
 bool SyncFile(std::FILE* file) { return std::fflush(file) == 0 && fsync(fileno(file)) == 0; }
 
-bool SyncFolder(const std::string& folder) {
+FolderSync SyncFolder(const std::string& folder) {
     const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (descriptor < 0) return false;
-    // Some file systems cannot sync a folder, and say so; their renames are as lasting as they get.
-    const bool synced = fsync(descriptor) == 0 || errno == EINVAL || errno == ENOTSUP;
+    if (descriptor < 0) return FolderSync::kFailed;
+    // Linux answers EINVAL for what cannot be synced; some network and user-space file systems ENOTSUP.
+    FolderSync result = FolderSync::kSynced;
+    if (fsync(descriptor) != 0)
+        result = errno == EINVAL || errno == ENOTSUP ? FolderSync::kUnsupported : FolderSync::kFailed;
+    const int failure = errno;
     close(descriptor);
-    return synced;
+    errno = failure;
+    return result;
 }
 
 bool MoveOver(const char* path, const char* target, const char* aside) {

@@ -97,11 +97,25 @@ FileKind KindOfFile(const char* path) {
     if (const HandlePtr file = OpenToInspect(path)) {
         return SizeIfRegular(file.get()) ? FileKind::kRegular : FileKind::kOther;
     }
-    // A link to a missing file has attributes of its own. It cannot be resolved, only written through.
     const DWORD error = GetLastError();
-    const bool missing = (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) &&
-                         GetFileAttributesW(WidePath(path).c_str()) == INVALID_FILE_ATTRIBUTES;
-    return missing ? FileKind::kMissing : FileKind::kOther;
+    if (error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND) {
+        SetLastError(error);
+        return FileKind::kUnreadable;
+    }
+    // A link to a missing file has attributes of its own. It cannot be resolved, only written through.
+    return GetFileAttributesW(WidePath(path).c_str()) == INVALID_FILE_ATTRIBUTES ? FileKind::kMissing
+                                                                                 : FileKind::kOther;
+}
+
+bool SameFile(const char* first, const char* second) {
+    BY_HANDLE_FILE_INFORMATION one{};
+    BY_HANDLE_FILE_INFORMATION other{};
+    const HandlePtr oneFile = OpenToInspect(first);
+    const HandlePtr otherFile = OpenToInspect(second);
+    return oneFile && otherFile && GetFileInformationByHandle(oneFile.get(), &one) &&
+           GetFileInformationByHandle(otherFile.get(), &other) &&
+           one.dwVolumeSerialNumber == other.dwVolumeSerialNumber &&
+           one.nFileIndexHigh == other.nFileIndexHigh && one.nFileIndexLow == other.nFileIndexLow;
 }
 
 // Only opening the file takes both its access list and other programs' locks into account.
@@ -162,8 +176,9 @@ bool SyncFile(std::FILE* file) {
            FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file))));
 }
 
-// A rename with MOVEFILE_WRITE_THROUGH or ReplaceFileW has reached the disk when it returns.
-bool SyncFolder(const std::string& /*folder*/) { return true; }
+// There is no folder to sync. A rename with MOVEFILE_WRITE_THROUGH has reached the disk when it returns;
+// ReplaceFileW offers no such promise, and after a power loss its target may be the earlier file.
+FolderSync SyncFolder(const std::string& /*folder*/) { return FolderSync::kSynced; }
 
 bool MoveOver(const char* path, const char* target, const char* aside) {
     const std::wstring from = WidePath(path);

@@ -6,12 +6,14 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 
 #include "Support/FileSizeLimit.h"
 #include "Support/NamedPipe.h"
 #include "Support/PosixFiles.h"
+#include "Support/Processes.h"
 #include "Support/ScratchFolder.h"
 #include "Support/WindowsFiles.h"
 
@@ -19,10 +21,31 @@ namespace YRT {
 namespace {
 
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 /// The variable that the system's temporary folder comes from.
 constexpr const char* kTemporaryVariable = kOnWindows ? "TMP" : "TMPDIR";
+
+/// A folder below `root` whose path with "/scene" after it is `length` characters long.
+std::string DeepFolder(const std::string& root, std::size_t length) {
+    const std::size_t deepest = length - std::string("/scene").size();
+    std::string deep = root;
+    while (deepest - deep.size() > 250) deep += '/' + std::string(200, 'd');
+    deep += '/' + std::string(deepest - deep.size() - 1, 'd');
+    std::filesystem::create_directories(deep);
+    return deep;
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(utf::PathOf(path), std::ios::binary) << bytes;
+}
+
+/// The name under which another process would keep what `kept` holds.
+std::string KeptBy(const std::string& kept, const std::string& process) {
+    const std::size_t end = kept.size() - std::string(".kept").size();
+    return kept.substr(0, kept.rfind('.', end - 1) + 1) + process + ".kept";
+}
 
 class Replacement : public testing::Test {
 protected:
@@ -173,15 +196,16 @@ TEST_F(Replacement, RemovesWhatEndedProcessesLeftForTheSameTargetAndNothingElse)
     const std::string ended = "99999999";
     const std::string running = std::to_string(Platform::ProcessId());
     const std::string abandoned[] = {".scene." + ended + "-0.tmp", ".yrt." + ended + "-12.tmp"};
-    const std::string kept[] = {".scene." + running + "-0.tmp",
-                                ".other." + ended + "-0.tmp",
-                                ".scene." + ended + "-x.tmp",
-                                ".scene." + ended + "-0.tmp.old",
-                                "scene." + ended + "-0.tmp",
-                                ".scene." + ended + ".tmp",
-                                ".scene.-0.tmp"};
+    const std::string kept[] = {".scene." + running + "-0.tmp", ".other." + ended + "-0.tmp",
+                                ".scene." + ended + "-x.tmp", ".scene." + ended + "-0.tmp.old",
+                                "scene." + ended + "-0.tmp", ".scene." + ended + ".tmp", ".scene.-0.tmp",
+                                // An earlier file that may be all that is left of the target.
+                                ".scene." + ended + "-1.old"};
     for (const std::string& name : abandoned) folder_.Write(name, "left");
     for (const std::string& name : kept) folder_.Write(name, "kept");
+    // An earlier file that is just another name of the target.
+    std::filesystem::create_hard_link(utf::PathOf(scene_),
+                                      utf::PathOf(folder_.Path(".scene." + ended + "-0.old")));
     temporary_.Write("t/.yrt." + ended + "-0.tmp", "left");
     temporary_.Write("t/.yrt." + running + "-0.tmp", "kept");
 
@@ -245,10 +269,7 @@ TEST_F(Replacement, DoesNotOpenWhatCannotBeWritten) {
 TEST_F(Replacement, CopiesOverWhatARenameCannotReplaceAsItIs) {
     SKIP_WITHOUT_ORDINARY_USER();
     // A path of 4,090 characters, which leaves no room for a name beside it.
-    const std::size_t kDeep = 4090 - std::string("/scene").size();
-    std::string deep = folder_.Root();
-    while (kDeep - deep.size() > 250) deep += '/' + std::string(200, 'd');
-    deep += '/' + std::string(kDeep - deep.size() - 1, 'd');
+    const std::string deep = DeepFolder(folder_.Root(), 4090);
     // Where the ordinary user writes the file before it is copied.
     chmod(temporary_.Root().c_str(), 0777);
     chmod(temporary_.Path("t").c_str(), 0777);
@@ -278,11 +299,8 @@ TEST_F(Replacement, CopiesOverWhatARenameCannotReplaceAsItIs) {
          },
          [&] { chmod(folder_.Root().c_str(), 0700); }, true, "an owner that a new file cannot be given"},
         {"a path that a name beside it would make too long", deep + "/scene",
-         [&] {
-             std::filesystem::create_directories(deep);
-             folder_.Write(deep.substr(folder_.Root().size() + 1) + "/scene", "old");
-         },
-         [] {}, false, "too long a path"},
+         [&] { folder_.Write(deep.substr(folder_.Root().size() + 1) + "/scene", "old"); }, [] {}, false,
+         "too long a path"},
     };
     for (const auto& [what, target, prepare, restore, asOrdinaryUser, reason] : cases) {
         SCOPED_TRACE(what);
@@ -311,6 +329,79 @@ TEST_F(Replacement, CopiesOverWhatARenameCannotReplaceAsItIs) {
         restore();
     }
     EXPECT_EQ(folder_.Read("scene"), "new");
+}
+
+TEST_F(Replacement, WritesNewFilesWhereNoNameFitsBesideThem) {
+    SKIP_WITHOUT_ORDINARY_USER();
+    // A path of 4,088 characters, which the system still creates, but with no room for a temporary name.
+    const std::string deep = DeepFolder(folder_.Root(), 4088);
+    const std::string scene = deep + "/scene";
+    const std::string images = deep + "/image";
+    ASSERT_EQ(scene.size(), 4088u);
+    for (const bool sceneExisted : {false, true}) {
+        SCOPED_TRACE(sceneExisted);
+        std::filesystem::remove(images);
+        if (sceneExisted) folder_.Write(scene.substr(folder_.Root().size() + 1), "old");
+        {
+            ReplacementFile first(scene.c_str());
+            ReplacementFile second(images.c_str());
+            ASSERT_NE(first.Get(), nullptr);
+            ASSERT_NE(second.Get(), nullptr);
+            EXPECT_THAT(second.GetCopyReason(), HasSubstr("too long a path"));
+            std::fputs("new", first.Get());
+            std::fputs("new images", second.Get());
+            EXPECT_TRUE(CommitBoth(first, &second));
+        }
+        EXPECT_EQ(ScratchFolder::ReadFile(scene), "new");
+        EXPECT_EQ(ScratchFolder::ReadFile(images), "new images");
+        EXPECT_THAT(TemporaryNames(), IsEmpty());
+    }
+}
+
+TEST_F(Replacement, PutsBackWhatACopyThatEndedHalfDoneKeptOfTheTarget) {
+    // A second name, so that the target is copied over.
+    std::filesystem::create_hard_link(utf::PathOf(scene_), utf::PathOf(folder_.Path("other name")));
+    const std::string kept = ReplacementFile(scene_.c_str()).GetKeptPath();
+    ASSERT_TRUE(
+        std::filesystem::equivalent(utf::PathOf(kept).parent_path(), utf::PathOf(temporary_.Path("t"))));
+    // What a copy that ends half done leaves: a cut target, and its earlier file.
+    WriteFile(kept, "old");
+    folder_.Write("scene", "ol");
+    {
+        ReplacementFile file(scene_.c_str());
+        EXPECT_EQ(file.GetPutBack(), kept);
+        EXPECT_EQ(folder_.Read("other name"), "old");
+        std::fputs("new", file.Get());
+    }
+    EXPECT_EQ(folder_.Read("scene"), "old");
+    EXPECT_THAT(TemporaryNames(), IsEmpty());
+
+    // Of two, the right one is not known: both stay, and so does the target.
+    const std::string ended = KeptBy(kept, "99999999");
+    for (const std::string& path : {kept, ended}) WriteFile(path, "old");
+    const ReplacementFile refused(scene_.c_str());
+    EXPECT_EQ(refused.Get(), nullptr);
+    EXPECT_THAT(refused.DescribeOpenError(), testing::AllOf(HasSubstr(kept), HasSubstr(ended)));
+    EXPECT_EQ(TemporaryNames().size(), 2u);
+    EXPECT_EQ(folder_.Read("scene"), "old");
+}
+
+TEST_F(Replacement, KeepsWhatARunningProcessWritesAndKeeps) {
+    SKIP_WITHOUT_KILLS();
+    Program running({"/bin/sleep", "60"});
+    const std::string id = std::to_string(running.Id());
+    std::filesystem::create_hard_link(scene_, folder_.Path("other name"));
+    const std::string kept = KeptBy(ReplacementFile(scene_.c_str()).GetKeptPath(), id);
+    for (const std::string& name : {".scene." + id + "-0.tmp", ".yrt." + id + "-1.tmp"})
+        folder_.Write(name, "running");
+    temporary_.Write("t/.yrt." + id + "-0.tmp", "running");
+    WriteFile(kept, "running");
+    const auto names = folder_.Names();
+    const auto temporary = TemporaryNames();
+    EXPECT_TRUE(Save(scene_, "new"));
+    EXPECT_EQ(folder_.Names(), names);
+    EXPECT_EQ(TemporaryNames(), temporary);
+    EXPECT_EQ(folder_.Read("other name"), "new");
 }
 
 TEST_F(Replacement, WritesDirectlyToAPipe) {
