@@ -2,11 +2,13 @@
 
 // What tests do differently on Windows, and why.
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #ifdef _WIN32
+#include <io.h>
 #include <stdlib.h>
 
 inline constexpr bool kOnWindows = true;
@@ -24,12 +26,16 @@ inline const char* const kFullDevice = [] {
     std::error_code unknown;
     return std::filesystem::exists("Z:/dev/full", unknown) ? "Z:/dev/full" : nullptr;
 }();
+/// Cuts or lengthens an open file, which keeps its place.
+inline bool ResizeOpenFile(std::FILE* file, long long size) { return _chsize_s(_fileno(file), size) == 0; }
 #else
+#include <unistd.h>
 
 inline constexpr bool kOnWindows = false;
 inline void SetVariable(const char* name, const std::string& value) { setenv(name, value.c_str(), 1); }
 inline void UnsetVariable(const char* name) { unsetenv(name); }
 inline const char* const kFullDevice = "/dev/full";
+inline bool ResizeOpenFile(std::FILE* file, long long size) { return ftruncate(fileno(file), size) == 0; }
 #endif
 
 /// What a stream in text mode wrote, with "\n" for its line ends. The exporter's stream and the importer's
