@@ -1,10 +1,11 @@
 # Installs the build into a fresh folder and checks that it is a Maya module holding the three plug-ins, the DLLs
 # that they need on Windows and nothing else, all stripped, and that the host loads the exporter from it with
-# MAYA_MODULE_PATH alone and exports. On Linux a plug-in needs no library but the C and C++ run-time and the host's;
-# on Windows every DLL that one imports is the system's, the host's or beside it. A prefix with a blank is refused,
-# and YRT_MODULE_PREFIX names the module's folder as another machine will see it.
+# MAYA_MODULE_PATH alone and exports. On Linux a plug-in needs no library but the C and C++ run-time, the host's and,
+# in a build with them, the sanitizers'; on Windows every DLL that one imports is the system's, the host's or beside
+# it. A prefix with a blank is refused, and YRT_MODULE_PREFIX names the module's folder as another machine sees it.
 # cmake -DBUILD=dir -DPREFIX=dir -DVERSION=x.y.z.w -DPLUGINS=a;b;c -DLIBRARIES=d;e -DHOST=program -DOBJDUMP=program
-#       [-DREADELF=program] [-DWINDOWS=ON -DEMULATOR=command|argument -DSYSTEM_FOLDERS=a|b] -P InstallModule.cmake
+#       [-DREADELF=program [-DSANITIZED=ON]] [-DWINDOWS=ON -DEMULATOR=command|argument -DSYSTEM_FOLDERS=a|b]
+#       -P InstallModule.cmake
 string(REPLACE "|" ";" EMULATOR "${EMULATOR}")
 string(REPLACE "|" ";" SYSTEM_FOLDERS "${SYSTEM_FOLDERS}")
 
@@ -81,7 +82,8 @@ if(READELF)
             message(FATAL_ERROR "readelf finds no libraries that ${plugin} needs:\n${dump}")
         endif()
         foreach(library IN LISTS needed)
-            if(NOT library MATCHES "^(libstandin|libstdc[+][+]|libgcc_s|libc|libm|libdl|libpthread|ld-linux[-a-z0-9_]*)[.]so([.][0-9]+)?$")
+            if(NOT library MATCHES "^(libstandin|libstdc[+][+]|libgcc_s|libc|libm|libdl|libpthread|ld-linux[-a-z0-9_]*)[.]so([.][0-9]+)?$"
+               AND NOT (SANITIZED AND library MATCHES "^lib[a-z]*san[.]so"))
                 message(FATAL_ERROR "${plugin} needs ${library}, which is no part of the C or C++ run-time")
             endif()
         endforeach()
