@@ -4,16 +4,32 @@
 
 set(YRT_MODULE_FOLDER YRT)
 
-# Maya releases of the plug-ins' age take the module's folder as an absolute path, and the module's line parts its
-# fields with blanks. A prefix with one would give a line that Maya cannot read, so it is refused before anything
-# is installed.
+# YRT.mod names the module's folder as the machine that runs Maya sees it: below the prefix, or below
+# $ENV{YRT_MODULE_PREFIX} when the module is laid out for another machine. On Windows it is spelled as Windows spells
+# it; a path of this machine, in a cross build, is one of Wine's drive Z:, which is this machine's root.
+# Maya releases of the plug-ins' age take the folder as an absolute path, and the module's line parts its fields
+# with blanks. A prefix with one would give a line that Maya cannot read, so it is refused before anything is
+# installed.
 install(CODE "
-    if(CMAKE_INSTALL_PREFIX MATCHES \"[ \\t]\")
-        message(FATAL_ERROR \"The prefix \\\"\${CMAKE_INSTALL_PREFIX}\\\" has a blank, which a module file \"
+    set(yrt_module_prefix \"\${CMAKE_INSTALL_PREFIX}\")
+    if(DEFINED ENV{YRT_MODULE_PREFIX})
+        set(yrt_module_prefix \"\$ENV{YRT_MODULE_PREFIX}\")
+    endif()
+    if(yrt_module_prefix MATCHES \"[ \t]\")
+        message(FATAL_ERROR \"The prefix \\\"\${yrt_module_prefix}\\\" has a blank, which a module file \"
             \"cannot hold. Choose a prefix without one.\")
     endif()
+    set(yrt_module_folder \"\${yrt_module_prefix}/${YRT_MODULE_FOLDER}\")
     set(CMAKE_INSTALL_DO_STRIP ON)
 ")
+if(WIN32)
+    install(CODE "
+        if(NOT yrt_module_folder MATCHES \"^[A-Za-z]:\")
+            set(yrt_module_folder \"Z:\${yrt_module_folder}\")
+        endif()
+        string(REPLACE \"/\" \"\\\\\" yrt_module_folder \"\${yrt_module_folder}\")
+    ")
+endif()
 
 foreach(plugin IN ITEMS sceneout scenein sceneinlegacy)
     if(TARGET ${plugin})
@@ -25,14 +41,22 @@ foreach(plugin IN ITEMS sceneout scenein sceneinlegacy)
 endforeach()
 # Windows looks for a plug-in's DLLs in the plug-in's own folder when it is loaded by its full path, as Maya does.
 # Those of the host (standin.dll, in place of Maya's own) stay beside the host.
+# They come with their symbols, which the install strips as it strips the plug-ins.
 if(YRT_RUNTIME_LIBRARIES)
     install(FILES ${YRT_RUNTIME_LIBRARIES} DESTINATION ${YRT_MODULE_FOLDER}/plug-ins)
+    foreach(library IN LISTS YRT_RUNTIME_LIBRARIES)
+        cmake_path(GET library FILENAME name)
+        install(CODE "
+            execute_process(COMMAND \"${CMAKE_STRIP}\"
+                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${YRT_MODULE_FOLDER}/plug-ins/${name}\"
+                COMMAND_ERROR_IS_FATAL ANY)
+        ")
+    endforeach()
 endif()
 install(DIRECTORY DESTINATION ${YRT_MODULE_FOLDER}/scripts)
 
 # The file is written at install time, when the prefix is known.
 install(CODE "
-    set(folder \"\${CMAKE_INSTALL_PREFIX}/${YRT_MODULE_FOLDER}\")
-    file(WRITE \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/YRT.mod\" \"+ YRT ${PROJECT_VERSION} \${folder}\\n\")
+    file(WRITE \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/YRT.mod\" \"+ YRT ${PROJECT_VERSION} \${yrt_module_folder}\\n\")
     message(STATUS \"Module: \${CMAKE_INSTALL_PREFIX}/YRT.mod\")
 ")

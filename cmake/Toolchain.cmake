@@ -16,8 +16,9 @@ if(MSVC)
 else()
     # Rows of a table leave out the trailing members that keep their defaults.
     add_compile_options(-Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Wno-missing-field-initializers)
-    # A user's Maya headers may warn where ours do not; warnings fail only the project's own builds.
-    if(NOT MAYA_LOCATION)
+    # Warnings fail only the project's own builds: not a project that takes this one in, whose compiler may warn
+    # where ours does not, nor a build against a user's Maya headers.
+    if(PROJECT_IS_TOP_LEVEL AND NOT MAYA_LOCATION)
         add_compile_options(-Werror)
     endif()
 endif()

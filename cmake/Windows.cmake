@@ -1,5 +1,5 @@
-# What a build for Windows on this machine cannot take from its packages: GoogleTest and Lua are compiled from
-# Debian's sources, and the headers of GLM and stb are used without the rest of this machine's include folder.
+# What a build for Windows on this machine cannot take from its packages: GoogleTest is compiled from Debian's
+# sources, and the headers of GLM and stb are used without the rest of this machine's include folder.
 
 # The C library of 32-bit Windows aligns its blocks to 8 bytes only, so what needs more, such as XVec3, must come
 # from the aligned operator new.
@@ -8,26 +8,7 @@ add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-faligned-new=8>)
 # Every processor that the plug-ins' Maya runs on has SSE2.
 add_compile_options(-msse2 -mfpmath=sse)
 
-set(YRT_LUA_SOURCE_DIR ${PROJECT_SOURCE_DIR}/build/sources/lua5.1 CACHE PATH
-    "Debian's sources of Lua 5.1, as scripts/install-packages --all unpacks them")
 set(YRT_GOOGLETEST_SOURCE_DIR /usr/src/googletest CACHE PATH "The sources of GoogleTest")
-
-if(NOT EXISTS ${YRT_LUA_SOURCE_DIR}/src/lua.h)
-    message(FATAL_ERROR "No sources of Lua in ${YRT_LUA_SOURCE_DIR}: run scripts/install-packages --all")
-endif()
-enable_language(C)
-set(lua_parts lapi lcode ldebug ldo ldump lfunc lgc llex lmem lobject lopcodes lparser lstate lstring ltable
-    ltm lundump lvm lzio lauxlib lbaselib ldblib liolib lmathlib loslib lstrlib ltablib loadlib linit)
-list(TRANSFORM lua_parts PREPEND ${YRT_LUA_SOURCE_DIR}/src/)
-list(TRANSFORM lua_parts APPEND .c)
-add_library(lua STATIC ${lua_parts})
-set_target_properties(lua PROPERTIES UNITY_BUILD OFF)
-set_target_properties(lua PROPERTIES COMPILE_OPTIONS "-w;-msse2;-mfpmath=sse") # Not the project's warnings
-file(COPY ${YRT_LUA_SOURCE_DIR}/src/lua.h ${YRT_LUA_SOURCE_DIR}/src/luaconf.h ${YRT_LUA_SOURCE_DIR}/src/lualib.h
-    ${YRT_LUA_SOURCE_DIR}/src/lauxlib.h ${YRT_LUA_SOURCE_DIR}/etc/lua.hpp DESTINATION ${CMAKE_BINARY_DIR}/include/lua)
-target_include_directories(lua SYSTEM INTERFACE ${CMAKE_BINARY_DIR}/include/lua)
-set(LUA_INCLUDE_DIR ${CMAKE_BINARY_DIR}/include/lua CACHE PATH "" FORCE)
-set(LUA_LIBRARY lua CACHE STRING "" FORCE)
 
 # The headers of GLM and stb, in a folder without this machine's C library beside them.
 set(headers ${CMAKE_BINARY_DIR}/include/packages)

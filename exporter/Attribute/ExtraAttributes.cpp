@@ -172,7 +172,12 @@ void CollectConnections(const MayaAttr& attribute, const AttrElement& element,
                         std::vector<AttrConnection>& connections) {
     if (attribute.GetValueType().kind == AttrValueType::kString) return;
     const std::vector<AttrConnectionTarget> sources = ExportedEnds(element.plug, kSources);
-    AttrConnection connection{attribute.name, element.index, {}, ExportedEnds(element.plug, kDestinations)};
+    // Filled member by member: when a later member of an aggregate initialiser throws, GCC 12 destroys the
+    // members built before it twice.
+    AttrConnection connection;
+    connection.attrName = attribute.name;
+    connection.index = element.index;
+    connection.targets = ExportedEnds(element.plug, kDestinations);
     if (!sources.empty()) connection.source = sources.front();
     if (!sources.empty() || !connection.targets.empty()) connections.push_back(std::move(connection));
 }

@@ -52,7 +52,11 @@ Node& AddNurbsShape(const Call& call, std::string_view type, Nurbs nurbs) {
 
 Value CurveCommand(const Call& call) {
     const NurbsForm form = call.Bool("periodic", false) ? NurbsForm::kPeriodic : NurbsForm::kOpen;
-    Nurbs curve{{GivenDirection(call, "", form), std::nullopt}, GivenCvs(call)};
+    // Filled member by member: when a later member of an aggregate initialiser throws (here only on a lack of
+    // memory), GCC 12 destroys the members built before it twice.
+    Nurbs curve;
+    curve.layout.u = GivenDirection(call, "", form);
+    curve.cvs = GivenCvs(call);
     NurbsDirection& u = curve.layout.u;
     if (u.knots.empty() && form == NurbsForm::kOpen)
         u.knots = ClampedKnots(static_cast<int>(curve.cvs.size()), u.degree);
@@ -63,7 +67,11 @@ Value SurfaceCommand(const Call& call) {
     const auto direction = [&](const std::string& letter) {
         return GivenDirection(call, letter, MeaningOf(kNurbsForms, call.String("form" + letter, "open")));
     };
-    Node& shape = AddNurbsShape(call, "nurbsSurface", {{direction("U"), direction("V")}, GivenCvs(call)});
+    Nurbs surface;
+    surface.layout.u = direction("U");
+    surface.layout.v = direction("V");
+    surface.cvs = GivenCvs(call);
+    Node& shape = AddNurbsShape(call, "nurbsSurface", std::move(surface));
     AddToSet(NodeNamed("initialShadingGroup"), {{&shape}});
     return UniqueName(shape);
 }
