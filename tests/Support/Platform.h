@@ -24,12 +24,15 @@ inline const char* const kFullDevice = [] {
     std::error_code unknown;
     return std::filesystem::exists("Z:/dev/full", unknown) ? "Z:/dev/full" : nullptr;
 }();
+/// What the system says of a write to it.
+inline const char* const kFullDeviceWords = "There is not enough space on the disk";
 #else
 
 inline constexpr bool kOnWindows = false;
 inline void SetVariable(const char* name, const std::string& value) { setenv(name, value.c_str(), 1); }
 inline void UnsetVariable(const char* name) { unsetenv(name); }
 inline const char* const kFullDevice = "/dev/full";
+inline const char* const kFullDeviceWords = "No space left on device";
 #endif
 
 /// What a stream in text mode wrote, with "\n" for its line ends. The exporter's stream and the importer's

@@ -179,6 +179,10 @@ private:
     void DiscardInstancesFrom(std::size_t count);
     int LoadSceneFile(const std::string& path, bool readAnimCycles, bool& readerRan);
     int SaveAscii(TextWriter& out) const;
+    int SaveBin(XFileIO& io) const;
+    std::size_t CountNodesAndCycles() const { return nodes_.size() + animCycles_.size(); }
+    /// Gives `result`, after a warning when it is a success that added nothing to the `nodesBefore`.
+    int WarnIfNoNodes(int result, std::size_t nodesBefore, const std::string& path) const;
 
     int fileVersion_ = kFileVersion;
     XNodeId lastNodeId_ = 0;
