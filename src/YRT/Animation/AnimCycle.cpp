@@ -195,4 +195,9 @@ bool XAnimCycle::NodeDeath(XNodeId id) {
     return XBase::NodeDeath(id);
 }
 
+void XAnimCycle::AppendLinks(XIndexArray& ids) const {
+    XBase::AppendLinks(ids);
+    for (const auto& entry : bones_) Append(ids, entry.first);
+}
+
 }  // namespace YRT

@@ -96,6 +96,23 @@ bool XBase::ReadChunkFooter(TextReader& in) {
     return in.Good();
 }
 
+void XBase::WarnOfMissingLinks() const {
+    // Writers mark "none" with -1 in some places.
+    constexpr XNodeId kNone = 0xFFFFFFFF;
+    XIndexArray links;
+    AppendLinks(links);
+    std::size_t missing = 0;
+    XNodeId first = 0;
+    for (const XNodeId id : links) {
+        if (id == 0 || id == kNone || IsValidNodeId(id)) continue;
+        if (missing++ == 0) first = id;
+    }
+    if (missing == 0) return;
+    const std::string more = missing == 1 ? "" : " and " + std::to_string(missing - 1) + " more";
+    LogWarning("Chunk %s %s refers to node %u%s, which the file does not hold", ChunkKeyword().c_str(),
+               GetName(), first, more.c_str());
+}
+
 bool XBase::ReadConnections(TextReader& in) {
     XExtraAttributes none;
     return (extraAttributes_ ? *extraAttributes_ : none).ReadConnections(in);

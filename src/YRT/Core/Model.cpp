@@ -124,11 +124,22 @@ XAnimCycle* XModel::GetAnimCycle(std::size_t index) const {
 }
 
 void XModel::UpdateBoneMatrices() {
+    WarnOfMissingLinks();
     XNodeList roots;
     GetRootBones(roots);
     XBone::UpdateHierarchies(roots, {});
     for (XBase* node : GetNodes()) node->PostLoad();
     UpdateBindPose();
+}
+
+void XModel::WarnOfMissingLinks() const {
+    for (const XBase* node : GetNodes()) node->WarnOfMissingLinks();
+    for (const auto& cycle : animCycles_) cycle->WarnOfMissingLinks();
+    for (const auto& instance : instances_) {
+        if (instance && instance->GetShapeId() != 0 && !IsValidNodeId(instance->GetShapeId()))
+            LogWarning("Instance %s refers to shape %u, which the file does not hold", instance->GetName(),
+                       instance->GetShapeId());
+    }
 }
 
 void XModel::UpdateBindPose() {

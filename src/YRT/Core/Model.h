@@ -73,6 +73,8 @@ public:
     int WriteImages(XFileIO& io) const;
     /// The pass that follows a load: matrices, every node's PostLoad, then UpdateBindPose.
     void UpdateBoneMatrices();
+    /// Warns of each node whose links lead to no node of the model. UpdateBoneMatrices does it first.
+    void WarnOfMissingLinks() const;
     /// Puts every bone in its bind pose and stores that pose's matrices.
     void UpdateBindPose();
 
