@@ -84,10 +84,11 @@ std::set<std::size_t> ChunkEnds(const std::string& file, const std::string& path
         return ends;
     }
     // A top-level chunk ends with a line that holds only its closing brace; what follows it is whitespace up
-    // to the next chunk.
-    for (std::size_t close = file.find("\n}\n"); close != std::string::npos;
-         close = file.find("\n}\n", close + 1)) {
+    // to the next chunk. The exporter's lines end as the system's text files do.
+    for (std::size_t close = file.find("\n}"); close != std::string::npos;
+         close = file.find("\n}", close + 1)) {
         std::size_t end = close + 2;
+        if (end == file.size() || !IsSpace(file[end])) continue;
         do ends.insert(end);
         while (end < file.size() && IsSpace(file[end++]));
     }
@@ -150,7 +151,9 @@ protected:
         Sweep(path, [&](const auto& check) {
             const std::string whole = folder.ReadFile(path);
             const bool binary = whole[8] == 'B';
-            const std::size_t stride = std::max<std::size_t>(1, whole.size() / 400);
+            // A binary variant goes through a file, which costs more than a load, most of all under Wine.
+            const std::size_t cases = binary ? 250 : 500;
+            const std::size_t stride = std::max<std::size_t>(1, whole.size() / cases);
             for (std::size_t size = 0; size < whole.size(); size += stride)
                 check(whole.substr(0, size), "a cut to " + std::to_string(size) + " bytes");
             for (const std::size_t end : ChunkEnds(whole, path, binary)) {
@@ -159,7 +162,7 @@ protected:
                         check(whole.substr(0, size), "a cut to " + std::to_string(size) + " bytes");
                 }
             }
-            const std::size_t changeStride = std::max<std::size_t>(1, whole.size() / 500) | 1;
+            const std::size_t changeStride = std::max<std::size_t>(1, whole.size() / cases) | 1;
             for (std::size_t at = 24; at < whole.size(); at += changeStride) {
                 const char byte = whole[at];
                 for (const char changed :

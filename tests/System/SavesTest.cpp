@@ -177,6 +177,9 @@ TEST_F(Saves, AFailedSecondRenameLeavesBothFilesAsTheyWere) {
 TEST_F(Saves, AFullDiskIsNamedInTheExportsError) {
     SKIP_WITHOUT_KILLS();
     if (!std::filesystem::exists(kStrace)) GTEST_SKIP() << "strace is not installed";
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer's own first write would take the failure";
+#endif
     // The first write of the process is the first file's: the console's lines wait in their buffers.
     const struct {
         const char* options;
