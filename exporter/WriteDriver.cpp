@@ -1,6 +1,7 @@
 // The order of a scene file, and its binary re-save.
 
 #include <YRT/Core/Info.h>
+#include <YRT/Core/Logger.h>
 #include <YRT/Core/Model.h>
 #include <YRT/Core/TypeRegistry.h>
 #include <YRT/Core/Version.h>
@@ -33,12 +34,29 @@ bool CheckFormatVersion(int version) {
     return false;
 }
 
-/// The library's classes, registered for the length of a scope.
-struct RegisteredTypes {
-    RegisteredTypes() { YRT::RegisterTypes(nullptr); }
+/// The library's classes, registered for the length of a scope. The library's messages are printed as
+/// without it, and the last error is kept: it says why a step failed.
+class RegisteredTypes final : public YRT::XBasicLogger {
+public:
+    RegisteredTypes() { YRT::RegisterTypes(this); }
     RegisteredTypes(const RegisteredTypes&) = delete;
     RegisteredTypes& operator=(const RegisteredTypes&) = delete;
-    ~RegisteredTypes() { YRT::UnregisterTypes(); }
+    ~RegisteredTypes() override {
+        YRT::UnregisterTypes();
+        YRT::SetLogger(nullptr);
+    }
+
+    const std::string& GetLastError() const { return lastError_; }
+
+    using XBasicLogger::Log;
+    void Log(int level, const std::string& message) override {
+        printed_.Log(level, message);
+        if (level == YRT::kLogError) lastError_ = message;
+    }
+
+private:
+    YRT::XStdOutLogger printed_;
+    std::string lastError_;
 };
 
 /// What users must know of a file before it takes its target's place.
@@ -91,13 +109,14 @@ bool Commit(YRT::ReplacementFile& scene, const std::string& path, TextureDataFil
 /// Loads the text at `textPath` and saves it in binary form, which then takes the place of `path` together
 /// with the texture data.
 bool ResaveAsBinary(const std::string& textPath, const std::string& path, TextureDataFile* textureData) {
+    const RegisteredTypes types;
     const auto succeeded = [&](const char* step, int result) {
         if (result == YRT::kSuccess) return true;
+        const std::string& why = types.GetLastError();
         ShowError("Could not convert " + path + " to binary: " + step + " it gave the result " +
-                  std::to_string(result));
+                  std::to_string(result) + (why.empty() ? "" : " (" + why + ")"));
         return false;
     };
-    const RegisteredTypes types;
     YRT::XModel model;
     // The text has a name of its own, which is not a scene file's.
     YRT_TRY(succeeded("loading", model.LoadAsciiFile(textPath, true)));
@@ -157,7 +176,8 @@ bool ExporterCore::Write(const std::string& path) {
     const bool isComplete = WriteNodes(stream, textureData.get()) && WriteTakes(stream);
     if (isComplete) stream << '\n';
     if (!stream.Close()) {
-        ShowError("Could not write output file " + path);
+        const std::string failure = stream.GetFailure();
+        ShowError("Could not write output file " + path + (failure.empty() ? "" : ": " + failure));
         return false;
     }
     if (!isComplete) return false;

@@ -21,6 +21,10 @@ bool XFStream::Close() {
     return file_.Close() && flushed;
 }
 
+std::string XFStream::GetFailure() const {
+    return out_.GetFailure().empty() ? file_.GetFailure() : out_.GetFailure();
+}
+
 XFStream& XFStream::operator<<(double value) {
     using Limits = std::numeric_limits<float>;
     constexpr double kLargest = Limits::max();

@@ -34,6 +34,8 @@ public:
     bool Good() const { return IsOpen() && out_.Good(); }
     /// Whether all the text has reached the file. Nothing may be written afterwards.
     bool Close();
+    /// Why a write, or `Close`, failed, in the system's words; empty when the system gave no reason.
+    std::string GetFailure() const;
     /// Where the text is until it is committed.
     const std::string& GetWrittenPath() const { return file_.GetWrittenPath(); }
     /// The file, to be committed once closed. Without a commit it is removed.

@@ -103,7 +103,9 @@ bool TextureDataFile::Write() {
                          std::all_of(textures.begin(), textures.end(),
                                      [&](const MObject& texture) { return WriteTextureImage(io, texture); });
     if (written && file_.Close()) return true;
-    ShowError("Unable to write texture file " + path_);
+    // Where the system gave no reason, the record's own error has said what went wrong.
+    const std::string failure = io.GetFailure().empty() ? file_.GetFailure() : io.GetFailure();
+    ShowError("Unable to write texture file " + path_ + (failure.empty() ? "" : ": " + failure));
     return false;
 }
 

@@ -210,7 +210,8 @@ TEST_F(CommandsTest, AFailedSaveSaysWhyAndAddsNoTake) {
                                           ": No such file or directory"));
     if (kFullDevice) {
         EXPECT_EQ(MelInt("yrtExport -save " + Quoted(kFullDevice)), 0);
-        EXPECT_EQ(shown.errors.back(), std::string("Could not write output file ") + kFullDevice);
+        EXPECT_EQ(shown.errors.back(),
+                  std::string("Could not write output file ") + kFullDevice + ": " + kFullDeviceWords);
     }
     ASSERT_TRUE(Save());
     LoadScene();

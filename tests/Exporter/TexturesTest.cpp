@@ -247,7 +247,7 @@ TEST_F(ExportTextures, TextureDataThatCannotBeWrittenFailsTheExport) {
         const char* target;
         std::string error;
     } cases[] = {
-        {"/dev/full", "Unable to write texture file " + path},
+        {"/dev/full", "Unable to write texture file " + path + ": " + kFullDeviceWords},
         {"no/such/folder", "Unable to write texture file " + path + ": No such file or directory"},
     };
     for (const auto& [target, error] : cases) {

@@ -97,7 +97,8 @@ TEST_F(ImportAnimations, TheFirstCycleGoesBeforeAnyTake) {
     MakeCycle(0, 9, 60).FindOrAddBoneAnimKeys(MakeBone("leg").GetID());
     ASSERT_TRUE(ImportModel());
 
-    EXPECT_THAT(Complaints(), IsEmpty());
+    EXPECT_THAT(Complaints(),
+                ElementsAre("Chunk ANIM_CYCLE  refers to node 999, which the file does not hold"));
     EXPECT_EQ(MelString("currentUnit -q -t"), "show");
     ExpectKeys("arm.rx", {0, 0, 2, 90});
     ExpectKeys("arm.ty", {0, 0, 1, 1, 2, 4});

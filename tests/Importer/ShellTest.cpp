@@ -14,6 +14,7 @@ namespace YRT::Importer {
 namespace {
 
 using testing::ElementsAre;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::SizeIs;
@@ -150,7 +151,8 @@ TEST_F(ImportShell, ABinaryFileWhoseChunksEndAtOnceSaysSo) {
     bytes.replace(26, 8, 8, '\0');
     shown = {};
     EXPECT_TRUE(ImportPath(folder.Write("in.yrt", bytes)));
-    EXPECT_THAT(shown.warnings, ElementsAre(StartsWith("The chunks end early, at byte 26")));
+    EXPECT_THAT(shown.warnings, ElementsAre(StartsWith("The chunks end early, at byte 26"),
+                                            EndsWith("in.yrt\" holds no nodes")));
     EXPECT_FALSE(MelInt("objExists whole"));
 }
 

@@ -137,7 +137,8 @@ TEST_F(ImportSkins, WeightsFindTheirJointWhateverMayaBinds) {
 
     ASSERT_TRUE(ImportEditedModel(
         [&](const std::string& text) { return FileText::Replaced(text, ids(lost.GetID()), ids(4000)); }));
-    EXPECT_THAT(Complaints(), IsEmpty());
+    EXPECT_THAT(Complaints(),
+                ElementsAre("Chunk SKIN node1 refers to node 4000, which the file does not hold"));
     EXPECT_THAT(MelStrings("skinCluster -q -inf skinCluster1"), ElementsAre("hip", "knee", "arm"));
     EXPECT_THAT(WeightsOf(0), FloatsNear({0.125, 0, 0.25}));
 }

@@ -168,7 +168,8 @@ TEST_F(ImportTransforms, ABoneListedTwiceOrInALoopIsBuiltOnce) {
                            bone("b { id 2", "parent 1 child_joints 3 1 2 3") +
                            bone("c { id 3", "parent 0 child_joints 0")));
     EXPECT_THAT(shown.warnings,
-                ElementsAre("Bone a is not built again under b: its child lists lead back to it",
+                ElementsAre("Chunk BONE a refers to node 77, which the file does not hold",
+                            "Bone a is not built again under b: its child lists lead back to it",
                             "Bone b is not built again under b: its child lists lead back to it"));
     EXPECT_THAT(shown.errors, IsEmpty());
     EXPECT_THAT(MadeNodes("transform", "-long"), ElementsAre("|a", "|a|b", "|c"));

@@ -28,6 +28,8 @@ inline const char* const kFullDevice = [] {
 }();
 /// Cuts or lengthens an open file, which keeps its place.
 inline bool ResizeOpenFile(std::FILE* file, long long size) { return _chsize_s(_fileno(file), size) == 0; }
+/// What the system says of a write to it.
+inline const char* const kFullDeviceWords = "There is not enough space on the disk";
 #else
 #include <unistd.h>
 
@@ -36,6 +38,7 @@ inline void SetVariable(const char* name, const std::string& value) { setenv(nam
 inline void UnsetVariable(const char* name) { unsetenv(name); }
 inline const char* const kFullDevice = "/dev/full";
 inline bool ResizeOpenFile(std::FILE* file, long long size) { return ftruncate(fileno(file), size) == 0; }
+inline const char* const kFullDeviceWords = "No space left on device";
 #endif
 
 /// What a stream in text mode wrote, with "\n" for its line ends. The exporter's stream and the importer's

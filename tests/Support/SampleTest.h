@@ -13,6 +13,8 @@ protected:
         std::ifstream file(YRT_SOURCE_DIR "/tests/YRT/Samples/" + name, std::ios::binary);
         sample.assign(std::istreambuf_iterator<char>(file), {});
         EXPECT_EQ(LoadFile(model, sample), kSuccess) << log;
+        // A few samples refer to nodes that they do not hold, which the load warns of.
+        log.clear();
     }
 
     /// What the node's DoData writes.

@@ -349,4 +349,32 @@ TEST_F(Saves, AnExportKilledWhileItCopiesOverALinkedTargetLeavesTheEarlierSceneW
     }
 }
 
+TEST_F(Saves, AFullDiskIsNamedInTheExportsError) {
+    SKIP_WITHOUT_KILLS();
+    if (!std::filesystem::exists(kStrace)) GTEST_SKIP() << "strace is not installed";
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer's own first write would take the failure";
+#endif
+    // The first write of the process is the first file's: the console's lines wait in their buffers.
+    const struct {
+        const char* options;
+        std::string error;
+    } cases[] = {
+        {"-ascii=1;", "Unable to write texture file " + folder.Path("out/scene.ytt")},
+        {"-ascii=1;-textures=0;", "Could not write output file " + Scene()},
+    };
+    for (const auto& [options, error] : cases) {
+        std::string command;
+        for (const std::string& argument :
+             HostExport(options, {kStrace, "-f", "-qq", "-e", "trace=write", "-e",
+                                  "inject=write:error=ENOSPC:when=1", "-o", folder.Path("calls")}))
+            command += '\'' + argument + "' ";
+        Program traced({"/bin/sh", "-c", command + "2>'" + folder.Path("console") + '\''});
+        EXPECT_NE(traced.Wait(), 0);
+        EXPECT_THAT(folder.Read("calls"), HasSubstr("(INJECTED)"));
+        EXPECT_THAT(folder.Read("console"), HasSubstr(error + ": No space left on device"));
+        EXPECT_THAT(Names("out"), IsEmpty());
+    }
+}
+
 }  // namespace

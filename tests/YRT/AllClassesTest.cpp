@@ -254,7 +254,14 @@ protected:
 
 TEST_F(AllClasses, SaveTheirSamplesAsTheyWereWritten) {
     ForEachSample([&](const std::string& text) { EXPECT_EQ(Header() + SaveText(model), text); });
-    EXPECT_EQ(log, "");
+    // The samples keep an influence and a cycle's bone whose nodes they do not hold.
+    EXPECT_THAT(
+        log, testing::AllOf(
+                 testing::HasSubstr("Warning : Chunk SKIN skin refers to node 99, which the file does not "
+                                    "hold\n"),
+                 testing::HasSubstr("Warning : Chunk ANIM_CYCLE run refers to node 77, which the file does "
+                                    "not hold\n")));
+    EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 2) << log;
 }
 
 TEST_F(AllClasses, SurviveBothFormsWithTheSizeTheyState) {

@@ -1,8 +1,11 @@
 #include <YRT/Animation/AnimCycle.h>
 
 #include <YRT/Core/Logger.h>
+#include <YRT/Core/Model.h>
 #include <YRT/IO/Fields.h>
 #include <YRT/Reflection/PropertyRow.h>
+
+#include <utility>
 
 namespace YRT {
 
@@ -99,15 +102,20 @@ bool XAnimCycle::ReadBone(TextReader& in) {
     // Any token serves as the opening brace.
     if (!in.ReadField("BONE_ANIM", bone) || in.Token().empty() || !keys.ReadKeys(in, numFrames_))
         return false;
-    bones_.try_emplace(bone, std::move(keys));
+    if (!bones_.try_emplace(bone, std::move(keys)).second)
+        LogWarning("Cycle %s animates bone %u twice, and keeps the first", GetName(), bone);
     return in.Expect("}");
 }
 
-// All else is passed over: the exporter puts the chunks of custom animation nodes here.
+// All else is passed over: the exporter puts the chunks of custom animation nodes here. Anything beside
+// those is what the readers above did not take, after a count that was lowered, say.
 bool XAnimCycle::ReadCurveLists(TextReader& in) {
+    bool warned = false;
+    bool nameFollows = false;
     for (std::uint64_t depth = 1; depth != 0;) {
         const std::string_view token = in.TokenOrString();
         if (token.empty()) return false;
+        const bool isName = std::exchange(nameFollows, false);
         if (token == "{") {
             ++depth;
         } else if (token == "}") {
@@ -116,6 +124,11 @@ bool XAnimCycle::ReadCurveLists(TextReader& in) {
             XAnimCurveList list;
             if (!list.ReadChunk(in)) return false;
             AddAnimCurveList(std::move(list));
+        } else if (depth == 1 && !isName) {
+            nameFollows = GetModel()->FindNewNodeType(token) != nullptr;
+            if (!nameFollows && !std::exchange(warned, true))
+                LogWarning("Cycle %s holds text that its reader does not take, from \"%s\" on", GetName(),
+                           std::string(token).c_str());
         }
     }
     return in.Good();
@@ -158,7 +171,8 @@ bool XAnimCycle::DoBones(XFileIO& io) {
         XNodeId bone = 0;
         XBoneAnimKeys keys;
         if (!io.DoData(bone) || !keys.DoData(io)) return false;
-        bones_.try_emplace(bone, std::move(keys));
+        if (!bones_.try_emplace(bone, std::move(keys)).second)
+            LogWarning("Cycle %s animates bone %u twice, and keeps the first", GetName(), bone);
     }
     return true;
 }
@@ -179,6 +193,11 @@ bool XAnimCycle::NodeDeath(XNodeId id) {
         IndexCurveLists();
     }
     return XBase::NodeDeath(id);
+}
+
+void XAnimCycle::AppendLinks(XIndexArray& ids) const {
+    XBase::AppendLinks(ids);
+    for (const auto& entry : bones_) Append(ids, entry.first);
 }
 
 }  // namespace YRT

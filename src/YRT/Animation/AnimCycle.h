@@ -53,6 +53,7 @@ public:
     /// A bone that already has keys keeps them.
     void Copy(const XBase* source) override;
     bool NodeDeath(XNodeId id) override;
+    void AppendLinks(XIndexArray& ids) const override;
 
 private:
     friend NodeClass;

@@ -99,6 +99,10 @@ public:
     virtual void PreDelete(XNodeIdSet& /*doomed*/) {}
     /// Lets go of a node that is being deleted. False when this node cannot stay without it.
     virtual bool NodeDeath(XNodeId id);
+    /// Adds the ids that this node keeps of other nodes, which a load checks; 0 stands for none.
+    virtual void AppendLinks(XIndexArray& /*ids*/) const {}
+    /// Warns when a link leads to no node of the model, as one that a damaged file changed does.
+    void WarnOfMissingLinks() const;
 
     // The ASCII form. The model reads the chunk keyword and the name.
 

@@ -11,6 +11,8 @@
 #include <YRT/IO/TextReader.h>
 #include <YRT/IO/TextWriter.h>
 
+#include <utility>
+
 namespace YRT {
 
 bool XBase::SavesExtraAttributes() const { return extraAttributes_ && Saves(kSaveExtraAttributes); }
@@ -67,16 +69,21 @@ bool XBase::ReadChunkHeader(TextReader& in) {
 
 bool XBase::ReadChunk(TextReader& in) { return in.Good(); }
 
-// Other tokens are passed over without counting braces: the bodies of custom nodes rely on it.
+// Other tokens are passed over without counting braces: the bodies of custom nodes rely on it. In any other
+// chunk they are what its reader did not take, which is damage: a count that was lowered, say.
 bool XBase::ReadChunkFooter(TextReader& in) {
     std::string_view token = in.Token();
     if (in.Failed()) return false;
     if (token == "}") return in.Good();
+    bool warned = GetDefinition() != nullptr;
     do {
         if (token == "EXTRA_ATTRIBUTES") {
             ResetExtraAttributes().Read(in);
         } else if (token == "CONNECTIONS" && extraAttributes_) {
             ReadConnections(in);
+        } else if (!std::exchange(warned, true)) {
+            LogWarning("Chunk %s %s holds text that its reader does not take, from \"%s\" on",
+                       ChunkKeyword().c_str(), GetName(), std::string(token).c_str());
         }
         token = in.Token();
         if (in.Failed()) {
@@ -87,6 +94,23 @@ bool XBase::ReadChunkFooter(TextReader& in) {
 
     if (!in.Good()) LogError("Unexpected end of file");
     return in.Good();
+}
+
+void XBase::WarnOfMissingLinks() const {
+    // Writers mark "none" with -1 in some places.
+    constexpr XNodeId kNone = 0xFFFFFFFF;
+    XIndexArray links;
+    AppendLinks(links);
+    std::size_t missing = 0;
+    XNodeId first = 0;
+    for (const XNodeId id : links) {
+        if (id == 0 || id == kNone || IsValidNodeId(id)) continue;
+        if (missing++ == 0) first = id;
+    }
+    if (missing == 0) return;
+    const std::string more = missing == 1 ? "" : " and " + std::to_string(missing - 1) + " more";
+    LogWarning("Chunk %s %s refers to node %u%s, which the file does not hold", ChunkKeyword().c_str(),
+               GetName(), first, more.c_str());
 }
 
 bool XBase::ReadConnections(TextReader& in) {

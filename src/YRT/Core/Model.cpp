@@ -19,7 +19,7 @@ const char* DescribeResult(int result) {
     switch (result) {
         case kSuccess: return "done";
         case kVersionTooNew: return "the file's version is newer than this library reads";
-        case kCannotOpen: return "could not open the file";
+        case kCannotOpen: return "could not open the file, or it ends in its header";
         case kReadWriteError: return "the file is damaged or cut short, or could not be written";
         case kNotThisFormat: return "not a YRT file";
         default: return "unknown result";
@@ -124,11 +124,22 @@ XAnimCycle* XModel::GetAnimCycle(std::size_t index) const {
 }
 
 void XModel::UpdateBoneMatrices() {
+    WarnOfMissingLinks();
     XNodeList roots;
     GetRootBones(roots);
     XBone::UpdateHierarchies(roots, {});
     for (XBase* node : GetNodes()) node->PostLoad();
     UpdateBindPose();
+}
+
+void XModel::WarnOfMissingLinks() const {
+    for (const XBase* node : GetNodes()) node->WarnOfMissingLinks();
+    for (const auto& cycle : animCycles_) cycle->WarnOfMissingLinks();
+    for (const auto& instance : instances_) {
+        if (instance && instance->GetShapeId() != 0 && !IsValidNodeId(instance->GetShapeId()))
+            LogWarning("Instance %s refers to shape %u, which the file does not hold", instance->GetName(),
+                       instance->GetShapeId());
+    }
 }
 
 void XModel::UpdateBindPose() {

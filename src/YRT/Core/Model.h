@@ -73,6 +73,8 @@ public:
     int WriteImages(XFileIO& io) const;
     /// The pass that follows a load: matrices, every node's PostLoad, then UpdateBindPose.
     void UpdateBoneMatrices();
+    /// Warns of each node whose links lead to no node of the model. UpdateBoneMatrices does it first.
+    void WarnOfMissingLinks() const;
     /// Puts every bone in its bind pose and stores that pose's matrices.
     void UpdateBindPose();
 
@@ -179,6 +181,10 @@ private:
     void DiscardInstancesFrom(std::size_t count);
     int LoadSceneFile(const std::string& path, bool readAnimCycles, bool& readerRan);
     int SaveAscii(TextWriter& out) const;
+    int SaveBin(XFileIO& io) const;
+    std::size_t CountNodesAndCycles() const { return nodes_.size() + animCycles_.size(); }
+    /// Gives `result`, after a warning when it is a success that added nothing to the `nodesBefore`.
+    int WarnIfNoNodes(int result, std::size_t nodesBefore, const std::string& path) const;
 
     int fileVersion_ = kFileVersion;
     XNodeId lastNodeId_ = 0;

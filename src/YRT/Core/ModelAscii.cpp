@@ -26,8 +26,11 @@ public:
         while (in_.SkipSpace()) {
             keyword_ = in_.Token();
             name_.clear();
-            if (!in_.SkipSpace() && !in_.Failed() && !IsKnownKeyword())
-                return kSuccess;  // a stray last token
+            if (!in_.SkipSpace() && !in_.Failed() && !IsKnownKeyword()) {
+                // What a cut inside the next chunk's keyword leaves.
+                LogWarning("\"%s\" ends in a word that begins no chunk: %s", path_.c_str(), keyword_.c_str());
+                return kSuccess;
+            }
             name_ = in_.Token();
             SanitiseName(name_);
             if (in_.Failed() || !ReadChunk()) return Report();
@@ -167,7 +170,8 @@ int XModel::LoadAscii(std::istream& stream, const std::string& path, bool readAn
         LogError("\"%s\" ends in its header line", path.c_str());
         return kCannotOpen;
     }
-    return AsciiLoader(*this, in, path, readAnimCycles).ReadChunks();
+    const std::size_t nodesBefore = CountNodesAndCycles();
+    return WarnIfNoNodes(AsciiLoader(*this, in, path, readAnimCycles).ReadChunks(), nodesBefore, path);
 }
 
 int XModel::SaveAscii(std::ostream& stream) const {

@@ -47,7 +47,8 @@ public:
           firstInherited_(model.GetNumInheritedNodes()),
           overrunAllowance_(2 * io.Remaining() + kLeastOverrunAllowance) {}
 
-    // A good record is not held to its size field: files with inexact sizes exist.
+    // A good record is not held to its size field, which is then only warned of: reading goes on where the
+    // record ends, as it always has.
     int ReadChunks() {
         while (io_.Remaining() != 0) {
             start_ = io_.Tell();
@@ -83,12 +84,14 @@ private:
         if (!info->DoData(io_)) return SkipFailedRecord(reason.Or("the record is not whole"));
         // The record names no texture-data file: a binary file carries its images itself.
         model_.info_ = std::move(info);
+        WarnOfInexactSize("INFO record");
         return true;
     }
 
     bool ReadInheritedDefinition() {
         XInheritedNode definition;
         if (!definition.DoData(io_)) return false;
+        WarnOfInexactSize("definition of inherited type " + std::string(definition.GetHeader()));
         // An index counts within its own file, so one in the base type is resolved here.
         if (definition.GetBaseType() >= XChunkHeader::kFirstInheritedNode) {
             const XInheritedNode* const base = FindDefinition(definition.GetBaseType());
@@ -101,6 +104,7 @@ private:
     bool ReadNewNodeDefinition() {
         XNewNodeType definition;
         if (!definition.DoData(io_)) return false;
+        WarnOfInexactSize("definition of custom type " + std::string(definition.GetHeader()));
         model_.AddNewNodeType(std::move(definition));
         return true;
     }
@@ -127,8 +131,19 @@ private:
             model_.DiscardInstancesFrom(instancesBefore);
             return SkipFailedRecord(reason.Or("the record is not whole"));
         }
+        WarnOfInexactSize("node \"" + std::string(node->GetName()) + '"');
         model_.Adopt(std::move(node));
         return true;
+    }
+
+    /// A record that takes more or fewer bytes than its chunk holds is read wrongly, or is followed by bytes
+    /// that are then read as chunks: either may lose what follows without failing the load.
+    void WarnOfInexactSize(const std::string& what) const {
+        const std::uint64_t taken = io_.Tell() - start_;
+        if (taken == header_.size) return;
+        LogWarning("The chunk of type %u at byte %s holds %u bytes, but its %s took %s",
+                   unsigned{header_.type}, std::to_string(start_).c_str(), header_.size, what.c_str(),
+                   std::to_string(taken).c_str());
     }
 
     void WarnOfSkip(const std::string& reason) const {
@@ -181,11 +196,16 @@ int XModel::LoadBin(const std::string& path, bool readAnimCycles) {
     }
     char header[FileHeader::kSize];
     if (!io.DoData(header, sizeof header) || ReadImages(io) != kSuccess) return kReadWriteError;
-    return BinaryLoader(*this, io, readAnimCycles).ReadChunks();
+    const std::size_t nodesBefore = CountNodesAndCycles();
+    return WarnIfNoNodes(BinaryLoader(*this, io, readAnimCycles).ReadChunks(), nodesBefore, path);
 }
 
 int XModel::SaveBin(std::FILE* file) const {
     XFileIO io(file, false);
+    return SaveBin(io);
+}
+
+int XModel::SaveBin(XFileIO& io) const {
     const auto write = [&io](const auto& chunk) { return chunk->DoChunkHeader(io) && chunk->DoData(io); };
     const auto writeAll = [&write](const auto& chunks) {
         return std::all_of(chunks.begin(), chunks.end(), write);
@@ -198,7 +218,7 @@ int XModel::SaveBin(std::FILE* file) const {
                                      [&](const auto& entry) { return write(entry.second); }) &&
                          writeAll(inherited_) && writeAll(NodesInSaveOrder(*this)) &&
                          (!saveFlags_.IsSet(kSaveAnimCycles) || writeAll(animCycles_));
-    return written && std::fflush(file) == 0 ? kSuccess : kReadWriteError;
+    return written && io.Flush() ? kSuccess : kReadWriteError;
 }
 
 }  // namespace YRT

@@ -69,6 +69,13 @@ int XModel::LoadSceneFile(const std::string& path, bool readAnimCycles, bool& re
                                              : LoadBin(path, readAnimCycles);
 }
 
+// A file cut right after its header, or after its INFO chunk, reads without a fault.
+int XModel::WarnIfNoNodes(int result, std::size_t nodesBefore, const std::string& path) const {
+    if (result == kSuccess && CountNodesAndCycles() == nodesBefore)
+        LogWarning("\"%s\" holds no nodes", path.c_str());
+    return result;
+}
+
 int XModel::Save(const std::string& path) {
     return Guarded("save", path, [&]() -> int {
         ReplacementFile file(path.c_str());
@@ -97,15 +104,21 @@ int XModel::Save(ReplacementFile& file) {
             return kCannotOpen;
         }
         int result = kSuccess;
+        std::string failure;
         if (saveFlags_.IsSet(kSaveAscii)) {
             Platform::UseTextLineEnds(file.Get());
             TextWriter out(file.Get());
             result = SaveAscii(out);
+            failure = out.GetFailure();
         } else {
-            result = SaveBin(file.Get());
+            XFileIO io(file.Get(), false);
+            result = SaveBin(io);
+            failure = io.GetFailure();
         }
         if (result == kSuccess && file.Close()) return kSuccess;
-        LogError("Could not write \"%s\"", path.c_str());
+        // The system may only find out when the file is synced or closed.
+        if (failure.empty() && result == kSuccess) failure = file.GetFailure();
+        LogError("Could not write \"%s\"%s", path.c_str(), failure.empty() ? "" : (": " + failure).c_str());
         return kReadWriteError;
     });
 }

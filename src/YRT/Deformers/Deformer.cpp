@@ -75,4 +75,9 @@ bool XDeformer::NodeDeath(XNodeId id) {
     return XBase::NodeDeath(id);
 }
 
+void XDeformer::AppendLinks(XIndexArray& ids) const {
+    XBase::AppendLinks(ids);
+    for (const XNodeId geometry : affected_) Append(ids, geometry);
+}
+
 }  // namespace YRT

@@ -23,6 +23,7 @@ public:
 
     /// False when the dying node was the last one affected.
     bool NodeDeath(XNodeId id) override;
+    void AppendLinks(XIndexArray& ids) const override;
 
 protected:
     /// Adds the ids that are not 0, when the delete flags take a deformer's parts along.

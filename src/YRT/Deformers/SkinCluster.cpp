@@ -139,4 +139,9 @@ bool XSkinCluster::NodeDeath(XNodeId id) {
     return XDeformer::NodeDeath(id);
 }
 
+void XSkinCluster::AppendLinks(XIndexArray& ids) const {
+    XDeformer::AppendLinks(ids);
+    for (const XNodeId bone : influences_) Append(ids, bone);
+}
+
 }  // namespace YRT

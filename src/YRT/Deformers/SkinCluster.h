@@ -40,6 +40,8 @@ public:
 
     bool NodeDeath(XNodeId id) override;
 
+    void AppendLinks(XIndexArray& ids) const override;
+
 private:
     friend NodeClass;
     static FieldList Fields();

@@ -99,4 +99,9 @@ void XGeometry::PreDelete(XNodeIdSet& doomed) {
 
 bool XGeometry::NodeDeath(XNodeId id) { return EraseFirst(deformerQueue_, id) || XShape::NodeDeath(id); }
 
+void XGeometry::AppendLinks(XIndexArray& ids) const {
+    XShape::AppendLinks(ids);
+    for (const XNodeId deformer : deformerQueue_) Append(ids, deformer);
+}
+
 }  // namespace YRT

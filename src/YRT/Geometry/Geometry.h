@@ -32,6 +32,7 @@ public:
     void Copy(const XBase* source) override;
     void PreDelete(XNodeIdSet& doomed) override;
     bool NodeDeath(XNodeId id) override;
+    void AppendLinks(XIndexArray& ids) const override;
 
 private:
     bool ReadPoints(TextReader& in);

@@ -10,15 +10,6 @@
 namespace YRT {
 namespace {
 
-/// The result of a run of `wanted` elements.
-std::size_t RunResult(std::uint64_t wanted, std::uint64_t moved) {
-    if (moved == wanted) return static_cast<std::size_t>(std::max<std::uint64_t>(moved, 1));
-    constexpr std::uint64_t kHighest = std::numeric_limits<int>::max();
-    LogError("XFileIO::DoData : expected to read/write %d elements got %d",
-             static_cast<int>(std::min(wanted, kHighest)), static_cast<int>(std::min(moved, kHighest)));
-    return 0;
-}
-
 template <class Field>
 bool FitsField(std::uint64_t value, const char* what) {
     if (value <= std::numeric_limits<Field>::max()) return true;
@@ -51,6 +42,23 @@ bool XFileIO::Close() {
     return closed;
 }
 
+bool XFileIO::Flush() {
+    if (counting_ || reading_ || !file_) return true;
+    if (std::fflush(file_) != 0 && failure_.empty()) failure_ = Platform::WriteFailure();
+    return failure_.empty();
+}
+
+std::size_t XFileIO::RunResult(std::uint64_t wanted, std::uint64_t moved) const {
+    if (moved == wanted) return static_cast<std::size_t>(std::max<std::uint64_t>(moved, 1));
+    constexpr std::uint64_t kHighest = std::numeric_limits<int>::max();
+    // A write fails for a reason of the system's, which the file's position cannot tell.
+    const std::string reason = failure_.empty() ? "" : ": " + failure_;
+    LogError("XFileIO::DoData : expected to read/write %d elements got %d%s",
+             static_cast<int>(std::min(wanted, kHighest)), static_cast<int>(std::min(moved, kHighest)),
+             reason.c_str());
+    return 0;
+}
+
 bool XFileIO::Seek(std::int64_t offset) {
     const std::int64_t target = static_cast<std::int64_t>(position_) + offset;
     if (!file_ || !Platform::Seek(file_, target, SEEK_SET)) return false;
@@ -61,7 +69,9 @@ bool XFileIO::Seek(std::int64_t offset) {
 std::size_t XFileIO::Move(void* values, std::size_t size, std::size_t count) {
     if (!counting_ && count != 0) {
         if (!file_) return 0;
+        const std::size_t wanted = count;
         count = reading_ ? std::fread(values, size, count, file_) : std::fwrite(values, size, count, file_);
+        if (count != wanted && !reading_ && failure_.empty()) failure_ = Platform::WriteFailure();
     }
     position_ += std::uint64_t{size} * count;
     return count;

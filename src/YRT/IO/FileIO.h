@@ -64,6 +64,10 @@ public:
 
     /// False when an owned file could not be written out.
     bool Close();
+    /// Hands what the C stream holds to the system. False when that, or an earlier write, failed.
+    bool Flush();
+    /// Why the first failed write or flush failed, in the system's words; empty when none did.
+    const std::string& GetFailure() const { return failure_; }
     bool IsReading() const { return reading_; }
     bool IsWriting() const { return !reading_; }
     /// Whether it only counts. It then also calls itself writing.
@@ -148,6 +152,8 @@ public:
 
 private:
     std::size_t Transfer(void* values, std::size_t size, std::size_t count);
+    /// The result of a run of `wanted` elements of which `moved` were moved, which logs a short one.
+    std::size_t RunResult(std::uint64_t wanted, std::uint64_t moved) const;
     std::size_t Move(void* values, std::size_t size, std::size_t count);
     /// Counts a run without moving it, for values that have no buffer in the file's layout.
     std::size_t Measure(std::size_t size, std::size_t count);
@@ -160,6 +166,7 @@ private:
     bool reading_ = false;
     bool counting_ = true;
     bool ownsFile_ = false;
+    std::string failure_;
 };
 
 /// The bytes that `record.DoData(io, arguments...)` writes.

@@ -2,6 +2,7 @@
 
 #include <YRT/Core/Logger.h>
 #include <YRT/IO/TextReader.h>
+#include <YRT/Platform/Platform.h>
 
 #include <algorithm>
 #include <cmath>
@@ -24,6 +25,7 @@ bool TextWriter::Flush() {
     // report it.
     failed_ = stream_ ? !stream_->write(next_, static_cast<std::streamsize>(size))
                       : std::fwrite(next_, 1, size, file_) != size || std::fflush(file_) != 0;
+    if (failed_ && file_) failure_ = Platform::WriteFailure();
     return !failed_;
 }
 

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <iosfwd>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <type_traits>
 
@@ -44,6 +45,8 @@ public:
     bool Good() const { return !failed_; }
     /// Hands the buffered text to the stream, and a C stream's own buffer to the system.
     bool Flush();
+    /// Why the first failed write to a C stream failed, in the system's words; empty when none did.
+    const std::string& GetFailure() const { return failure_; }
 
     /// Writes text that the model does not hold each time it is written: the default for what a list
     /// lacks, or a name that is repeated. A few bytes of a damaged file can ask for terabytes of that, so
@@ -97,6 +100,7 @@ private:
     std::uint64_t flushed_ = 0;
     std::uint64_t padded_ = 0;
     bool failed_ = false;
+    std::string failure_;
 };
 
 /// Four lines of four values.

@@ -98,6 +98,9 @@ bool MoveOver(const char* path, const char* target, const char* aside = nullptr)
 bool RemoveFile(const char* path);
 /// The system's words for why its last call failed.
 std::string LastFailure();
+/// The system's words for why a write or flush of a C stream that has just failed did, such as "No space left
+/// on device". Call it before anything else that may fail.
+std::string WriteFailure();
 /// Makes a stream that was opened for binary writing end its lines as this system's text files do.
 void UseTextLineEnds(std::FILE* file);
 

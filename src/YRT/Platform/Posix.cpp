@@ -218,6 +218,8 @@ bool RemoveFile(const char* path) { return unlink(path) == 0; }
 
 std::string LastFailure() { return std::strerror(errno); }
 
+std::string WriteFailure() { return errno != 0 ? std::strerror(errno) : "the system gave no reason"; }
+
 void UseTextLineEnds(std::FILE* /*file*/) {}
 
 }  // namespace YRT::Platform

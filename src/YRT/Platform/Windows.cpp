@@ -9,6 +9,8 @@
 #include <sys/stat.h>
 #include <windows.h>
 
+#include <cerrno>
+#include <cstring>
 #include <iterator>
 
 namespace YRT::Platform {
@@ -224,6 +226,12 @@ std::string LastFailure() {
     while (!words.empty() && (words.back() == '\n' || words.back() == '\r' || words.back() == '.'))
         words.pop_back();
     return words;
+}
+
+// The run-time library maps the system's error to an errno value, which loses what it does not know.
+std::string WriteFailure() {
+    if (GetLastError() != ERROR_SUCCESS) return LastFailure();
+    return errno != 0 ? std::strerror(errno) : "the system gave no reason";
 }
 
 void UseTextLineEnds(std::FILE* file) { _setmode(_fileno(file), _O_TEXT); }

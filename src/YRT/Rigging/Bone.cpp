@@ -299,4 +299,10 @@ bool XBone::NodeDeath(XNodeId id) {
     return XBase::NodeDeath(id);
 }
 
+void XBone::AppendLinks(XIndexArray& ids) const {
+    XBase::AppendLinks(ids);
+    Append(ids, parent_);
+    for (const XNodeId child : children_) Append(ids, child);
+}
+
 }  // namespace YRT

@@ -119,6 +119,7 @@ public:
     void Copy(const XBase* source) override;
     void PreDelete(XNodeIdSet& doomed) override;
     bool NodeDeath(XNodeId id) override;
+    void AppendLinks(XIndexArray& ids) const override;
 
 protected:
     /// The local matrix of the current pose.

@@ -123,4 +123,10 @@ bool XConstraint::NodeDeath(XNodeId id) {
     return XBone::NodeDeath(id);
 }
 
+void XConstraint::AppendLinks(XIndexArray& ids) const {
+    XBone::AppendLinks(ids);
+    Append(ids, constrained_);
+    for (const XNodeId target : targets_.ids) Append(ids, target);
+}
+
 }  // namespace YRT

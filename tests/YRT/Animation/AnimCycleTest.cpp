@@ -53,6 +53,28 @@ TEST_F(AnimCycle, PassesOverWhatIsNoPartOfIt) {
     EXPECT_EQ(withoutCycles.GetNumAnimCycles(), 0);
 }
 
+TEST_F(AnimCycle, WarnsOfBonesThatItDropsOrCannotFind) {
+    const struct {
+        const char *from, *to, *warning;
+    } cases[] = {
+        {"num_bones 2", "num_bones 1",
+         "Cycle run holds text that its reader does not take, from \"BONE_ANIM\" on"},
+        {"BONE_ANIM 77", "BONE_ANIM 1", "Cycle run animates bone 1 twice, and keeps the first"},
+        {"BONE_ANIM 77", "BONE_ANIM 78",
+         "Chunk ANIM_CYCLE run refers to node 78, which the file does not hold"},
+        // The chunks of custom animation nodes belong here.
+        {"\tANIM_CURVE_LIST acface\n", "FX spark { id 9 { a } } ANIM_CURVE_LIST acface\n", nullptr},
+    };
+    const std::string declaration = "NEW_NODE { base_type anim type_name fx header FX }\n";
+    for (const auto& [from, to, warning] : cases) {
+        log.clear();
+        ASSERT_EQ(LoadText(declaration + Replaced(sample, from, to)), kSuccess) << to;
+        const std::size_t start = log.find("Warning : Chunk ANIM_CYCLE run refers to node 77");
+        if (start != std::string::npos) log.erase(start, log.find('\n', start) + 1 - start);
+        EXPECT_EQ(log, warning ? "Warning : " + std::string(warning) + '\n' : "") << to;
+    }
+}
+
 TEST_F(AnimCycle, StartsWithOneFrameAndWritesNamesAsOneWord) {
     model.Clear();
     XAnimCycle& cycle = *model.CreateNode<XAnimCycle>();

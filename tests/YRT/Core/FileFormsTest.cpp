@@ -58,6 +58,10 @@ TEST_F(FileForms, HeadersAreChecked) {
         {"|YRT_005A#0000#00000000|\n", kVersionTooNew, "file version 5 is newer than yrt version 4"},
         {"|YRT_003A#any#thing|\n", kSuccess, "File is from an older yrt version."},
         {"|YRT_004A#0000#00000000|", kCannotOpen, "ends in its header"},
+        {"|YRT_004A#0000#00000000|\n", kSuccess, "in.yrt\" holds no nodes"},
+        {"|YRT_004A#0000#00000000|\nINFO info { user u host h texture_file none format_version YRT_004A\n"
+         "send_bug_reports_to x application a original_file o date 1/1/2010 time 1.1:1 }\n",
+         kSuccess, "holds no nodes"},
         {"|YRT_004B#0000", kReadWriteError, "expected to read/write 24 elements got 14"},
         {"|YRT_004", kNotThisFormat, "is not an yrt file"},
         {"|YRT_0/4A#0000#00000000|\n", kNotThisFormat, "is not an yrt file"},
@@ -69,6 +73,9 @@ TEST_F(FileForms, HeadersAreChecked) {
         EXPECT_THAT(log, HasSubstr(message));
     }
     EXPECT_EQ(model.LoadAsciiFile(folder.Write("b.yrt", Bytes::File().Get()), true), kNotThisFormat);
+    log.clear();
+    EXPECT_EQ(LoadBytes(Bytes::File()), kSuccess);
+    EXPECT_THAT(log, HasSubstr("holds no nodes"));
 }
 
 TEST_F(FileForms, TextEndsItsLinesAsTheSystemsTextFilesDo) {
@@ -96,8 +103,12 @@ TEST_F(FileForms, TextAfterAGoodChunk) {
     } cases[] = {
         {"FOO bar { a {x b }y c }\n", kSuccess, "Dumping Unknown Chunk: header: FOO name: bar"},
         {"render_layer b { }", kSuccess, "header: render_layer"},
-        {"stray\n", kSuccess, ""},
-        {"RENDER_LAYER b {\r\n id 2 NUM_ITEMS +1 -1 unknown words }\r\n", kSuccess, ""},
+        {"stray\n", kSuccess, "ends in a word that begins no chunk: stray"},
+        {"RENDER_LAYER b {\r\n id 2 NUM_ITEMS +1 -1 unknown words }\r\n", kSuccess,
+         "Warning : Chunk RENDER_LAYER b holds text that its reader does not take, from \"unknown\" on"},
+        // A custom node's body is passed over as a matter of course.
+        {"NEW_NODE { base_type none type_name fx header X }\nX c { id 3 any words }\n", kSuccess, nullptr},
+        {"RENDER_LAYER b { id 2 num_items 0 }\n", kSuccess, nullptr},
         {"FOO bar baz\n", kReadWriteError, "Missing Bracket '{' after chunk name"},
         {"FOO bar { {\n}\n", kReadWriteError, "found the end of the file"},
         {"BONE\n", kReadWriteError, "Could not read chunk BONE"},
@@ -112,7 +123,11 @@ TEST_F(FileForms, TextAfterAGoodChunk) {
     for (const auto& [text, result, message] : cases) {
         log.clear();
         EXPECT_EQ(LoadText(kLayerText + std::string(text)), result) << text;
-        EXPECT_THAT(log, HasSubstr(message));
+        if (message) {
+            EXPECT_THAT(log, HasSubstr(message)) << text;
+        } else {
+            EXPECT_THAT(log, Not(HasSubstr("Warning"))) << text;
+        }
         EXPECT_NE(model.FindNode("a"), nullptr);
     }
 }
@@ -153,8 +168,10 @@ TEST_F(FileForms, BinaryChunksBetweenGoodOnesAreSkippedAloud) {
          "Skipped the chunk of type 53248 at byte 45: the file declares no inherited type"},
         {"failed record", Bytes().Chunk(20, Bytes::Node("x", 5).U32(0xFFFFFFFF)), kSuccess, 2,
          "Could not read the chunk of type 20 at byte 45: XFileIO::DoData : expected to read/write"},
-        {"size too small", head(20, 1).Raw(LayerRecord("x").Get()), kSuccess, 3, ""},
-        {"size too large", head(20, 9999).Raw(LayerRecord("x").Get()), kSuccess, 3, ""},
+        {"size too small", head(20, 1).Raw(LayerRecord("x").Get()), kSuccess, 3,
+         "Warning : The chunk of type 20 at byte 45 holds 1 bytes, but its node \"x\" took 19"},
+        {"size too large", head(20, 9999).Raw(LayerRecord("x").Get()), kSuccess, 3,
+         "holds 9999 bytes, but its node \"x\" took 19"},
         {"end mark", head(0, 0), kSuccess, 1,
          "Warning : The chunks end early, at byte 45: a chunk of type 0 is followed by 19 bytes"},
         {"skipping size 0", head(200, 0), kReadWriteError, 1, "XModel::LoadBin : header byte size 0"},

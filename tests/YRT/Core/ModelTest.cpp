@@ -114,7 +114,11 @@ TEST_F(Model, AFailedSaveLeavesTheEarlierFile) {
     for (const bool ascii : {false, true}) {
         ascii ? model.GetSaveFlags().Set(kSaveAscii) : model.GetSaveFlags().Unset(kSaveAscii);
         if (kFullDevice) {
+            log.clear();
             EXPECT_EQ(model.Save(kFullDevice), kReadWriteError) << ascii;
+            EXPECT_THAT(
+                log, HasSubstr("Could not write \"" + std::string(kFullDevice) + "\": " + kFullDeviceWords))
+                << ascii;
         }
     }
     UnregisterTypes();
