@@ -48,8 +48,9 @@ struct TextThreads {
     unsigned threads = 1;
     /// An array of fewer tokens is read on the caller's thread.
     std::uint64_t leastTokens = std::uint64_t{1} << 19;
-    /// The text that the threads share at a time. It is held in memory beside the arrays.
-    std::size_t blockBytes = std::size_t{512} << 10;
+    /// The text that the threads share at a time. Two blocks are held in memory beside the arrays: the one
+    /// that the threads read and the next, which the caller's thread reads from the file meanwhile.
+    std::size_t blockBytes = std::size_t{256} << 10;
     /// A thread takes at least this much of a block, or it costs more to wake than it gains.
     std::size_t leastPieceBytes = std::size_t{16} << 10;
 };
@@ -203,6 +204,10 @@ private:
     bool ReadShared(std::size_t count, std::size_t tokensEach, const ElementRun& readRun, std::size_t& done);
     /// Makes the buffer hold at least `bytes` after next_, or the rest of the text.
     void Buffer(std::size_t bytes);
+    /// Reads the next block of the text into a second buffer, while the threads read this one.
+    void ReadAhead();
+    /// Puts what ReadAhead read after what is left of the buffer, as Buffer would have read it.
+    void TakeAhead();
     bool SkipSpaceAfterRefill();
     bool Refill();
     bool ReadInteger(std::int64_t& value, std::int64_t lowest, std::int64_t highest, const char* wanted);
@@ -222,7 +227,12 @@ private:
     const char* lineEnd_ = nullptr;  // what PeekLine found last, so that it scans a long line only once
     std::int64_t start_ = 0;         // where in the stream the text begins
     std::uint64_t size_ = 0;         // of the whole text
-    std::uint64_t unread_ = 0;       // not yet in the buffer
+    std::uint64_t unread_ = 0;       // not yet in the buffer, nor taken from the one ahead
+    // The block that ReadAhead read, after room for what is left of the current one.
+    static constexpr std::size_t kAheadRoom = 4096;
+    std::vector<char> ahead_;
+    std::size_t aheadWanted_ = 0;
+    std::size_t aheadGot_ = 0;
     bool ended_ = false;
     bool failed_ = false;
     std::string problem_;
