@@ -2,6 +2,7 @@
 
 #include <YRT/Core/Logger.h>
 #include <YRT/IO/WorkerPool.h>
+#include <YRT/Platform/Platform.h>
 #include <fast_float.h>
 
 #include <algorithm>
@@ -148,7 +149,7 @@ TextThreads& TextThreadSettings() {
 }
 
 unsigned ThreadsFromSetting(const char* setting) {
-    const unsigned most = std::max(std::thread::hardware_concurrency(), 1U);
+    const unsigned most = Platform::ProcessorsAvailable();
     if (!setting) return most;
     unsigned threads = 0;
     const char* const end = setting + std::strlen(setting);

@@ -55,11 +55,11 @@ struct TextThreads {
     std::size_t leastPieceBytes = std::size_t{16} << 10;
 };
 
-/// The settings of every reader that starts from now on. There is one thread for each that the system
-/// runs at once, unless the environment variable YRT_THREADS gives fewer: 1 turns threads off.
+/// The settings of every reader that starts from now on. There is one thread for each processor that the
+/// process may run on, unless the environment variable YRT_THREADS gives fewer: 1 turns threads off.
 TextThreads& TextThreadSettings();
 /// The number of threads that a value of YRT_THREADS asks for, or null for none, comes to. More than the
-/// system runs at once only wait for each other, so the system's count is the most.
+/// processors that the process may run on only wait for each other, so their count is the most.
 unsigned ThreadsFromSetting(const char* setting);
 
 /// Reads the ASCII form through a buffer of bounded size, whatever the process locale.
