@@ -42,6 +42,9 @@ inline constexpr std::size_t kTokensOf<XVec3> = 3;
 template <>
 inline constexpr std::size_t kTokensOf<std::string> = 1;
 
+/// What a reader keeps in front of the block that it reads ahead, for the end of the block before.
+inline constexpr std::size_t kAheadRoom = 4096;
+
 /// How a reader shares a large array of numbers among threads.
 struct TextThreads {
     /// Threads in all, the caller's included. With 1, every array is read on the caller's thread.
@@ -49,8 +52,9 @@ struct TextThreads {
     /// An array of fewer tokens is read on the caller's thread.
     std::uint64_t leastTokens = std::uint64_t{1} << 19;
     /// The text that the threads share at a time. Two blocks are held in memory beside the arrays: the one
-    /// that the threads read and the next, which the caller's thread reads from the file meanwhile.
-    std::size_t blockBytes = std::size_t{256} << 10;
+    /// that the threads read and the next, which the caller's thread reads from the file meanwhile. With the
+    /// room before the second, they take 512 KB.
+    std::size_t blockBytes = (std::size_t{256} << 10) - kAheadRoom;
     /// A thread takes at least this much of a block, or it costs more to wake than it gains.
     std::size_t leastPieceBytes = std::size_t{16} << 10;
 };
@@ -228,8 +232,7 @@ private:
     std::int64_t start_ = 0;         // where in the stream the text begins
     std::uint64_t size_ = 0;         // of the whole text
     std::uint64_t unread_ = 0;       // not yet in the buffer, nor taken from the one ahead
-    // The block that ReadAhead read, after room for what is left of the current one.
-    static constexpr std::size_t kAheadRoom = 4096;
+    // The block that ReadAhead read, after kAheadRoom for what is left of the current one.
     std::vector<char> ahead_;
     std::size_t aheadWanted_ = 0;
     std::size_t aheadGot_ = 0;
