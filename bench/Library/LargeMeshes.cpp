@@ -338,9 +338,9 @@ const TimeRatio kTextLoad("polygon mesh: text load / from_chars loop", LoadTerra
 const TimeRatio kObjLoad("polygon mesh: text load / tinyobjloader on the same OBJ", LoadTerrain<true>,
                          LoadTerrainObj, 0.125);
 const TimeRatio kEightThreadObjLoad("polygon mesh: text load on 8 cores / tinyobjloader",
-                                    LoadTerrainOnEightThreads, LoadTerrainObj, 0.125);
+                                    LoadTerrainOnEightThreads, LoadTerrainObj, 0.1);
 const TimeRatio kOneThreadObjLoad("polygon mesh: text load on one thread / tinyobjloader",
-                                  LoadTerrainOnOneThread, LoadTerrainObj, 0.35);
+                                  LoadTerrainOnOneThread, LoadTerrainObj, 0.32);
 const TimeRatio kTextSave("polygon mesh: text save / to_chars loop", SaveTerrain, WriteTerrainNumbers, 1.5);
 const TimeRatio kBinaryLoad("polygon mesh: binary load / file read", LoadTerrain<false>, ReadTerrainBytes,
                             1.3);
