@@ -160,7 +160,7 @@ unsigned ThreadsFromSetting(const char* setting) {
 namespace {
 
 /// A float that the digits from `digits` on spell exactly, without an exponent, or null when they need the
-/// general parser. A whole number below 2^24 and a power of ten up to 10^10 are both exact in a float, so
+/// general parser. A whole number up to 2^24 and a power of ten up to 10^10 are both exact in a float, so
 /// their quotient is the float nearest to the decimal, which is what the general parser gives.
 inline const char* ParsePlainDecimal(const char* const digits, const char* const end, float& value) {
     constexpr float kPowersOfTen[] = {1e0F, 1e1F, 1e2F, 1e3F, 1e4F, 1e5F, 1e6F, 1e7F, 1e8F, 1e9F, 1e10F};
