@@ -290,6 +290,12 @@ void LoadTerrainOnOneThread(Stopwatch& watch) {
     LoadTerrain<true>(watch);
 }
 
+/// Eight threads whatever the machine has, as YRT_THREADS=8 gives them (fewer on fewer cores).
+void LoadTerrainOnEightThreads(Stopwatch& watch) {
+    YRT::TextThreadSettings().threads = YRT::ThreadsFromSetting("8");
+    LoadTerrain<true>(watch);
+}
+
 template <bool kAsText>
 double PeakOfTerrainLoad() {
     const std::string path = TerrainFile(kAsText);
@@ -331,8 +337,10 @@ const TimeRatio kTextLoad("polygon mesh: text load / from_chars loop", LoadTerra
                           1.5);
 const TimeRatio kObjLoad("polygon mesh: text load / tinyobjloader on the same OBJ", LoadTerrain<true>,
                          LoadTerrainObj, 0.125);
+const TimeRatio kEightThreadObjLoad("polygon mesh: text load on 8 cores / tinyobjloader",
+                                    LoadTerrainOnEightThreads, LoadTerrainObj, 0.1);
 const TimeRatio kOneThreadObjLoad("polygon mesh: text load on one thread / tinyobjloader",
-                                  LoadTerrainOnOneThread, LoadTerrainObj, 0.35);
+                                  LoadTerrainOnOneThread, LoadTerrainObj, 0.32);
 const TimeRatio kTextSave("polygon mesh: text save / to_chars loop", SaveTerrain, WriteTerrainNumbers, 1.5);
 const TimeRatio kBinaryLoad("polygon mesh: binary load / file read", LoadTerrain<false>, ReadTerrainBytes,
                             1.3);

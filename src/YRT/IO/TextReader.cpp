@@ -2,6 +2,7 @@
 
 #include <YRT/Core/Logger.h>
 #include <YRT/IO/WorkerPool.h>
+#include <YRT/Platform/Platform.h>
 #include <fast_float.h>
 
 #include <algorithm>
@@ -104,6 +105,39 @@ std::uint64_t CountTokens(const char* from, const char* end) {
     return tokens;
 }
 
+/// The value of the digits that begin at `from`, and where they end; null when there are more than a whole
+/// number of 32 bits can have.
+inline const char* ReadDigits(const char* from, const char* end, std::uint64_t& magnitude) {
+    if constexpr (std::endian::native == std::endian::little) {
+        // A run of up to seven digits, eight characters at a time: most counts and indices are one.
+        if (end - from >= 8) {
+            std::uint64_t bytes = 0;
+            std::memcpy(&bytes, from, sizeof bytes);
+            const std::uint64_t values = bytes ^ ('0' * kEachByte);
+            const std::uint64_t notDigits =
+                (((values & (0x7F * kEachByte)) + (0x76 * kEachByte)) | values) & (0x80 * kEachByte);
+            const int length = std::countr_zero(notDigits) / 8;
+            if (length != 0 && notDigits != 0) {
+                // The first digit is the lowest byte: shift in zeros before it, then join neighbours into
+                // two, four and eight digits.
+                std::uint64_t number = values << (8 * (8 - length));
+                number = (number * 10 + (number >> 8)) & 0x00FF00FF00FF00FF;
+                number = (number * 100 + (number >> 16)) & 0x0000FFFF0000FFFF;
+                magnitude = (number * 10000 + (number >> 32)) & 0xFFFFFFFF;
+                return from + length;
+            }
+        }
+    }
+    // Past leading zeros, more than ten digits are too many for 32 bits, whatever the sum comes to.
+    constexpr std::ptrdiff_t kMostDigits = 10;
+    const char* first = from;
+    while (first != end && *first == '0') ++first;
+    const char* stop = first;
+    for (magnitude = 0; stop != end && IsDigit(*stop); ++stop)
+        magnitude = magnitude * 10 + static_cast<unsigned>(*stop - '0');
+    return stop - first > kMostDigits ? nullptr : stop;
+}
+
 // Pieces for each thread, so that one that the system holds back leaves its share to the others.
 constexpr unsigned kPiecesPerThread = 4;
 
@@ -115,7 +149,7 @@ TextThreads& TextThreadSettings() {
 }
 
 unsigned ThreadsFromSetting(const char* setting) {
-    const unsigned most = std::max(std::thread::hardware_concurrency(), 1U);
+    const unsigned most = Platform::ProcessorsAvailable();
     if (!setting) return most;
     unsigned threads = 0;
     const char* const end = setting + std::strlen(setting);
@@ -125,6 +159,31 @@ unsigned ThreadsFromSetting(const char* setting) {
 
 namespace {
 
+/// A float that the digits from `digits` on spell exactly, without an exponent, or null when they need the
+/// general parser. A whole number up to 2^24 and a power of ten up to 10^10 are both exact in a float, so
+/// their quotient is the float nearest to the decimal, which is what the general parser gives.
+inline const char* ParsePlainDecimal(const char* const digits, const char* const end, float& value) {
+    constexpr float kPowersOfTen[] = {1e0F, 1e1F, 1e2F, 1e3F, 1e4F, 1e5F, 1e6F, 1e7F, 1e8F, 1e9F, 1e10F};
+    constexpr std::uint64_t kMostExact = std::uint64_t{1} << 24;
+    constexpr std::ptrdiff_t kMostDigits = 18;  // so that the sum cannot overflow
+    std::uint64_t mantissa = 0;
+    std::ptrdiff_t numDigits = 0;
+    std::ptrdiff_t decimals = 0;
+    const char* next = digits;
+    for (; next != end && IsDigit(*next); ++next, ++numDigits)
+        mantissa = mantissa * 10 + static_cast<unsigned>(*next - '0');
+    if (next != end && *next == '.') {
+        for (++next; next != end && IsDigit(*next); ++next, ++numDigits, ++decimals)
+            mantissa = mantissa * 10 + static_cast<unsigned>(*next - '0');
+    }
+    if (numDigits == 0 || numDigits > kMostDigits || mantissa > kMostExact ||
+        decimals >= static_cast<std::ptrdiff_t>(std::size(kPowersOfTen)) ||
+        (next != end && (*next == 'e' || *next == 'E')))
+        return nullptr;
+    value = static_cast<float>(mantissa) / kPowersOfTen[decimals];
+    return next;
+}
+
 /// The characters of the number from `begin` to `end`, as ParseFloat takes them.
 inline std::size_t ParseFloatIn(const char* const begin, const char* const end, float& value) {
     if (begin == end) return 0;
@@ -132,6 +191,10 @@ inline std::size_t ParseFloatIn(const char* const begin, const char* const end, 
     if (digits == end || !(IsDigit(*digits) || *digits == '.')) return 0;
 
     float parsed = 0;
+    if (const char* const stop = ParsePlainDecimal(digits, end, parsed)) {
+        value = *begin == '-' ? -parsed : parsed;
+        return static_cast<std::size_t>(stop - begin);
+    }
     const auto [stop, error] = fast_float::from_chars(*begin == '+' ? digits : begin, end, parsed);
     // The parser rounds a number out of the float's range to an infinity or a zero without a word. Too
     // large is refused; too small reads as a zero without a sign, where a zero as written keeps it.
@@ -252,7 +315,7 @@ bool TextReader::ReadShared(std::size_t count, std::size_t tokensEach, const Ele
             firsts[i] = first;
             starts[i] = AfterTokens(bounds[from], end, first * tokensEach - tokensBefore[from]);
         }
-        pool_->Run(pieces, [&](std::size_t i) {
+        const std::function<void(std::size_t)> readPiece = [&](std::size_t i) {
             TextReader piece(starts[i], starts[i + 1]);
             try {
                 read[i] = readRun(piece, done + firsts[i], firsts[i + 1] - firsts[i]) && !piece.SkipSpace() &&
@@ -260,7 +323,11 @@ bool TextReader::ReadShared(std::size_t count, std::size_t tokensEach, const Ele
             } catch (...) {
                 read[i] = false;
             }
-        });
+        };
+        pool_->Start(pieces, readPiece);
+        // The next block comes in while the threads read this one.
+        if (done + elements < count) ReadAhead();
+        pool_->Finish();
 
         // The pieces hold what the caller's thread would read only if each ended where the next began.
         // Otherwise the text is not one number to a token, or holds a fault: read it again here, so that
@@ -274,8 +341,46 @@ bool TextReader::ReadShared(std::size_t count, std::size_t tokensEach, const Ele
             return false;
         }
         done += elements;
+        TakeAhead();
     }
     return !failed_;
+}
+
+void TextReader::ReadAhead() {
+    if (unread_ == 0) return;
+    aheadWanted_ = static_cast<std::size_t>(std::min<std::uint64_t>(unread_, threads_.blockBytes));
+    if (ahead_.size() < kAheadRoom + aheadWanted_) ahead_.resize(kAheadRoom + aheadWanted_);
+    stream_->read(ahead_.data() + kAheadRoom, static_cast<std::streamsize>(aheadWanted_));
+    aheadGot_ = static_cast<std::size_t>(stream_->gcount());
+}
+
+void TextReader::TakeAhead() {
+    if (aheadWanted_ == 0) return;
+    const auto kept = static_cast<std::size_t>(end_ - next_);
+    const std::size_t got = aheadGot_;
+    if (kept <= kAheadRoom) {
+        // What is left of this block goes in front of the next, and the two buffers change places.
+        char* const start = ahead_.data() + (kAheadRoom - kept);
+        if (kept != 0) std::memcpy(start, next_, kept);
+        buffer_.swap(ahead_);
+        next_ = start;
+    } else {
+        if (kept != 0) std::memmove(buffer_.data(), next_, kept);
+        if (buffer_.size() < kept + got) buffer_.resize(kept + got);
+        std::memcpy(buffer_.data() + kept, ahead_.data() + kAheadRoom, got);
+        next_ = buffer_.data();
+    }
+    const bool cutShort = got != aheadWanted_;
+    aheadWanted_ = aheadGot_ = 0;
+    unread_ = cutShort ? 0 : unread_ - got;
+    // A file that ends early fails here, where reading on one thread would have found it.
+    if (cutShort) Fail("the file could not be read to its end");
+
+    lineEnd_ = next_;
+    limit_ = end_ = next_ + kept + got;
+    if (unread_ == 0) return;
+    while (limit_ > next_ && !IsSpace(limit_[-1])) --limit_;
+    if (limit_ == next_) Refill();
 }
 
 bool TextReader::SkipSpaceAfterRefill() {
@@ -414,15 +519,9 @@ inline bool TextReader::ReadInteger(std::int64_t& value, std::int64_t lowest, st
     if (!SkipSpace()) return FailExpecting(wanted);
     const bool negative = *next_ == '-';
     const char* const digits = next_ + (negative || *next_ == '+');
-    // Past leading zeros, more than ten digits are too many for 32 bits, whatever the sum comes to.
-    constexpr std::ptrdiff_t kMostDigits = 10;
-    const char* first = digits;
-    while (first != limit_ && *first == '0') ++first;
     std::uint64_t magnitude = 0;
-    const char* stop = first;
-    for (; stop != limit_ && IsDigit(*stop); ++stop)
-        magnitude = magnitude * 10 + static_cast<unsigned>(*stop - '0');
-    if (stop == digits || stop - first > kMostDigits || magnitude > std::numeric_limits<std::uint32_t>::max())
+    const char* const stop = ReadDigits(digits, limit_, magnitude);
+    if (!stop || stop == digits || magnitude > std::numeric_limits<std::uint32_t>::max())
         return FailExpecting(wanted);
     value = negative ? -static_cast<std::int64_t>(magnitude) : static_cast<std::int64_t>(magnitude);
     if (value < lowest || value > highest) return FailExpecting(wanted);

@@ -42,23 +42,28 @@ inline constexpr std::size_t kTokensOf<XVec3> = 3;
 template <>
 inline constexpr std::size_t kTokensOf<std::string> = 1;
 
+/// What a reader keeps in front of the block that it reads ahead, for the end of the block before.
+inline constexpr std::size_t kAheadRoom = 4096;
+
 /// How a reader shares a large array of numbers among threads.
 struct TextThreads {
     /// Threads in all, the caller's included. With 1, every array is read on the caller's thread.
     unsigned threads = 1;
     /// An array of fewer tokens is read on the caller's thread.
     std::uint64_t leastTokens = std::uint64_t{1} << 19;
-    /// The text that the threads share at a time. It is held in memory beside the arrays.
-    std::size_t blockBytes = std::size_t{512} << 10;
+    /// The text that the threads share at a time. Two blocks are held in memory beside the arrays: the one
+    /// that the threads read and the next, which the caller's thread reads from the file meanwhile. With the
+    /// room before the second, they take 512 KB.
+    std::size_t blockBytes = (std::size_t{256} << 10) - kAheadRoom;
     /// A thread takes at least this much of a block, or it costs more to wake than it gains.
     std::size_t leastPieceBytes = std::size_t{16} << 10;
 };
 
-/// The settings of every reader that starts from now on. There is one thread for each that the system
-/// runs at once, unless the environment variable YRT_THREADS gives fewer: 1 turns threads off.
+/// The settings of every reader that starts from now on. There is one thread for each processor that the
+/// process may run on, unless the environment variable YRT_THREADS gives fewer: 1 turns threads off.
 TextThreads& TextThreadSettings();
 /// The number of threads that a value of YRT_THREADS asks for, or null for none, comes to. More than the
-/// system runs at once only wait for each other, so the system's count is the most.
+/// processors that the process may run on only wait for each other, so their count is the most.
 unsigned ThreadsFromSetting(const char* setting);
 
 /// Reads the ASCII form through a buffer of bounded size, whatever the process locale.
@@ -203,6 +208,10 @@ private:
     bool ReadShared(std::size_t count, std::size_t tokensEach, const ElementRun& readRun, std::size_t& done);
     /// Makes the buffer hold at least `bytes` after next_, or the rest of the text.
     void Buffer(std::size_t bytes);
+    /// Reads the next block of the text into a second buffer, while the threads read this one.
+    void ReadAhead();
+    /// Puts what ReadAhead read after what is left of the buffer, as Buffer would have read it.
+    void TakeAhead();
     bool SkipSpaceAfterRefill();
     bool Refill();
     bool ReadInteger(std::int64_t& value, std::int64_t lowest, std::int64_t highest, const char* wanted);
@@ -222,7 +231,11 @@ private:
     const char* lineEnd_ = nullptr;  // what PeekLine found last, so that it scans a long line only once
     std::int64_t start_ = 0;         // where in the stream the text begins
     std::uint64_t size_ = 0;         // of the whole text
-    std::uint64_t unread_ = 0;       // not yet in the buffer
+    std::uint64_t unread_ = 0;       // not yet in the buffer, nor taken from the one ahead
+    // The block that ReadAhead read, after kAheadRoom for what is left of the current one.
+    std::vector<char> ahead_;
+    std::size_t aheadWanted_ = 0;
+    std::size_t aheadGot_ = 0;
     bool ended_ = false;
     bool failed_ = false;
     std::string problem_;

@@ -1,5 +1,6 @@
 #include <YRT/IO/WorkerPool.h>
 
+#include <chrono>
 #include <system_error>
 
 namespace YRT {
@@ -21,7 +22,8 @@ WorkerPool::~WorkerPool() {
     for (std::thread& worker : workers_) worker.join();
 }
 
-void WorkerPool::Run(std::size_t count, const std::function<void(std::size_t)>& work) {
+void WorkerPool::Start(std::size_t count, const std::function<void(std::size_t)>& work) {
+    Spin([this] { return active_ == 0; });
     {
         std::unique_lock lock(mutex_);
         finished_.wait(lock, [this] { return active_ == 0; });
@@ -31,9 +33,29 @@ void WorkerPool::Run(std::size_t count, const std::function<void(std::size_t)>& 
         ++job_;
     }
     started_.notify_all();
-    TakePieces(work);
+}
+
+void WorkerPool::Finish() {
+    if (work_) TakePieces(*work_);
+    // Every piece has been taken; the workers still in the job are finishing theirs.
+    if (Spin([this] { return active_ == 0; })) return;
     std::unique_lock lock(mutex_);
     finished_.wait(lock, [this] { return active_ == 0; });
+}
+
+template <class Done>
+bool WorkerPool::Spin(Done done) {
+    // About a tenth of a millisecond: longer than the hand-over between two blocks of a large array, short
+    // enough that an idle pool soon gives its processors back.
+    constexpr auto kSpinTime = std::chrono::microseconds(100);
+    constexpr int kChecksBetweenClocks = 64;
+    const auto until = std::chrono::steady_clock::now() + kSpinTime;
+    do {
+        for (int i = 0; i != kChecksBetweenClocks; ++i) {
+            if (done()) return true;
+        }
+    } while (std::chrono::steady_clock::now() < until);
+    return done();
 }
 
 void WorkerPool::TakePieces(const std::function<void(std::size_t)>& work) {
@@ -44,6 +66,9 @@ void WorkerPool::Serve() {
     std::uint64_t seen = 0;
     std::unique_lock lock(mutex_);
     while (true) {
+        lock.unlock();
+        Spin([&] { return stopping_ || job_ != seen; });
+        lock.lock();
         started_.wait(lock, [&] { return stopping_ || job_ != seen; });
         if (stopping_) return;
         seen = job_;

@@ -68,6 +68,9 @@ std::string ResolveLinks(const char* path);
 /// The folder part of a path with its last separator; empty for a bare name.
 std::string FolderOf(const std::string& path);
 unsigned long ProcessId();
+/// The processors that this process may run on at once: those that the system lets it use where the system
+/// tells them, else all of them, and 1 at least.
+unsigned ProcessorsAvailable();
 /// Whether a process of this id may still run. A process that this user may not see counts as running.
 bool ProcessRuns(unsigned long id);
 /// The system's folder for temporary files, with its last separator.

@@ -4,15 +4,18 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <sched.h>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <thread>
 
 namespace YRT::Platform {
 namespace {
@@ -149,6 +152,14 @@ std::string ResolveLinks(const char* path) {
 std::string FolderOf(const std::string& path) { return path.substr(0, path.rfind('/') + 1); }
 
 unsigned long ProcessId() { return static_cast<unsigned long>(getpid()); }
+
+unsigned ProcessorsAvailable() {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) == 0 && CPU_COUNT(&allowed) > 0)
+        return static_cast<unsigned>(CPU_COUNT(&allowed));
+    return std::max(std::thread::hardware_concurrency(), 1U);
+}
 
 bool ProcessRuns(unsigned long id) {
     const auto process = static_cast<pid_t>(id);

@@ -9,9 +9,12 @@
 #include <sys/stat.h>
 #include <windows.h>
 
+#include <algorithm>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 #include <iterator>
+#include <thread>
 
 namespace YRT::Platform {
 namespace {
@@ -136,6 +139,14 @@ std::string ResolveLinks(const char* path) {
 std::string FolderOf(const std::string& path) { return path.substr(0, path.find_last_of("/\\:") + 1); }
 
 unsigned long ProcessId() { return GetCurrentProcessId(); }
+
+unsigned ProcessorsAvailable() {
+    DWORD_PTR allowed = 0;
+    DWORD_PTR system = 0;
+    if (GetProcessAffinityMask(GetCurrentProcess(), &allowed, &system) && allowed != 0)
+        return static_cast<unsigned>(std::popcount(allowed));
+    return std::max(std::thread::hardware_concurrency(), 1U);
+}
 
 bool ProcessRuns(unsigned long id) {
     const HandlePtr process(OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, id));

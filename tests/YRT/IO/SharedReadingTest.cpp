@@ -86,6 +86,42 @@ TEST(SharedReading, ReadsWhatTheCallersThreadReads) {
     EXPECT_EQ(shared.indices[99'999], 99'999u * 7919);
 }
 
+/// A text that says it is longer than it is, as a file does that shrinks while it is read.
+class ShrunkText : public std::stringbuf {
+public:
+    ShrunkText(const std::string& text, std::streamoff lost)
+        : std::stringbuf(text), size_(static_cast<std::streamoff>(text.size())), lost_(lost) {}
+
+protected:
+    // Only its end is told wrong.
+    pos_type seekoff(off_type offset, std::ios_base::seekdir way, std::ios_base::openmode which) override {
+        const pos_type position = std::stringbuf::seekoff(offset, way, which);
+        return position == pos_type(size_) ? position + lost_ : position;
+    }
+
+private:
+    std::streamoff size_;
+    std::streamoff lost_;
+};
+
+TEST(SharedReading, FindsAFileThatEndsEarlyWhereTheCallersThreadDoes) {
+    std::string text;
+    for (std::uint32_t i = 0; i < 200'000; ++i) text += std::to_string(i) + ' ';
+    const auto read = [&](unsigned threads) {
+        const ThreadsFor settings(threads);
+        ShrunkText shrunk(text, 1000);
+        std::istream stream(&shrunk);
+        TextReader in(stream);
+        XIndexArray indices;
+        const bool whole = in.ReadList(indices, 200'000);
+        return std::pair(whole, in.GetProblem());
+    };
+    const auto alone = read(1);
+    EXPECT_FALSE(alone.first);
+    EXPECT_EQ(alone.second, "the file could not be read to its end");
+    EXPECT_EQ(read(kThreads), alone);
+}
+
 class SharedMeshReading : public LibraryTest {
 protected:
     static constexpr std::uint32_t kRow = 15'000;

@@ -1,3 +1,5 @@
+#include <bit>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -54,6 +56,68 @@ TEST(TextReader, ReadsWholeNumbersDigitByDigit) {
         {"x1", {}},
     };
     for (const auto& [text, value] : numbers) EXPECT_EQ(Parsed<std::uint32_t>(text), value) << text;
+}
+
+TEST(TextReader, ReadsShortRunsOfDigitsWithRoomAfterThem) {
+    // With eight characters or more left, a run of up to seven digits is read whole at once.
+    const std::pair<const char*, std::optional<std::uint32_t>> numbers[] = {
+        {"7", 7},
+        {"1234567", 1234567},
+        {"12345678", 12345678},
+        {"0000012", 12},
+        {"1234567x", 1234567},
+        {"-1234567", 0xFFFFFFFF - 1234567 + 1},
+        {"+0", 0},
+        {"4294967295", 0xFFFFFFFF},
+        {"09\t", 9},
+        {"x", {}},
+        {"-x", {}},
+        {"99999999999", {}},
+    };
+    for (const auto& [text, value] : numbers)
+        EXPECT_EQ(Parsed<std::uint32_t>((std::string(text) + "         ").c_str()), value) << text;
+}
+
+TEST(TextReader, ReadsEveryDecimalAsTheStandardParserDoes) {
+    // Short decimals take a quicker road than long ones or ones with an exponent: both must give the float
+    // nearest to what is written, bit for bit.
+    std::vector<std::string> words = {"16777216",
+                                      "16777217",
+                                      "1.6777217",
+                                      "0.0000000001",
+                                      "0.00000000001",
+                                      "123456789012345678",
+                                      "1234567890123456789",
+                                      "1.",
+                                      ".5",
+                                      "-0.000",
+                                      "1.5e3",
+                                      "2E-3",
+                                      "7.e1",
+                                      "0.1000000000",
+                                      "3.4028234e38"};
+    std::uint64_t state = 12345;
+    for (int i = 0; i < 100'000; ++i) {
+        state = state * 6364136223846793005U + 1442695040888963407U;
+        std::string digits = std::to_string((state >> 20) % (std::uint64_t{1} << (4 + i % 22)));
+        const std::size_t point = (state >> 8) % (digits.size() + 12);
+        if (point < digits.size()) digits.insert(point, ".");
+        if (point > digits.size() + 8) digits.insert(0, "0.0000000");
+        words.push_back((i % 3 == 0 ? "-" : "") + digits);
+    }
+    std::string text;
+    for (std::size_t i = 0; i < words.size(); ++i) text += words[i] + (i % 2 ? " " : "\n");
+    std::istringstream stream(text);
+    TextReader in(stream);
+    XFloatArray floats;
+    ASSERT_TRUE(in.ReadList(floats, words.size()));
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        float expected = 0;
+        const char* const begin = words[i].data();
+        std::from_chars(begin, begin + words[i].size(), expected);
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(floats[i]), std::bit_cast<std::uint32_t>(expected))
+            << words[i];
+    }
 }
 
 TEST(TextReader, TokensAndLinesMayBeLongerThanItsBuffer) {
