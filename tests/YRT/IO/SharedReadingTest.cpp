@@ -1,9 +1,16 @@
+#include <YRT/Platform/Platform.h>
+
 #include <algorithm>
 #include <cstring>
 #include <sstream>
 #include <thread>
 
+#ifndef _WIN32
+#include <sched.h>
+#endif
+
 #include "Support/LibraryTest.h"
+#include "Support/Platform.h"
 
 namespace YRT {
 namespace {
@@ -26,7 +33,9 @@ private:
 constexpr unsigned kThreads = 4;
 
 TEST(SharedReading, TakesNoMoreThreadsThanTheSystemRuns) {
-    const unsigned most = std::max(std::thread::hardware_concurrency(), 1U);
+    const unsigned most = Platform::ProcessorsAvailable();
+    EXPECT_GE(most, 1U);
+    EXPECT_LE(most, std::max(std::thread::hardware_concurrency(), 1U));
     const struct {
         const char* setting;
         unsigned threads;
@@ -36,6 +45,26 @@ TEST(SharedReading, TakesNoMoreThreadsThanTheSystemRuns) {
     };
     for (const auto& [setting, threads] : cases)
         EXPECT_EQ(ThreadsFromSetting(setting), threads) << (setting ? setting : "none");
+}
+
+// As under taskset: a process that may run on fewer processors than the machine has takes as many threads.
+TEST(SharedReading, TakesAsManyThreadsAsTheProcessMayRunOn) {
+    SKIP_ON_WINDOWS("a test cannot narrow the processors of its own process alone there");
+#ifndef _WIN32
+    cpu_set_t all;
+    ASSERT_EQ(sched_getaffinity(0, sizeof all, &all), 0);
+    int first = 0;
+    while (!CPU_ISSET(first, &all)) ++first;
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(first, &one);
+    ASSERT_EQ(sched_setaffinity(0, sizeof one, &one), 0);
+    const unsigned threads = ThreadsFromSetting(nullptr);
+    const unsigned asked = ThreadsFromSetting("8");
+    ASSERT_EQ(sched_setaffinity(0, sizeof all, &all), 0);
+    EXPECT_EQ(threads, 1U);
+    EXPECT_EQ(asked, 1U);
+#endif
 }
 
 struct ListsRead {
