@@ -4,6 +4,10 @@
 #include <cstring>
 #include <new>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 namespace qvtl {
 namespace {
 
@@ -22,7 +26,16 @@ constinit LastingAllocator defaultAllocator;
 void* QVTLCRTAllocator::Allocate(std::size_t bytes) {
     // Some run times wrap around when they round a size this large up to the alignment.
     if (bytes > static_cast<std::size_t>(PTRDIFF_MAX)) return nullptr;
-    return ::operator new (bytes, std::align_val_t{kAlignment}, std::nothrow);
+    void* const block = ::operator new (bytes, std::align_val_t{kAlignment}, std::nothrow);
+#if defined(__linux__)
+    constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+    if (block && bytes >= 2 * kHugePage) {
+        const auto first = (reinterpret_cast<std::uintptr_t>(block) + kHugePage - 1) & ~(kHugePage - 1);
+        const auto last = (reinterpret_cast<std::uintptr_t>(block) + bytes) & ~(kHugePage - 1);
+        if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+    }
+#endif
+    return block;
 }
 
 void* QVTLCRTAllocator::AllocateZeroed(std::size_t bytes) {

@@ -61,42 +61,17 @@ const char* AfterTokens(const char* from, const char* end, std::uint64_t count) 
     return from;
 }
 
-constexpr std::uint64_t kEachByte = 0x0101010101010101;
-
-/// The high bit of each of the eight bytes that is whitespace.
-constexpr std::uint64_t SpaceBits(std::uint64_t bytes) {
-    const std::uint64_t low = bytes & (0x7F * kEachByte);
-    const std::uint64_t blank = bytes ^ (' ' * kEachByte);
-    const std::uint64_t isBlank = ~(((blank & (0x7F * kEachByte)) + 0x7F * kEachByte) | blank);
-    const std::uint64_t isControl =
-        (low + (0x80 - '\t') * kEachByte) & ~(low + (0x80 - '\r' - 1) * kEachByte) & ~bytes;
-    return (isBlank | isControl) & (0x80 * kEachByte);
-}
-
-/// The sum of the eight bytes.
-constexpr std::uint64_t SumOfBytes(std::uint64_t bytes) {
-    constexpr std::uint64_t kEachPair = 0x00FF00FF00FF00FF;
-    return (((bytes & kEachPair) + ((bytes >> 8) & kEachPair)) * 0x0001000100010001) >> 48;
-}
-
-/// How many tokens begin from `from` to `end`, eight characters at a time.
+/// How many tokens begin from `from` to `end`.
 std::uint64_t CountTokens(const char* from, const char* end) {
     std::uint64_t tokens = 0;
-    std::uint64_t spaceBefore = 1;
-    if constexpr (std::endian::native == std::endian::little) {
-        while (end - from >= 8) {
-            // A byte of each counts the starts at its place, for up to 255 words.
-            std::uint64_t starts = 0;
-            for (int word = 0; word != 255 && end - from >= 8; ++word, from += 8) {
-                std::uint64_t bytes = 0;
-                std::memcpy(&bytes, from, sizeof bytes);
-                const std::uint64_t space = SpaceBits(bytes);
-                starts += (~space & ((space << 8) | (spaceBefore << 7)) & (0x80 * kEachByte)) >> 7;
-                spaceBefore = space >> 63;
-            }
-            tokens += SumOfBytes(starts);
-        }
+    bool spaceBefore = true;
+#if defined(__SSE2__)
+    for (; end - from >= 64; from += 64) {
+        const std::uint64_t spaces = scan::SpaceMask(from);
+        tokens += static_cast<std::uint64_t>(std::popcount(~spaces & ((spaces << 1) | spaceBefore)));
+        spaceBefore = (spaces >> 63) != 0;
     }
+#endif
     for (; from != end; ++from) {
         const bool space = IsSpace(*from);
         tokens += spaceBefore && !space;
@@ -108,24 +83,11 @@ std::uint64_t CountTokens(const char* from, const char* end) {
 /// The value of the digits that begin at `from`, and where they end; null when there are more than a whole
 /// number of 32 bits can have.
 inline const char* ReadDigits(const char* from, const char* end, std::uint64_t& magnitude) {
-    if constexpr (std::endian::native == std::endian::little) {
-        // A run of up to seven digits, eight characters at a time: most counts and indices are one.
-        if (end - from >= 8) {
-            std::uint64_t bytes = 0;
-            std::memcpy(&bytes, from, sizeof bytes);
-            const std::uint64_t values = bytes ^ ('0' * kEachByte);
-            const std::uint64_t notDigits =
-                (((values & (0x7F * kEachByte)) + (0x76 * kEachByte)) | values) & (0x80 * kEachByte);
-            const int length = std::countr_zero(notDigits) / 8;
-            if (length != 0 && notDigits != 0) {
-                // The first digit is the lowest byte: shift in zeros before it, then join neighbours into
-                // two, four and eight digits.
-                std::uint64_t number = values << (8 * (8 - length));
-                number = (number * 10 + (number >> 8)) & 0x00FF00FF00FF00FF;
-                number = (number * 100 + (number >> 16)) & 0x0000FFFF0000FFFF;
-                magnitude = (number * 10000 + (number >> 32)) & 0xFFFFFFFF;
-                return from + length;
-            }
+    // A run of up to seven digits, eight characters at a time: most counts and indices are one.
+    if (end - from >= 8) {
+        if (const scan::DigitRun run = scan::ReadDigitRun(from); run.length != 0) {
+            magnitude = run.value;
+            return from + run.length;
         }
     }
     // Past leading zeros, more than ten digits are too many for 32 bits, whatever the sum comes to.
@@ -571,6 +533,64 @@ bool TextReader::Read(XMat44& matrix) {
     }
     return true;
 }
+
+namespace {
+
+#if defined(__SSE2__)
+/// The number of the token at `start` that whitespace ends, or null. A decimal that the short road does not
+/// take, such as 0.000142857, is read here as Read would read it, so that a run goes on past it.
+const char* PlainNumberAt(const char* start, const char* limit, float& value) {
+    if (const char* const stop = scan::DecimalAt(start, value)) return stop;
+    const std::size_t length = ParseFloatIn(start, limit, value);
+    return length != 0 && IsSpace(start[length]) ? start + length : nullptr;
+}
+
+template <class Integer>
+const char* PlainNumberAt(const char* start, const char*, Integer& value) {
+    return scan::IntegerAt(start, value);
+}
+#endif
+
+}  // namespace
+
+template <class Number>
+std::size_t TextReader::ReadPlainNumbers([[maybe_unused]] Number* values,
+                                         [[maybe_unused]] std::size_t count) {
+#if defined(__SSE2__)
+    if (failed_) return 0;
+    // The starts of the tokens come from a mask of the whitespace, 64 characters at a time, so that
+    // finding the next number does not wait for the one before to be read. Each token that starts in a
+    // block has the window of characters after it that the reading of a number takes.
+    constexpr std::ptrdiff_t kBlock = 64;
+    std::size_t done = 0;
+    const char* next = next_;
+    std::uint64_t spaceBefore = 1;
+    for (const char* block = next_; done < count && limit_ - block >= kBlock + scan::kWindow;
+         block += kBlock) {
+        const std::uint64_t spaces = scan::SpaceMask(block);
+        for (std::uint64_t starts = ~spaces & ((spaces << 1) | spaceBefore); starts != 0 && done < count;
+             starts &= starts - 1) {
+            const char* const start = block + std::countr_zero(starts);
+            const char* const stop = PlainNumberAt(start, limit_, values[done]);
+            if (!stop) {
+                next_ = start;
+                return done;
+            }
+            next = stop;
+            ++done;
+        }
+        spaceBefore = spaces >> 63;
+    }
+    next_ = next;
+    return done;
+#else
+    return 0;
+#endif
+}
+
+template std::size_t TextReader::ReadPlainNumbers(float*, std::size_t);
+template std::size_t TextReader::ReadPlainNumbers(std::int32_t*, std::size_t);
+template std::size_t TextReader::ReadPlainNumbers(std::uint32_t*, std::size_t);
 
 bool TextReader::CanHold(std::uint64_t count, std::uint64_t tokensEach) {
     if (failed_) return false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <YRT/Core/Arrays.h>
+#include <YRT/IO/TextScan.h>
 
 #include <charconv>
 #include <cstdint>
@@ -10,6 +11,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace YRT {
@@ -27,7 +29,6 @@ struct Keyword {
     int line;
 };
 
-constexpr bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 constexpr char ToLower(char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; }
 
 /// Parses the number that `text` begins with and gives the characters it took, 0 when there is none.
@@ -170,10 +171,7 @@ public:
         SizeForReading(list, static_cast<std::size_t>(count));
         Element* const elements = list.data();
         const auto readRun = [elements](TextReader& in, std::size_t first, std::size_t run) {
-            for (Element* element = elements + first; element != elements + first + run; ++element) {
-                if (!in.Read(*element)) return false;
-            }
-            return true;
+            return in.ReadElements(elements + first, run);
         };
         std::size_t done = 0;
         if constexpr (std::is_trivially_copyable_v<Element>) {
@@ -213,6 +211,16 @@ private:
     /// Puts what ReadAhead read after what is left of the buffer, as Buffer would have read it.
     void TakeAhead();
     bool SkipSpaceAfterRefill();
+    /// Reads numbers into `values` as long as they are plain and the text in the buffer runs on well
+    /// past them, and tells how many it read: as many as Read would, with the same values.
+    template <class Number>
+    std::size_t ReadPlainNumbers(Number* values, std::size_t count);
+    /// Reads `count` numbers, in runs where it can.
+    template <class Number>
+    bool ReadNumbers(Number* values, std::size_t count);
+    /// Reads `run` elements, through runs of numbers where their kind allows.
+    template <class Element>
+    bool ReadElements(Element* elements, std::size_t run);
     bool Refill();
     bool ReadInteger(std::int64_t& value, std::int64_t lowest, std::int64_t highest, const char* wanted);
     bool FailExpecting(const char* wanted);
@@ -242,6 +250,79 @@ private:
     TextThreads threads_;
     std::unique_ptr<WorkerPool> pool_;
 };
+
+/// The numbers that an element of a list is made of, in file order, when they are all of a kind that
+/// TextReader reads in runs.
+template <class Element>
+struct PlainNumbers {
+    static constexpr std::size_t kCount = 0;
+};
+template <class Scalar, std::size_t count>
+struct PlainNumbersOf {
+    using Number = Scalar;
+    static constexpr std::size_t kCount = count;
+};
+template <>
+struct PlainNumbers<float> : PlainNumbersOf<float, 1> {};
+template <>
+struct PlainNumbers<std::int32_t> : PlainNumbersOf<std::int32_t, 1> {};
+template <>
+struct PlainNumbers<std::uint32_t> : PlainNumbersOf<std::uint32_t, 1> {};
+template <>
+struct PlainNumbers<XVec2> : PlainNumbersOf<float, 2> {};
+template <>
+struct PlainNumbers<XVec3> : PlainNumbersOf<float, 3> {};
+template <>
+struct PlainNumbers<XVec4> : PlainNumbersOf<float, 4> {};
+template <>
+struct PlainNumbers<XQuat> : PlainNumbersOf<float, 4> {};
+template <>
+struct PlainNumbers<XRgba> : PlainNumbersOf<float, 4> {};
+template <>
+struct PlainNumbers<XInt2> : PlainNumbersOf<std::int32_t, 2> {};
+template <>
+struct PlainNumbers<XInt3> : PlainNumbersOf<std::int32_t, 3> {};
+template <>
+struct PlainNumbers<XInt4> : PlainNumbersOf<std::int32_t, 4> {};
+
+template <class Number>
+bool TextReader::ReadNumbers(Number* values, std::size_t count) {
+    for (std::size_t done = 0; done < count;) {
+        done += ReadPlainNumbers(values + done, count - done);
+        if (done < count && !Read(values[done++])) return false;
+    }
+    return true;
+}
+
+template <class Element>
+bool TextReader::ReadElements(Element* elements, std::size_t run) {
+    using Plain = PlainNumbers<Element>;
+    if constexpr (Plain::kCount == 1) {
+        return ReadNumbers(elements, run);
+    } else if constexpr (Plain::kCount > 1) {
+        // A few hundred elements at a time through numbers on the stack.
+        constexpr std::size_t kElementsAtATime = 256;
+        typename Plain::Number numbers[kElementsAtATime * Plain::kCount];
+        for (std::size_t done = 0; done < run;) {
+            const std::size_t some = std::min(kElementsAtATime, run - done);
+            if (!ReadNumbers(numbers, some * Plain::kCount)) return false;
+            for (std::size_t i = 0; i < some; ++i) {
+                const auto* const first = numbers + i * Plain::kCount;
+                elements[done + i] = [first]<std::size_t... kIndex>(std::index_sequence<kIndex...>) {
+                    return Element{first[kIndex]...};
+                }
+                (std::make_index_sequence<Plain::kCount>());
+            }
+            done += some;
+        }
+        return true;
+    } else {
+        for (Element* element = elements; element != elements + run; ++element) {
+            if (!Read(*element)) return false;
+        }
+        return true;
+    }
+}
 
 /// Reads a token into `token`, in lower case, and tells whether it is the keyword in any letter case.
 bool ExpectKeyword(std::string_view keyword, TextReader& in, std::string& token);

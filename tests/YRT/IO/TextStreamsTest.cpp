@@ -1,8 +1,12 @@
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <optional>
+#include <sstream>
+#include <string>
 
 #include "Support/LibraryTest.h"
 
@@ -117,6 +121,99 @@ TEST(TextReader, ReadsEveryDecimalAsTheStandardParserDoes) {
         std::from_chars(begin, begin + words[i].size(), expected);
         ASSERT_EQ(std::bit_cast<std::uint32_t>(floats[i]), std::bit_cast<std::uint32_t>(expected))
             << words[i];
+    }
+}
+
+/// What a reader made of a list of `count` elements, read as a large array or one element at a time.
+template <class Element>
+struct ListReading {
+    qvtl::vector<Element> elements;
+    bool read = false;
+    std::string problem;
+    std::string next;
+
+    ListReading(const std::string& text, std::size_t count, bool oneByOne) {
+        std::istringstream stream(text);
+        TextReader in(stream);
+        if (oneByOne) {
+            elements.resize(count);
+            read = std::all_of(elements.begin(), elements.end(),
+                               [&](Element& element) { return in.Read(element); });
+        } else {
+            read = in.ReadList(elements, count);
+        }
+        problem = in.GetProblem();
+        next = in.Token();
+    }
+};
+
+/// Puts `word` among plain numbers, far enough from both ends of the text for arrays to read it in a run,
+/// and reads the list both ways.
+template <class Element>
+void ExpectBothWaysAlike(const char* word, const char* plain) {
+    std::string text;
+    constexpr int kEachSide = 300;
+    for (int i = 0; i < kEachSide; ++i) text += std::string(plain) + (i % 3 == 2 ? "\n\t\t" : " ");
+    text += std::string(word) + ' ';
+    for (int i = 0; i < kEachSide; ++i) text += std::string(plain) + ' ';
+    text += "end";
+    const std::size_t count = (2 * kEachSide + 1) / kTokensOf<Element>;
+    const ListReading<Element> asArray(text, count, false), oneByOne(text, count, true);
+    EXPECT_EQ(asArray.read, oneByOne.read) << word;
+    EXPECT_EQ(asArray.problem, oneByOne.problem) << word;
+    EXPECT_EQ(asArray.next, oneByOne.next) << word;
+    if (asArray.read && oneByOne.read) {
+        ASSERT_EQ(asArray.elements.size(), count);
+        EXPECT_EQ(std::memcmp(asArray.elements.data(), oneByOne.elements.data(), count * sizeof(Element)), 0)
+            << word;
+    }
+}
+
+TEST(TextReader, ReadsAnArrayAsItReadsItsNumbersOneByOne) {
+    // Arrays read plain numbers many at a time; whatever else a number looks like must come out as it
+    // does when it is read alone: its value, its error, and where reading goes on.
+    const char* const decimals[] = {"0.142857",
+                                    "-0.699904",
+                                    "142.714",
+                                    "-0",
+                                    "+5",
+                                    "5.",
+                                    ".5",
+                                    "-.5",
+                                    "0.1234567",
+                                    "0.12345678",
+                                    "12345678",
+                                    "123456789",
+                                    "1234567.8",
+                                    "0.00252884",
+                                    "0.000142857",
+                                    "16777216",
+                                    "16777217",
+                                    "1.6777217",
+                                    "1e5",
+                                    "-2E-3",
+                                    "1.5abc",
+                                    "1.5-2",
+                                    "--1",
+                                    "-",
+                                    ".",
+                                    "1..2",
+                                    "inf",
+                                    "1\x01",
+                                    "\x01",
+                                    "00000000000000000001.5",
+                                    "99999999999999999999"};
+    for (const char* word : decimals) {
+        ExpectBothWaysAlike<float>(word, "-12.25");
+        ExpectBothWaysAlike<XVec3>(word, "0.5");
+    }
+    const char* const wholes[] = {
+        "7",   "1234567",    "12345678",   "123456789",   "-1",          "-0", "+7", "0000012", "12abc",
+        "1.5", "4294967295", "4294967296", "-4294967295", "-2147483649", "-",  "x",  "1\x01",   "99999999"};
+    for (const char* word : wholes) {
+        ExpectBothWaysAlike<std::uint32_t>(word, "1001");
+        ExpectBothWaysAlike<std::int32_t>(word, "-3");
+        ExpectBothWaysAlike<XInt3>(word, "42");
     }
 }
 
