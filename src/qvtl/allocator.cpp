@@ -28,6 +28,8 @@ void* QVTLCRTAllocator::Allocate(std::size_t bytes) {
     if (bytes > static_cast<std::size_t>(PTRDIFF_MAX)) return nullptr;
     void* const block = ::operator new (bytes, std::align_val_t{kAlignment}, std::nothrow);
 #if defined(__linux__)
+    // A large array, such as a mesh's points, is written whole soon after: in pages of 2 MB it costs a
+    // fault for each of them, not one for every 4 KB.
     constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
     if (block && bytes >= 2 * kHugePage) {
         const auto first = (reinterpret_cast<std::uintptr_t>(block) + kHugePage - 1) & ~(kHugePage - 1);
