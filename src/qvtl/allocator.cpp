@@ -30,11 +30,12 @@ void* QVTLCRTAllocator::Allocate(std::size_t bytes) {
 #if defined(__linux__)
     // A large array, such as a mesh's points, is written whole soon after: in pages of 2 MB it costs a
     // fault for each of them, not one for every 4 KB.
-    constexpr std::uintptr_t kHugePage = std::uintptr_t{2} << 20;
+    constexpr std::size_t kHugePage = std::size_t{2} << 20;
     if (block && bytes >= 2 * kHugePage) {
-        const auto first = (reinterpret_cast<std::uintptr_t>(block) + kHugePage - 1) & ~(kHugePage - 1);
-        const auto last = (reinterpret_cast<std::uintptr_t>(block) + bytes) & ~(kHugePage - 1);
-        if (last > first) madvise(reinterpret_cast<void*>(first), last - first, MADV_HUGEPAGE);
+        // The whole pages of 2 MB within the block.
+        const std::size_t skipped =
+            (kHugePage - reinterpret_cast<std::uintptr_t>(block) % kHugePage) % kHugePage;
+        madvise(static_cast<char*>(block) + skipped, (bytes - skipped) & ~(kHugePage - 1), MADV_HUGEPAGE);
     }
 #endif
     return block;
