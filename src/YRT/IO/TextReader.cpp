@@ -537,16 +537,19 @@ bool TextReader::Read(XMat44& matrix) {
 namespace {
 
 #if defined(__SSE2__)
-/// The number of the token at `start` that whitespace ends, or null. A decimal that the short road does not
-/// take, such as 0.000142857, is read here as Read would read it, so that a run goes on past it.
-const char* PlainNumberAt(const char* start, const char* limit, float& value) {
-    if (const char* const stop = scan::DecimalAt(start, value)) return stop;
-    const std::size_t length = ParseFloatIn(start, limit, value);
-    return length != 0 && IsSpace(start[length]) ? start + length : nullptr;
+/// The number of the token at `start`, of `length` characters that whitespace ends: where it ends, or
+/// null. A decimal that the short forms do not take, such as 1e-05, is read here as Read would read it,
+/// so that a run goes on past it.
+const char* PlainNumberAt(const char* start, int length, const char* limit, float& value) {
+    if (scan::DecimalOfLength(start, length, value) || scan::LongDecimalOfLength(start, length, value))
+        return start + length;
+    const std::size_t taken = ParseFloatIn(start, limit, value);
+    return taken != 0 && IsSpace(start[taken]) ? start + taken : nullptr;
 }
 
+/// A whole number is read from its start: that is quicker than from its length.
 template <class Integer>
-const char* PlainNumberAt(const char* start, const char*, Integer& value) {
+const char* PlainNumberAt(const char* start, int, const char*, Integer& value) {
     return scan::IntegerAt(start, value);
 }
 #endif
@@ -558,20 +561,25 @@ std::size_t TextReader::ReadPlainNumbers([[maybe_unused]] Number* values,
                                          [[maybe_unused]] std::size_t count) {
 #if defined(__SSE2__)
     if (failed_) return 0;
-    // The starts of the tokens come from a mask of the whitespace, 64 characters at a time, so that
-    // finding the next number does not wait for the one before to be read. Each token that starts in a
-    // block has the window of characters after it that the reading of a number takes.
+    // The starts and ends of the tokens come from a mask of the whitespace, 64 characters at a time, so
+    // that finding the next number does not wait for the one before to be read. A token that starts in a
+    // block may run into the next, whose mask is made first; the reading of a number looks at most 17
+    // characters past its start, which stay within the two.
     constexpr std::ptrdiff_t kBlock = 64;
     std::size_t done = 0;
     const char* next = next_;
     std::uint64_t spaceBefore = 1;
-    for (const char* block = next_; done < count && limit_ - block >= kBlock + scan::kWindow;
+    const char* block = next_;
+    if (limit_ - block < 2 * kBlock) return 0;
+    for (std::uint64_t spaces = scan::SpaceMask(block); done < count && limit_ - block >= 2 * kBlock;
          block += kBlock) {
-        const std::uint64_t spaces = scan::SpaceMask(block);
+        const std::uint64_t spacesAfter = scan::SpaceMask(block + kBlock);
         for (std::uint64_t starts = ~spaces & ((spaces << 1) | spaceBefore); starts != 0 && done < count;
              starts &= starts - 1) {
-            const char* const start = block + std::countr_zero(starts);
-            const char* const stop = PlainNumberAt(start, limit_, values[done]);
+            const int at = std::countr_zero(starts);
+            const char* const start = block + at;
+            const int length = std::countr_zero((spaces >> at) | ((spacesAfter << 1) << (63 - at)));
+            const char* const stop = PlainNumberAt(start, length, limit_, values[done]);
             if (!stop) {
                 next_ = start;
                 return done;
@@ -580,6 +588,7 @@ std::size_t TextReader::ReadPlainNumbers([[maybe_unused]] Number* values,
             ++done;
         }
         spaceBefore = spaces >> 63;
+        spaces = spacesAfter;
     }
     next_ = next;
     return done;

@@ -72,10 +72,6 @@ inline DigitRun ReadDigitRun(const char* from) {
     return {DigitsValue(values, length), length};
 }
 
-/// The characters from the start of a number that IntegerAt and DecimalAt may look at: they must all be
-/// text that the reader holds.
-inline constexpr std::ptrdiff_t kWindow = 24;
-
 /// Reads the token at `start` if it is a whole number of up to seven digits after a minus. Where it ends,
 /// or null.
 inline const char* IntegerAt(const char* start, std::int64_t& value) {
@@ -89,36 +85,76 @@ inline const char* IntegerAt(const char* start, std::int64_t& value) {
     return digits + length;
 }
 
-/// Reads the token at `start` if it is a decimal such as -0.142857: up to eight digits, after a minus, with
-/// a point among them or none and up to seven after it, that make a whole number up to 2^24. Where it
-/// ends, or null.
+/// The high bit of each byte of `bytes` that is 0.
+constexpr std::uint64_t ZeroBytes(std::uint64_t bytes) {
+    return ~(((bytes & (0x7F * kEachByte)) + (0x7F * kEachByte)) | bytes) & (0x80 * kEachByte);
+}
+
+/// All ones in the first `count` bytes, for a count from 1 to 8.
+constexpr std::uint64_t FirstBytes(int count) { return ~std::uint64_t{0} >> (64 - 8 * count); }
+
+/// Reads the token at `start` of `length` characters, which whitespace ends, if it is a decimal such as
+/// -0.142857 of up to eight characters after a minus: digits with a point among them or none, that make a
+/// whole number up to 2^24. Its value, or false.
 ///
 /// That whole number and the power of ten are exact in a float, so their quotient is the float nearest to
 /// the decimal, as the general reading gives it.
-inline const char* DecimalAt(const char* start, float& value) {
+inline bool DecimalOfLength(const char* start, int length, float& value) {
     static constexpr float kPowersOfTen[] = {1e0F, 1e1F, 1e2F, 1e3F, 1e4F, 1e5F, 1e6F, 1e7F};
     constexpr std::uint64_t kMostExact = std::uint64_t{1} << 24;
     const bool negative = *start == '-';
-    const char* const digits = start + negative;
-    const std::uint64_t whole = Load8(digits) ^ ('0' * kEachByte);
-    const int wholeLength = DigitsAtStart(whole);
-    const char* const point = digits + wholeLength;
-    // The digits after a point are read whether there is one or not, and the sign is set by its bit: a
-    // branch on either is a guess that decimals of all sorts often make wrong.
-    const bool hasPoint = *point == '.';
-    const std::uint64_t part = Load8(point + 1) ^ ('0' * kEachByte);
-    const int decimals = hasPoint ? DigitsAtStart(part) : 0;
-    const char* const stop = point + hasPoint + decimals;
-    const int length = wholeLength + decimals;
-    if (length == 0 || length > 8 || !IsSpace(*stop)) return nullptr;
-    // The digits side by side, the last in the highest byte.
-    const std::uint64_t wholeDigits = whole & ((std::uint64_t{1} << (8 * wholeLength)) - 1);
-    const std::uint64_t mantissa =
-        EightDigits(ShiftedUp(wholeDigits, 8 - length) | ShiftedUp(part, 8 - decimals));
-    if (mantissa > kMostExact) return nullptr;
+    const int count = length - negative;
+    if (count < 1 || count > 8) return false;
+    const std::uint64_t values = Load8(start + negative) ^ ('0' * kEachByte);
+    const std::uint64_t inToken = FirstBytes(count);
+    const std::uint64_t points = ZeroBytes(values ^ (('.' ^ '0') * kEachByte)) & inToken;
+    // Every character but one point is a digit.
+    if ((NotDigitBits(values) & inToken) != points || (points & (points - 1)) != 0) return false;
+    const bool hasPoint = points != 0;
+    const int at = hasPoint ? std::countr_zero(points) / 8 : count;
+    const int digits = count - hasPoint;
+    const int decimals = count - at - hasPoint;
+    // The digits after the point move down into its place.
+    const std::uint64_t before = hasPoint ? FirstBytes(at + 1) >> 8 : ~std::uint64_t{0};
+    const std::uint64_t joined = (values & before) | ((values >> 8) & ~before);
+    const std::uint64_t mantissa = DigitsValue(joined, digits);
+    if (digits == 0 || mantissa > kMostExact) return false;
     const float magnitude = static_cast<float>(mantissa) / kPowersOfTen[decimals];
     value = std::bit_cast<float>(std::bit_cast<std::uint32_t>(magnitude) | std::uint32_t{negative} << 31);
-    return stop;
+    return true;
+}
+
+/// The same for a decimal of nine to sixteen characters after a minus with its point among the first
+/// eight, such as 0.000142857, whose zeros leave up to 2^24 and ten decimals at most.
+inline bool LongDecimalOfLength(const char* start, int length, float& value) {
+    static constexpr float kPowersOfTen[] = {1e0F, 1e1F, 1e2F, 1e3F, 1e4F, 1e5F,
+                                             1e6F, 1e7F, 1e8F, 1e9F, 1e10F};
+    static constexpr std::uint64_t kWholePowers[] = {1,      10,      100,       1'000,
+                                                     10'000, 100'000, 1'000'000, 10'000'000};
+    constexpr std::uint64_t kMostExact = std::uint64_t{1} << 24;
+    constexpr int kMostDecimals = 10;
+    const bool negative = *start == '-';
+    const int count = length - negative;
+    if (count < 9 || count > 16) return false;
+    const std::uint64_t first = Load8(start + negative) ^ ('0' * kEachByte);
+    const std::uint64_t second = Load8(start + negative + 8) ^ ('0' * kEachByte);
+    const std::uint64_t points = ZeroBytes(first ^ (('.' ^ '0') * kEachByte));
+    const std::uint64_t secondInToken = FirstBytes(count - 8);
+    if (NotDigitBits(first) != points || points == 0 || (points & (points - 1)) != 0 ||
+        (NotDigitBits(second) & secondInToken) != 0)
+        return false;
+    const int at = std::countr_zero(points) / 8;
+    const int decimals = count - at - 1;
+    // The digits after the point move down into its place, the first of the second eight with them.
+    const std::uint64_t before = FirstBytes(at + 1) >> 8;
+    const std::uint64_t low = (first & before) | (((first >> 8) | (second << 56)) & ~before);
+    const int highDigits = count - 9;
+    const std::uint64_t high = highDigits != 0 ? DigitsValue(second >> 8, highDigits) : 0;
+    const std::uint64_t mantissa = EightDigits(low) * kWholePowers[highDigits] + high;
+    if (decimals > kMostDecimals || mantissa > kMostExact) return false;
+    const float magnitude = static_cast<float>(mantissa) / kPowersOfTen[decimals];
+    value = std::bit_cast<float>(std::bit_cast<std::uint32_t>(magnitude) | std::uint32_t{negative} << 31);
+    return true;
 }
 
 /// Seven digits at most, with a minus, fit both kinds of 32 bits.
