@@ -166,10 +166,8 @@ inline const char* IntegerAt(const char* start, Integer& value) {
     return stop;
 }
 
+// Without SSE2 there is no mask, and the reader takes the general reading for every number.
 #if defined(__SSE2__)
-
-/// Whether the short road runs on this processor.
-inline constexpr bool kShortRoad = true;
 
 /// All ones in each of the sixteen bytes from `from` on that is whitespace.
 inline __m128i SpaceBytes(const char* from) {
@@ -188,10 +186,6 @@ inline std::uint64_t SpaceMask(const char* from) {
     }
     return mask;
 }
-
-#else
-
-inline constexpr bool kShortRoad = false;
 
 #endif
 
