@@ -24,10 +24,13 @@ set_target_properties(lua PROPERTIES UNITY_BUILD OFF C_VISIBILITY_PRESET hidden 
 set(headers ${PROJECT_BINARY_DIR}/include/lua)
 file(COPY ${YRT_LUA_SOURCE_DIR}/src/lua.h ${YRT_LUA_SOURCE_DIR}/src/luaconf.h ${YRT_LUA_SOURCE_DIR}/src/lualib.h
     ${YRT_LUA_SOURCE_DIR}/src/lauxlib.h ${YRT_LUA_SOURCE_DIR}/etc/lua.hpp DESTINATION ${headers})
-# Debian's luaconf.h names the machine's folder of libraries in the paths where `require` looks for C modules.
-file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/include/lua-build/lua5.1-deb-multiarch.h
+# Debian's luaconf.h names the machine's folder of libraries in the paths where `require` looks for C modules,
+# from a header of its own that every file including luaconf.h needs: a machine with Debian's Lua package has
+# one in the system's folders, and a machine without it must find this one.
+set(build_headers ${PROJECT_BINARY_DIR}/include/lua-build)
+file(CONFIGURE OUTPUT ${build_headers}/lua5.1-deb-multiarch.h
     CONTENT "#pragma once\n#define DEB_HOST_MULTIARCH \"${CMAKE_LIBRARY_ARCHITECTURE}\"\n")
-target_include_directories(lua PRIVATE ${PROJECT_BINARY_DIR}/include/lua-build SYSTEM INTERFACE ${headers})
+target_include_directories(lua SYSTEM PUBLIC ${build_headers} INTERFACE ${headers})
 if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
     # As Lua's own build for Linux: POSIX calls, and C modules through dlopen.
     target_compile_definitions(lua PRIVATE LUA_USE_LINUX)
