@@ -13,9 +13,16 @@
 #include <emmintrin.h>
 #endif
 
+// The scanner's functions are inlined into the runs, whichever instructions those are compiled for.
+#if defined(__GNUC__) || defined(__clang__)
+#define YRT_SCAN_INLINE [[gnu::always_inline]] inline
+#else
+#define YRT_SCAN_INLINE inline
+#endif
+
 namespace YRT {
 
-constexpr bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
+YRT_SCAN_INLINE constexpr bool IsSpace(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 
 namespace scan {
 
@@ -24,36 +31,36 @@ inline constexpr std::uint64_t kLastByte = std::uint64_t{1} << 63;
 
 /// Eight characters as a number, the first in the lowest byte on the processors that the short road
 /// runs on.
-inline std::uint64_t Load8(const char* from) {
+YRT_SCAN_INLINE std::uint64_t Load8(const char* from) {
     std::uint64_t bytes = 0;
     std::memcpy(&bytes, from, sizeof bytes);
     return bytes;
 }
 
 /// The high bit of each byte of `values`, characters less '0', that is no digit.
-constexpr std::uint64_t NotDigitBits(std::uint64_t values) {
+YRT_SCAN_INLINE constexpr std::uint64_t NotDigitBits(std::uint64_t values) {
     return (((values & (0x7F * kEachByte)) + (0x76 * kEachByte)) | values) & (0x80 * kEachByte);
 }
 
 /// How many digits `values`, characters less '0', begin with, up to seven.
-constexpr int DigitsAtStart(std::uint64_t values) {
+YRT_SCAN_INLINE constexpr int DigitsAtStart(std::uint64_t values) {
     return std::countr_zero(NotDigitBits(values) | kLastByte) / 8;
 }
 
 /// `bytes` moved `places` bytes up, from none to all eight, with zeros moving in.
-constexpr std::uint64_t ShiftedUp(std::uint64_t bytes, int places) {
+YRT_SCAN_INLINE constexpr std::uint64_t ShiftedUp(std::uint64_t bytes, int places) {
     return (bytes << (4 * places)) << (4 * places);
 }
 
 /// The value of eight digits, characters less '0' with the first in the lowest byte.
-constexpr std::uint64_t EightDigits(std::uint64_t number) {
+YRT_SCAN_INLINE constexpr std::uint64_t EightDigits(std::uint64_t number) {
     number = (number * 10 + (number >> 8)) & 0x00FF00FF00FF00FF;
     number = (number * 100 + (number >> 16)) & 0x0000FFFF0000FFFF;
     return (number * 10000 + (number >> 32)) & 0xFFFFFFFF;
 }
 
 /// The value of the first `length` digits of `values`, characters less '0', for a length up to eight.
-constexpr std::uint64_t DigitsValue(std::uint64_t values, int length) {
+YRT_SCAN_INLINE constexpr std::uint64_t DigitsValue(std::uint64_t values, int length) {
     return EightDigits(ShiftedUp(values, 8 - length));
 }
 
@@ -64,7 +71,7 @@ struct DigitRun {
     int length = 0;
 };
 
-inline DigitRun ReadDigitRun(const char* from) {
+YRT_SCAN_INLINE DigitRun ReadDigitRun(const char* from) {
     if constexpr (std::endian::native != std::endian::little) return {};
     const std::uint64_t values = Load8(from) ^ ('0' * kEachByte);
     const int length = DigitsAtStart(values);
@@ -74,7 +81,7 @@ inline DigitRun ReadDigitRun(const char* from) {
 
 /// Reads the token at `start` if it is a whole number of up to seven digits after a minus. Where it ends,
 /// or null.
-inline const char* IntegerAt(const char* start, std::int64_t& value) {
+YRT_SCAN_INLINE const char* IntegerAt(const char* start, std::int64_t& value) {
     const bool negative = *start == '-';
     const char* const digits = start + negative;
     const std::uint64_t values = Load8(digits) ^ ('0' * kEachByte);
@@ -86,12 +93,14 @@ inline const char* IntegerAt(const char* start, std::int64_t& value) {
 }
 
 /// The high bit of each byte of `bytes` that is 0.
-constexpr std::uint64_t ZeroBytes(std::uint64_t bytes) {
+YRT_SCAN_INLINE constexpr std::uint64_t ZeroBytes(std::uint64_t bytes) {
     return ~(((bytes & (0x7F * kEachByte)) + (0x7F * kEachByte)) | bytes) & (0x80 * kEachByte);
 }
 
 /// All ones in the first `count` bytes, for a count from 1 to 8.
-constexpr std::uint64_t FirstBytes(int count) { return ~std::uint64_t{0} >> (64 - 8 * count); }
+YRT_SCAN_INLINE constexpr std::uint64_t FirstBytes(int count) {
+    return ~std::uint64_t{0} >> (64 - 8 * count);
+}
 
 /// Reads the token at `start` of `length` characters, which whitespace ends, if it is a decimal such as
 /// -0.142857 of up to eight characters after a minus: digits with a point among them or none, that make a
@@ -99,7 +108,7 @@ constexpr std::uint64_t FirstBytes(int count) { return ~std::uint64_t{0} >> (64 
 ///
 /// That whole number and the power of ten are exact in a float, so their quotient is the float nearest to
 /// the decimal, as the general reading gives it.
-inline bool DecimalOfLength(const char* start, int length, float& value) {
+YRT_SCAN_INLINE bool DecimalOfLength(const char* start, int length, float& value) {
     static constexpr float kPowersOfTen[] = {1e0F, 1e1F, 1e2F, 1e3F, 1e4F, 1e5F, 1e6F, 1e7F};
     constexpr std::uint64_t kMostExact = std::uint64_t{1} << 24;
     const bool negative = *start == '-';
@@ -159,7 +168,7 @@ inline bool LongDecimalOfLength(const char* start, int length, float& value) {
 
 /// Seven digits at most, with a minus, fit both kinds of 32 bits.
 template <class Integer>
-inline const char* IntegerAt(const char* start, Integer& value) {
+YRT_SCAN_INLINE const char* IntegerAt(const char* start, Integer& value) {
     std::int64_t wide = 0;
     const char* const stop = IntegerAt(start, wide);
     if (stop) value = static_cast<Integer>(wide);
@@ -170,7 +179,7 @@ inline const char* IntegerAt(const char* start, Integer& value) {
 #if defined(__SSE2__)
 
 /// All ones in each of the sixteen bytes from `from` on that is whitespace.
-inline __m128i SpaceBytes(const char* from) {
+YRT_SCAN_INLINE __m128i SpaceBytes(const char* from) {
     const __m128i text = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
     const __m128i control = _mm_sub_epi8(text, _mm_set1_epi8('\t'));  // from '\t' to '\r' become 0 to 4
     const __m128i isControl = _mm_cmpeq_epi8(_mm_min_epu8(control, _mm_set1_epi8(4)), control);
@@ -178,7 +187,7 @@ inline __m128i SpaceBytes(const char* from) {
 }
 
 /// Bit i tells whether character i of the 64 from `from` on is whitespace.
-inline std::uint64_t SpaceMask(const char* from) {
+YRT_SCAN_INLINE std::uint64_t SpaceMask(const char* from) {
     std::uint64_t mask = 0;
     for (int part = 0; part != 4; ++part) {
         const auto bits = static_cast<std::uint32_t>(_mm_movemask_epi8(SpaceBytes(from + 16 * part)));
@@ -188,6 +197,20 @@ inline std::uint64_t SpaceMask(const char* from) {
 }
 
 #endif
+
+// Where the processor has AVX2 and BMI2, a run reads four whole numbers at a time, and the masks and the
+// token lengths take the instructions that shift by a variable amount and clear the lowest bit.
+#if defined(__SSE2__) && (defined(__GNUC__) || defined(__clang__))
+#define YRT_SCAN_WIDE 1
+#define YRT_SCAN_WIDE_TARGET [[gnu::target("avx2,bmi,bmi2,lzcnt,popcnt")]]
+#else
+#define YRT_SCAN_WIDE 0
+#endif
+
+/// Whether runs take the wide instructions: where the processor has them, unless turned off.
+bool WideRuns();
+/// Turns the wide instructions off, as on a processor without them, or back on where it has them.
+void SetWideRuns(bool wanted);
 
 }  // namespace scan
 }  // namespace YRT

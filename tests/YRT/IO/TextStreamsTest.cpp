@@ -82,11 +82,25 @@ TEST(TextReader, ReadsShortRunsOfDigitsWithRoomAfterThem) {
         EXPECT_EQ(Parsed<std::uint32_t>((std::string(text) + "         ").c_str()), value) << text;
 }
 
+/// Runs `body` with the wide instructions, where the processor has them, and without.
+template <class Body>
+void OnEitherRoad(const Body& body) {
+    for (const bool wide : {true, false}) {
+        scan::SetWideRuns(wide);
+        SCOPED_TRACE(scan::WideRuns() ? "with the wide instructions" : "without the wide instructions");
+        body();
+    }
+    scan::SetWideRuns(true);
+}
+
 TEST(TextReader, ReadsEveryDecimalAsTheStandardParserDoes) {
     // Short decimals take a quicker road than long ones or ones with an exponent: both must give the float
     // nearest to what is written, bit for bit.
     std::vector<std::string> words = {"16777216",
                                       "16777217",
+                                      "51.183263",
+                                      "-371750.39",
+                                      "0.55291423",
                                       "1.6777217",
                                       "0.0000000001",
                                       "0.00000000001",
@@ -111,17 +125,19 @@ TEST(TextReader, ReadsEveryDecimalAsTheStandardParserDoes) {
     }
     std::string text;
     for (std::size_t i = 0; i < words.size(); ++i) text += words[i] + (i % 2 ? " " : "\n");
-    std::istringstream stream(text);
-    TextReader in(stream);
-    XFloatArray floats;
-    ASSERT_TRUE(in.ReadList(floats, words.size()));
-    for (std::size_t i = 0; i < words.size(); ++i) {
-        float expected = 0;
-        const char* const begin = words[i].data();
-        std::from_chars(begin, begin + words[i].size(), expected);
-        ASSERT_EQ(std::bit_cast<std::uint32_t>(floats[i]), std::bit_cast<std::uint32_t>(expected))
-            << words[i];
-    }
+    OnEitherRoad([&] {
+        std::istringstream stream(text);
+        TextReader in(stream);
+        XFloatArray floats;
+        ASSERT_TRUE(in.ReadList(floats, words.size()));
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            float expected = 0;
+            const char* const begin = words[i].data();
+            std::from_chars(begin, begin + words[i].size(), expected);
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(floats[i]), std::bit_cast<std::uint32_t>(expected))
+                << words[i];
+        }
+    });
 }
 
 /// What a reader made of a list of `count` elements, read as a large array or one element at a time.
@@ -148,24 +164,29 @@ struct ListReading {
 };
 
 /// Puts `word` among plain numbers, far enough from both ends of the text for arrays to read it in a run,
-/// and reads the list both ways.
+/// and reads the list both ways. Runs read up to four numbers at once: the word takes each place among
+/// four in turn.
 template <class Element>
 void ExpectBothWaysAlike(const char* word, const char* plain) {
-    std::string text;
-    constexpr int kEachSide = 300;
-    for (int i = 0; i < kEachSide; ++i) text += std::string(plain) + (i % 3 == 2 ? "\n\t\t" : " ");
-    text += std::string(word) + ' ';
-    for (int i = 0; i < kEachSide; ++i) text += std::string(plain) + ' ';
-    text += "end";
-    const std::size_t count = (2 * kEachSide + 1) / kTokensOf<Element>;
-    const ListReading<Element> asArray(text, count, false), oneByOne(text, count, true);
-    EXPECT_EQ(asArray.read, oneByOne.read) << word;
-    EXPECT_EQ(asArray.problem, oneByOne.problem) << word;
-    EXPECT_EQ(asArray.next, oneByOne.next) << word;
-    if (asArray.read && oneByOne.read) {
-        ASSERT_EQ(asArray.elements.size(), count);
-        EXPECT_EQ(std::memcmp(asArray.elements.data(), oneByOne.elements.data(), count * sizeof(Element)), 0)
-            << word;
+    constexpr int kEachSide = 300, kPlaces = 4;
+    for (int place = 0; place < kPlaces; ++place) {
+        std::string text;
+        for (int i = 0; i < kEachSide + place; ++i)
+            text += std::string(plain) + (i % 3 == 2 ? "\n\t\t" : " ");
+        text += std::string(word) + ' ';
+        for (int i = 0; i < kEachSide; ++i) text += std::string(plain) + ' ';
+        text += "end";
+        const std::size_t count = (2 * kEachSide + place + 1) / kTokensOf<Element>;
+        const ListReading<Element> asArray(text, count, false), oneByOne(text, count, true);
+        EXPECT_EQ(asArray.read, oneByOne.read) << word;
+        EXPECT_EQ(asArray.problem, oneByOne.problem) << word;
+        EXPECT_EQ(asArray.next, oneByOne.next) << word;
+        if (asArray.read && oneByOne.read) {
+            ASSERT_EQ(asArray.elements.size(), count);
+            EXPECT_EQ(std::memcmp(asArray.elements.data(), oneByOne.elements.data(), count * sizeof(Element)),
+                      0)
+                << word << " at place " << place;
+        }
     }
 }
 
@@ -195,6 +216,11 @@ TEST(TextReader, ReadsAnArrayAsItReadsItsNumbersOneByOne) {
                                     "16777216",
                                     "16777217",
                                     "1.6777217",
+                                    "51.183263",
+                                    "-371750.39",
+                                    "-0.0142857",
+                                    "0.55291423",
+                                    "0.1.34567",
                                     "1e5",
                                     "-2E-3",
                                     "1.5abc",
@@ -208,18 +234,22 @@ TEST(TextReader, ReadsAnArrayAsItReadsItsNumbersOneByOne) {
                                     "\x01",
                                     "00000000000000000001.5",
                                     "99999999999999999999"};
-    for (const char* word : decimals) {
-        ExpectBothWaysAlike<float>(word, "-12.25");
-        ExpectBothWaysAlike<XVec3>(word, "0.5");
-    }
+    OnEitherRoad([&] {
+        for (const char* word : decimals) {
+            ExpectBothWaysAlike<float>(word, "-12.25");
+            ExpectBothWaysAlike<XVec3>(word, "0.5");
+        }
+    });
     const char* const wholes[] = {
         "7",   "1234567",    "12345678",   "123456789",   "-1",          "-0", "+7", "0000012", "12abc",
         "1.5", "4294967295", "4294967296", "-4294967295", "-2147483649", "-",  "x",  "1\x01",   "99999999"};
-    for (const char* word : wholes) {
-        ExpectBothWaysAlike<std::uint32_t>(word, "1001");
-        ExpectBothWaysAlike<std::int32_t>(word, "-3");
-        ExpectBothWaysAlike<XInt3>(word, "42");
-    }
+    OnEitherRoad([&] {
+        for (const char* word : wholes) {
+            ExpectBothWaysAlike<std::uint32_t>(word, "1001");
+            ExpectBothWaysAlike<std::int32_t>(word, "-3");
+            ExpectBothWaysAlike<XInt3>(word, "42");
+        }
+    });
 }
 
 TEST(TextReader, TokensAndLinesMayBeLongerThanItsBuffer) {
