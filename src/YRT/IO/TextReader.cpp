@@ -630,6 +630,7 @@ YRT_SCAN_WIDE_TARGET [[gnu::always_inline]] inline FourLanes LanesOf(const RunBl
                                                                      const int (&skip)[4]) {
     constexpr int kLane = 8;
     bool valid = true;
+#pragma GCC unroll 4
     for (int i = 0; i < 4; ++i) valid &= count[i] >= 1 && count[i] <= kLane;
     if (!valid) return {_mm256_setzero_si256(), false};
     const auto charactersOf = [&](int i) {
@@ -682,6 +683,7 @@ YRT_SCAN_WIDE_TARGET [[gnu::always_inline]] inline bool FourNumbers(const RunBlo
                                                                     const int (&length)[4], float* values) {
     constexpr int kLongest = 10;
     int negative[4], skip[4], count[4], afterZeroPoint[4], mostPoints[4];
+#pragma GCC unroll 4
     for (int i = 0; i < 4; ++i) {
         const char* const start = block.text + at[i];
         negative[i] = *start == '-';
