@@ -636,7 +636,7 @@ YRT_SCAN_WIDE_TARGET [[gnu::always_inline]] inline FourLanes LanesOf(const RunBl
     const auto charactersOf = [&](int i) {
         return static_cast<long long>(scan::Load8(block.text + at[i] + skip[i]));
     };
-    const auto shiftOf = [&](int i) { return static_cast<long long>(8 * (kLane - count[i])); };
+    const auto shiftOf = [&](int i) { return static_cast<long long>(kLane - count[i]) * 8; };
     const __m256i text =
         _mm256_set_epi64x(charactersOf(3), charactersOf(2), charactersOf(1), charactersOf(0));
     const __m256i shifts = _mm256_set_epi64x(shiftOf(3), shiftOf(2), shiftOf(1), shiftOf(0));
@@ -777,8 +777,7 @@ YRT_SCAN_WIDE_TARGET std::size_t WideRun(const char*& from, const char* limit, N
 bool HasWideInstructions() {
     __builtin_cpu_init();
     return __builtin_cpu_supports("avx2") && __builtin_cpu_supports("bmi") &&
-           __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("lzcnt") &&
-           __builtin_cpu_supports("popcnt");
+           __builtin_cpu_supports("bmi2") && __builtin_cpu_supports("popcnt");
 }
 
 bool wideRuns = HasWideInstructions();

@@ -202,7 +202,7 @@ YRT_SCAN_INLINE std::uint64_t SpaceMask(const char* from) {
 // token lengths take the instructions that shift by a variable amount and clear the lowest bit.
 #if defined(__SSE2__) && (defined(__GNUC__) || defined(__clang__))
 #define YRT_SCAN_WIDE 1
-#define YRT_SCAN_WIDE_TARGET [[gnu::target("avx2,bmi,bmi2,lzcnt,popcnt")]]
+#define YRT_SCAN_WIDE_TARGET [[gnu::target("avx2,bmi,bmi2,popcnt")]]
 #else
 #define YRT_SCAN_WIDE 0
 #endif
