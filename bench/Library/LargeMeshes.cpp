@@ -340,7 +340,7 @@ const TimeRatio kObjLoad("polygon mesh: text load / tinyobjloader on the same OB
 const TimeRatio kEightThreadObjLoad("polygon mesh: text load on 8 cores / tinyobjloader",
                                     LoadTerrainOnEightThreads, LoadTerrainObj, 0.1);
 const TimeRatio kOneThreadObjLoad("polygon mesh: text load on one thread / tinyobjloader",
-                                  LoadTerrainOnOneThread, LoadTerrainObj, 0.3);
+                                  LoadTerrainOnOneThread, LoadTerrainObj, 0.22);
 const TimeRatio kTextSave("polygon mesh: text save / to_chars loop", SaveTerrain, WriteTerrainNumbers, 1.5);
 const TimeRatio kBinaryLoad("polygon mesh: binary load / file read", LoadTerrain<false>, ReadTerrainBytes,
                             1.3);
