@@ -6,6 +6,7 @@
 // which gives the same value or the error.
 
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -206,6 +207,13 @@ YRT_SCAN_INLINE std::uint64_t SpaceMask(const char* from) {
 #else
 #define YRT_SCAN_WIDE 0
 #endif
+
+/// Reads plain numbers into `values` from the token at `from` on, up to `count` of them, as long as the text
+/// runs on 128 characters or more past their starts before `limit`, and tells how many it read: as many
+/// as TextReader::Read would, with the same values. Leaves `from` after the last, or at the token that
+/// it could not read.
+template <class Number>
+std::size_t ReadRun(const char*& from, const char* limit, Number* values, std::size_t count);
 
 /// Whether runs take the wide instructions: where the processor has them, unless turned off.
 bool WideRuns();
