@@ -63,12 +63,8 @@ void SpellMember(const SetMember& member, std::vector<std::string>& texts, bool 
     const std::string name =
         fullPath && member.path.node->IsDag() ? member.path.FullName() : member.path.PartialName();
     if (!member.component) return texts.push_back(name);
-    const bool faces = member.component->ApiType() == MFn::kMeshPolygonComponent;
-    const GeometryKind* points = faces ? nullptr : &GeometryKindOf(*member.path.node);
-    const std::string stem = name + '.' + (points ? points->pointWord : "f");
-    const int columns = points && points->columns ? points->columns(*member.path.node) : 0;
-    for (const std::string& indices : SpellIndices(member.component->elements, columns))
-        texts.push_back(stem + indices);
+    for (const std::string& component : SpellComponent(*member.path.node, *member.component))
+        texts.push_back(name + '.' + component);
 }
 
 MSelectionList NamedObjects(const Call& call) {

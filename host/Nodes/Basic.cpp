@@ -50,8 +50,8 @@ const NodeTypes kBasicTypes{
              Color("objectColorRGB", "obcc"),
              Compound("instObjGroups", "iog",
                       {Compound("objectGroups", "og",
-                                {Typed("objectGrpCompList", "gcl"), Int("objectGroupId", "gid"),
-                                 Short("objectGrpColor", "gco", -1)})
+                                {Typed("objectGrpCompList", "gcl", MFn::kComponentListData),
+                                 Int("objectGroupId", "gid"), Short("objectGrpColor", "gco", -1)})
                            .Array()})
                  .PerInstance(),
              Compound("drawOverride", "do",

@@ -106,4 +106,30 @@ std::vector<std::string> SpellIndices(const std::vector<int>& elements, int colu
     return texts;
 }
 
+std::vector<std::string> SpellComponent(Node& shape, const Component& component) {
+    const bool faces = component.ApiType() == MFn::kMeshPolygonComponent;
+    const GeometryKind* points = faces ? nullptr : &GeometryKindOf(shape);
+    const std::string word = points ? points->pointWord : "f";
+    const int columns = points && points->columns ? points->columns(shape) : 0;
+    std::vector<std::string> texts = SpellIndices(component.elements, columns);
+    for (std::string& text : texts) text.insert(0, word);
+    return texts;
+}
+
+std::shared_ptr<ComponentListData> ComponentListOf(Node& shape, const Component& component) {
+    const int count = ComponentCount(shape, component.ApiType());
+    std::vector<int> sorted = component.elements;
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    if (count == 0 || std::ssize(sorted) != count) {
+        return std::make_shared<ComponentListData>(
+            SpellComponent(shape, Component(component.ApiType(), sorted)));
+    }
+    const bool faces = component.ApiType() == MFn::kMeshPolygonComponent;
+    const GeometryKind* points = faces ? nullptr : &GeometryKindOf(shape);
+    const bool grid = points && points->columns && points->columns(shape) > 0;
+    return std::make_shared<ComponentListData>(
+        std::vector{std::string(points ? points->pointWord : "f") + (grid ? "[*][*]" : "[*]")});
+}
+
 }  // namespace host

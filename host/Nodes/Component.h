@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "host/Graph/Data.h"
 #include "host/Graph/Node.h"
 
 namespace host {
@@ -49,5 +50,13 @@ std::shared_ptr<Component> ParseGridComponent(Node& shape, std::string_view text
 /// The bracketed ranges that name the elements, in their order: "[3:5]", or "[0:1][2]" by row and column
 /// when `columns` is above 0.
 std::vector<std::string> SpellIndices(const std::vector<int>& elements, int columns);
+
+/// The names of the components without the shape's: "vtx[3:5]", "cv[0][2]" or "f[1]", as sets list them.
+std::vector<std::string> SpellComponent(Node& shape, const Component& component);
+
+/// The value of a "componentList" attribute: the components as a saved scene lists them, where "vtx[*]"
+/// stands for every point of the shape.
+using ComponentListData = DataOf<std::vector<std::string>, MFn::kComponentListData>;
+std::shared_ptr<ComponentListData> ComponentListOf(Node& shape, const Component& component);
 
 }  // namespace host

@@ -5,8 +5,16 @@
 
 namespace {
 
-using DeformersTest = HostTest;
 using NodeNames = std::vector<std::string>;
+
+class DeformersTest : public HostTest {
+protected:
+    /// The one node that feeds the plug, by name.
+    std::string SourceOf(const std::string& plug) {
+        const NodeNames sources = MelStrings("listConnections -s 1 -d 0 " + plug);
+        return sources.size() == 1 ? sources.front() : "(" + std::to_string(sources.size()) + " sources)";
+    }
+};
 
 TEST_F(DeformersTest, StackBetweenAnOriginalAndTheShape) {
     Mel(R"(polyCube -n box; polyCube -n other; polyCube -n goal; createNode joint -n bone;
@@ -14,11 +22,18 @@ TEST_F(DeformersTest, StackBetweenAnOriginalAndTheShape) {
            blendShape -foc -n morph goal box; cluster -e -g box.vtx[5] pinch;)");
     const std::pair<const char*, const char*> links[] = {
         {"polyCube1.output", "boxShapeOrig.inMesh"},
-        {"boxShapeOrig.worldMesh[0]", "tweak1.input[0].inputGeometry"},
-        {"tweak1.outputGeometry[0]", "morph.input[0].inputGeometry"},
-        {"morph.outputGeometry[0]", "pinch.input[0].inputGeometry"},
-        {"pinch.outputGeometry[0]", "skin.input[0].inputGeometry"},
+        {"boxShapeOrig.worldMesh[0]", "groupParts1.inputGeometry"},
+        {"groupParts1.outputGeometry", "tweak1.input[0].inputGeometry"},
+        {"tweak1.outputGeometry[0]", "morphGroupParts.inputGeometry"},
+        {"morphGroupParts.outputGeometry", "morph.input[0].inputGeometry"},
+        {"morph.outputGeometry[0]", "pinchGroupParts.inputGeometry"},
+        {"pinchGroupParts.outputGeometry", "pinch.input[0].inputGeometry"},
+        {"pinch.outputGeometry[0]", "skinGroupParts.inputGeometry"},
+        {"skinGroupParts.outputGeometry", "skin.input[0].inputGeometry"},
         {"skin.outputGeometry[0]", "boxShape.inMesh"},
+        {"otherShapeOrig.worldMesh[0]", "groupParts2.inputGeometry"},
+        {"tweak2.outputGeometry[0]", "pinchGroupParts1.inputGeometry"},
+        {"pinchGroupParts1.outputGeometry", "pinch.input[1].inputGeometry"},
         {"pinch.outputGeometry[1]", "otherShape.inMesh"},
         {"pinchHandle.worldMatrix[0]", "pinch.matrix"},
         {"goalShape.worldMesh[0]", "morph.it[0].itg[0].iti[6000].igt"},
@@ -90,6 +105,84 @@ TEST_F(DeformersTest, ASkinReadsEachInfluenceAndKeepsItsBindPoseAsMayaDoes) {
     Mel("createNode joint -n spare");
     EXPECT_EQ(MelInt("objExists hip.liw"), 1);
     EXPECT_EQ(MelInt("objExists spare.liw"), 0);
+}
+
+// As every chain that Maya saves shows it: the geometry enters each deformer through a groupParts node, one
+// groupId numbers that node, the deformer's input and the object group of the shape, and the set holds that
+// group; the groupParts node and the group list the same points.
+TEST_F(DeformersTest, EachDeformerTakesItsGeometryThroughAGroupPartsNode) {
+    const struct {
+        const char* command;
+        const char* deformer;
+        const char* points;
+    } cases[] = {
+        {"cluster -n d sheet.vtx[1:2]", "d", "vtx[1:2]"},
+        {"skinCluster -n d bone sheet", "d", "vtx[*]"},
+        {"blendShape -n d goal sheet", "d", "vtx[*]"},
+        {"lattice -n d sheet", "d", "vtx[*]"},
+        {"wire -n d -w rope sheet", "d", "vtx[*]"},
+        {"sculpt -n d sheet", "d", "vtx[*]"},
+        {"nonLinear -n d -type bend sheet", "d", "vtx[*]"},
+        {"deformer -type jiggle -n d sheet.vtx[3]", "d", "vtx[3]"},
+        {"deformer -type wrap -n d sheet", "d", "vtx[*]"},
+        {"cluster sheet.vtx[2]", "tweak1", "vtx[*]"},
+    };
+    for (const auto& [command, deformer, points] : cases) {
+        Mel("file -f -new; createNode joint -n bone; polyPlane -n goal -sx 1 -sy 1;"
+            "curve -n rope -d 1 -p 0 0 0 -p 1 0 0; polyPlane -n sheet -sx 1 -sy 1;");
+        Mel(command);
+        const std::string d = deformer;
+        const std::string parts = SourceOf(d + ".ip[0].ig");
+        const std::string id = SourceOf(d + ".ip[0].gi");
+        EXPECT_EQ(MelString("nodeType " + parts), "groupParts") << command;
+        EXPECT_EQ(MelString("nodeType " + id), "groupId") << command;
+        EXPECT_EQ(MelInt("isConnected " + id + ".id " + parts + ".gi"), 1) << command;
+
+        MStatus status;
+        const MObject set = MFnGeometryFilter(GetNode(deformer)).deformerSet(&status);
+        ASSERT_TRUE(status) << command;
+        const std::string setName = MFnDependencyNode(set).name().asChar();
+        EXPECT_EQ(MelStrings("listConnections -s 1 -d 0 " + setName + ".gn"), NodeNames{id}) << command;
+        const NodeNames groups = MelStrings("listConnections -s 1 -d 0 -p 1 " + setName + ".dsm");
+        ASSERT_EQ(groups.size(), 1u) << command;
+        EXPECT_THAT(groups.front(), testing::StartsWith("sheetShape.instObjGroups[0].objectGroups["))
+            << command;
+        EXPECT_EQ(SourceOf(groups.front() + ".gid"), id) << command;
+        EXPECT_EQ(MelStrings("getAttr " + groups.front() + ".gcl"), NodeNames{points}) << command;
+        EXPECT_EQ(MelStrings("getAttr " + parts + ".ic"), NodeNames{points}) << command;
+        EXPECT_EQ(
+            MelStrings("sets -q " + setName),
+            NodeNames{std::string("sheetShape.") + (std::string(points) == "vtx[*]" ? "vtx[0:3]" : points)})
+            << command;
+    }
+}
+
+// Editing a deformer's set edits what its groupParts node passes on, and the set's object group keeps its
+// number when it is emptied and filled again.
+TEST_F(DeformersTest, MembershipEditsKeepTheGroupPartsAndTheObjectGroupInAgreement) {
+    Mel("polyPlane -n sheet -sx 2 -sy 1; cluster -n pinch sheet.vtx[1:2];");
+    const std::string group = MelStrings("listConnections -s 1 -d 0 -p 1 pinchSet.dsm").at(0);
+    const struct {
+        const char* edit;
+        NodeNames points;
+    } cases[] = {
+        {"sets -add pinchSet sheet.vtx[4] sheet.vtx[0]", {"vtx[0:2]", "vtx[4]"}},
+        {"sets -rm pinchSet sheet.vtx[1]", {"vtx[0]", "vtx[2]", "vtx[4]"}},
+        {"sets -rm pinchSet sheet.vtx[0:5]", {}},
+        {"sets -add pinchSet sheet.vtx[5]", {"vtx[5]"}},
+        {"sets -add pinchSet sheet", {"vtx[*]"}},
+        {"cluster -e -g sheet.vtx[3] pinch", {"vtx[*]"}},
+    };
+    for (const auto& [edit, points] : cases) {
+        Mel(edit);
+        EXPECT_EQ(MelStrings("getAttr pinchGroupParts.ic"), points) << edit;
+        EXPECT_EQ(MelStrings("getAttr " + group + ".gcl"), points) << edit;
+        EXPECT_EQ(SourceOf(group + ".gid"), "pinchGroupId") << edit;
+        EXPECT_EQ(MelStrings("listConnections -s 1 -d 0 -p 1 pinchSet.dsm"),
+                  points.empty() ? NodeNames{} : NodeNames{group})
+            << edit;
+    }
+    EXPECT_EQ(MelStrings("getAttr groupParts1.ic"), NodeNames{"vtx[*]"});
 }
 
 TEST_F(DeformersTest, RefusalsLeaveNothingBehind) {

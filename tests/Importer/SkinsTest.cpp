@@ -175,7 +175,8 @@ TEST_F(ImportSkins, BuildsABlendShapeForEachGeometryBeforeItsSkin) {
     ASSERT_TRUE(ImportModel());
     EXPECT_THAT(Complaints(), IsEmpty());
 
-    ExpectConnections({"morph.og[0] skinCluster1.ip[0].ig", "morph1.og[0] capeShape.inMesh",
+    ExpectConnections({"morph.og[0] skinCluster1GroupParts.ig",
+                       "skinCluster1GroupParts.og skinCluster1.ip[0].ig", "morph1.og[0] capeShape.inMesh",
                        "smileShape.w[0] morph.it[0].itg[0].iti[6000].igt",
                        "frownShape.w[0] morph.it[0].itg[2].iti[6000].igt"});
     EXPECT_THAT(MelFloats("getAttr morph.w"), ElementsAre(0, 0));

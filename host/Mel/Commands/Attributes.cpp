@@ -6,6 +6,7 @@
 #include "host/Mel/Scene.h"
 #include "host/Mel/Units.h"
 #include "host/Nodes/AnimCurve.h"
+#include "host/Nodes/Component.h"
 
 namespace host::mel {
 namespace {
@@ -40,6 +41,7 @@ Value DataForMel(const Plug& plug, double time) {
     const host::Value value = Evaluate(plug, time);
     if (const std::string* text = value.As<StringData>()) return *text;
     if (const std::vector<double>* numbers = value.As<NumericData>()) return *numbers;
+    if (const std::vector<std::string>* components = value.As<ComponentListData>()) return *components;
     if (const MMatrix* matrix = value.As<MatrixData>()) {
         std::vector<double> numbers;
         for (const auto& row : matrix->matrix) numbers.insert(numbers.end(), std::begin(row), std::end(row));

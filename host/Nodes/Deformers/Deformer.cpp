@@ -51,12 +51,53 @@ Plug InputFeeding(const Plug& output) {
     return (*output.node)["input"].Element(output.Index()).Child("inputGeometry");
 }
 
+bool IsGroupParts(const Plug& plug, std::string_view attribute) {
+    return plug && plug.node->HasFn(MFn::kGroupParts) && plug.attribute->Name() == attribute;
+}
+
+/// What feeds geometry into the input, past the groupParts nodes between.
+Plug GeometrySource(const Plug& input) {
+    Plug source = Source(input);
+    for (std::set<const Node*> seen;
+         IsGroupParts(source, "outputGeometry") && seen.insert(source.node).second;)
+        source = Source((*source.node)["inputGeometry"]);
+    return source;
+}
+
+/// Where a new node is to take the geometry that enters the input: before the groupParts nodes that
+/// belong to it.
+Plug EntryOf(Plug input) {
+    for (std::set<const Node*> seen;;) {
+        const Plug source = Source(input);
+        if (!IsGroupParts(source, "outputGeometry") || !seen.insert(source.node).second) return input;
+        input = (*source.node)["inputGeometry"];
+    }
+}
+
+/// What the geometry at the output enters, past the groupParts nodes between.
+std::vector<Plug> GeometryDestinations(const Plug& output) {
+    std::vector<Plug> found;
+    std::set<const Node*> seen;
+    for (std::vector<Plug> pending{output}; !pending.empty();) {
+        const Plug from = pending.back();
+        pending.pop_back();
+        for (const Plug& next : Destinations(from)) {
+            if (!IsGroupParts(next, "inputGeometry")) {
+                found.push_back(next);
+            } else if (seen.insert(next.node).second) {
+                pending.push_back((*next.node)["outputGeometry"]);
+            }
+        }
+    }
+    return found;
+}
+
 /// Null when the chain ends before it reaches a shape.
 Node* ShapeFedBy(Plug output) {
     std::set<std::pair<const Node*, int>> seen;
     while (seen.emplace(output.node, output.Index()).second) {
         Plug onward;
-        for (const Plug& next : Destinations(output)) {
+        for (const Plug& next : GeometryDestinations(output)) {
             if (FindPorts(*next.node)) return next.node;
             if (!onward && IsChainPlug(next, "inputGeometry")) onward = next;
         }
@@ -79,10 +120,21 @@ void MoveSource(const Plug& from, const Plug& to) {
     Connect(source, to);
 }
 
-void InsertBefore(Node& deformer, const Plug& consumer) {
-    const Plug output = deformer["outputGeometry"].Element(deformer["input"].NextElement().Index());
-    MoveSource(consumer, InputFeeding(output));
-    Connect(output, consumer);
+/// Puts the deformer in front of the consumer for one more geometry, as Maya builds every chain: the
+/// geometry enters through a groupParts node, and a groupId numbers both that node and the object group
+/// through which the deformer's set holds the points. Gives the groupId.
+Node& InsertBefore(Node& deformer, const Plug& consumer) {
+    const bool isTweak = deformer.HasFn(MFn::kTweak);
+    const Plug input = deformer["input"].NextElement();
+    Node& groupId = CreateNode("groupId", isTweak ? "groupId#" : deformer.Name() + "GroupId");
+    Node& parts = CreateNode("groupParts", isTweak ? "groupParts#" : deformer.Name() + "GroupParts");
+    MoveSource(consumer, parts["inputGeometry"]);
+    Connect(groupId["groupId"], parts["groupId"]);
+    Connect(parts["outputGeometry"], input.Child("inputGeometry"));
+    Connect(groupId["groupId"], input.Child("groupId"));
+    Connect(groupId["message"], DeformerSetOf(deformer)["groupNodes"].NextElement());
+    Connect(deformer["outputGeometry"].Element(input.Index()), consumer);
+    return groupId;
 }
 
 void MakeDeformerSet(Node& deformer) {
@@ -91,10 +143,13 @@ void MakeDeformerSet(Node& deformer) {
     Connect(deformer["message"], set["usedBy"].Element(0));
 }
 
-void JoinDeformerSet(Node& deformer, const SetMember& geometry) {
+/// A new geometry of the deformer comes with the groupId of its groupParts node.
+void JoinDeformerSet(Node& deformer, const SetMember& geometry, Node* groupId) {
     const MFn::Type kind = GeometryKindOf(*geometry.path.node).pointComponent;
-    AddToSet(DeformerSetOf(deformer),
-             {geometry.path, std::make_shared<Component>(kind, PointIndicesOf(geometry))});
+    const SetMember points{geometry.path, std::make_shared<Component>(kind, PointIndicesOf(geometry))};
+    Node& set = DeformerSetOf(deformer);
+    AddToSet(set, points);
+    if (groupId) NumberGroup(set, points, *groupId);
 }
 
 /// The original takes over the construction history, if there is any.
@@ -106,8 +161,7 @@ void StartChain(const DagPath& path) {
 
     Node& tweak = CreateNode("tweak");
     MakeDeformerSet(tweak);
-    InsertBefore(tweak, ShapeInput(shape));
-    JoinDeformerSet(tweak, {path});
+    JoinDeformerSet(tweak, {path}, &InsertBefore(tweak, ShapeInput(shape)));
     if (const Plug location = FindPlug(shape, "tweakLocation"); location && !Source(location))
         Connect(tweak[shape.HasFn(MFn::kMesh) ? "vlist[0].vertex[0]" : "plist[0].controlPoints[0]"],
                 location);
@@ -116,7 +170,8 @@ void StartChain(const DagPath& path) {
 /// The input that a new deformer is to feed. The tweak stays ahead of even the first.
 Plug ConsumerAt(ChainPlace place, Node& shape, std::vector<Plug> chain) {
     if (!chain.empty() && chain.back().node->HasFn(MFn::kTweak)) chain.pop_back();
-    return place == ChainPlace::kLast || chain.empty() ? ShapeInput(shape) : InputFeeding(chain.back());
+    return place == ChainPlace::kLast || chain.empty() ? ShapeInput(shape)
+                                                       : EntryOf(InputFeeding(chain.back()));
 }
 
 void AppendShapesOf(const SetMember& geometry, std::vector<SetMember>& shapes) {
@@ -177,8 +232,9 @@ void AddGeometry(Node& deformer, const std::vector<SetMember>& geometry, ChainPl
         Node& shape = *member.path.node;
         const std::vector<Plug> chain = ChainOf(shape);
         if (chain.empty()) StartChain(member.path);
-        if (!FindOutput(deformer, chain)) InsertBefore(deformer, ConsumerAt(place, shape, chain));
-        JoinDeformerSet(deformer, member);
+        Node* groupId =
+            FindOutput(deformer, chain) ? nullptr : &InsertBefore(deformer, ConsumerAt(place, shape, chain));
+        JoinDeformerSet(deformer, member, groupId);
     }
 }
 
@@ -194,7 +250,7 @@ std::vector<Plug> ChainOf(Node& shape) {
     std::set<const Node*> seen;
     Plug output = Source(ShapeInput(shape));
     for (; IsChainPlug(output, "outputGeometry") && seen.insert(output.node).second;
-         output = Source(InputFeeding(output))) {
+         output = GeometrySource(InputFeeding(output))) {
         chain.push_back(output);
     }
     return chain;

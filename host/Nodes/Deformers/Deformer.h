@@ -5,8 +5,10 @@
 #include "host/Nodes/Sets/Sets.h"
 
 // The history of a deformed shape is a chain: an intermediate copy of the shape as it was, a tweak, and the
-// deformers in order of application, each from "input[i].inputGeometry" to "outputGeometry[i]". Nothing flows
-// along it: the shape keeps its own points.
+// deformers in order of application, each from "input[i].inputGeometry" to "outputGeometry[i]". Each of them,
+// the tweak too, takes its geometry through a groupParts node, and a groupId numbers that node, the input's
+// "groupId" and the object group of the shape through which the deformer's set holds the points. Nothing
+// flows along the chain: the shape keeps its own points.
 namespace host {
 
 enum class ChainPlace { kLast, kFirst };

@@ -1,4 +1,7 @@
+#include <algorithm>
+
 #include "host/Graph/Connections.h"
+#include "host/Graph/Evaluate.h"
 #include "host/Graph/Scene.h"
 #include "host/Nodes/Rows.h"
 
@@ -6,6 +9,24 @@ namespace host {
 namespace {
 
 using namespace attr;
+
+/// The number that a groupId gives its group, which no other groupId of the scene gives.
+struct GroupNumber {
+    int id = 0;
+};
+
+void NumberGroup(Node& groupId) {
+    int highest = 0;
+    for (Node* other : AllNodes(MFn::kGroupId)) {
+        if (other != &groupId) highest = std::max(highest, other->Bulk<GroupNumber>().id);
+    }
+    groupId.EditBulk<GroupNumber>().id = highest + 1;
+}
+
+Value GroupNumberOutput(const Plug& plug, double) { return plug.node->Bulk<GroupNumber>().id; }
+
+/// The host evaluates no grouping: the geometry passes through as it came.
+Value PassGeometry(const Plug& plug, double time) { return Evaluate((*plug.node)["inputGeometry"], time); }
 
 void ShadeInitialGroups() {
     for (const char* group : {"initialShadingGroup", "initialParticleSE"})
@@ -26,6 +47,16 @@ const NodeTypes kSetTypes{
                     Typed("displacementShader", "ds")},
      .defaultNodes = {"initialShadingGroup", "initialParticleSE"},
      .onNewScene = ShadeInitialGroups},
+    {.name = "groupId",
+     .fn = MFn::kGroupId,
+     .attributes = {Int("groupId", "id").Output(GroupNumberOutput)},
+     .onCreate = NumberGroup},
+    {.name = "groupParts",
+     .fn = MFn::kGroupParts,
+     .attributes = {Typed("inputGeometry", "ig"), Int("groupId", "gi", -1),
+                    Typed("inputComponents", "ic", MFn::kComponentListData),
+                    Typed("inputRemoveComponent", "irc", MFn::kComponentListData),
+                    Typed("outputGeometry", "og").Output(PassGeometry)}},
 };
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "host/Graph/Connections.h"
 #include "host/Graph/Error.h"
 #include "host/Graph/Evaluate.h"
+#include "host/Nodes/Geometry.h"
 
 namespace host {
 namespace {
@@ -85,9 +86,34 @@ int FindGroup(const Node& set, const DagPath& path, MFn::Type kind) {
     return SlotIn(set, GroupPlug(path, group)) ? group : kNoGroup;
 }
 
+/// The set's groupId that numbers the object group, else null.
+Node* GroupIdOf(const Node& set, const Plug& group) {
+    const Plug id = Source(group.Child("objectGroupId"));
+    if (!id) return nullptr;
+    for (const Plug& user : Destinations((*id.node)["message"])) {
+        if (user.node == &set && user.attribute->Name() == "groupNodes") return id.node;
+    }
+    return nullptr;
+}
+
+/// An object group that the set held before it lost all of its elements keeps its number, so it takes the
+/// group back rather than start another.
+int FormerGroup(Node& set, const DagPath& path, MFn::Type kind) {
+    const auto& bySet = GroupsOf(path).groupsOfSet;
+    const auto kinds = bySet.find(set.Serial());
+    if (kinds == bySet.end() || !kinds->second.contains(kind)) return kNoGroup;
+    const int group = kinds->second.at(kind);
+    return GroupIdOf(set, GroupPlug(path, group)) ? group : kNoGroup;
+}
+
 int FindOrMakeGroup(Node& set, const DagPath& path, MFn::Type kind) {
     int group = FindGroup(set, path, kind);
     if (group != kNoGroup) return group;
+    group = FormerGroup(set, path, kind);
+    if (group != kNoGroup) {
+        Connect(GroupPlug(path, group), set["dagSetMembers"].NextElement());
+        return group;
+    }
     InstanceGroups& instance = EditGroups(path);
     group = WholePlug(path).Child("objectGroups").NextElement().Index();
     if (!instance.groups.empty()) group = std::max(group, instance.groups.rbegin()->first + 1);
@@ -102,11 +128,28 @@ Node* ShadingGroupOfFace(const DagPath& path, int face) {
     return known ? ShadingGroupFedBy(GroupPlug(path, groups[face])) : nullptr;
 }
 
+/// Writes what the object group holds into its "objectGrpCompList", and into the "inputComponents" of each
+/// groupParts node that its groupId numbers, as Maya keeps them in agreement.
+void ShowGroup(const DagPath& path, int group) {
+    const InstanceGroups::Group& held = GroupsOf(path).groups.at(group);
+    const Value list = ComponentListOf(
+        *path.node, Component(held.kind, std::vector(held.elements.begin(), held.elements.end())));
+    const Plug plug = GroupPlug(path, group);
+    SetValue(plug.Child("objectGrpCompList"), list);
+    const Plug id = Source(plug.Child("objectGroupId"));
+    if (!id) return;
+    for (const Plug& user : Destinations(id)) {
+        if (user.node->HasFn(MFn::kGroupParts) && user.attribute->Name() == "groupId")
+            SetValue((*user.node)["inputComponents"], list);
+    }
+}
+
 void AddElements(Node& set, const DagPath& path, const Component& component) {
     if (component.elements.empty()) return;
     const int group = FindOrMakeGroup(set, path, component.ApiType());
     InstanceGroups& instance = EditGroups(path);
     instance.groups[group].elements.insert(component.elements.begin(), component.elements.end());
+    ShowGroup(path, group);
     if (!IsShadingGroup(set)) return;
     instance.shadingGroupOfFace.resize(ComponentCount(*path.node, kFaces), kNoGroup);
     for (const int face : component.elements) instance.shadingGroupOfFace[face] = group;
@@ -126,6 +169,7 @@ void RemoveElements(Node& set, const DagPath& path, const Component& component) 
     for (const int element : component.elements) {
         if (elements.erase(element) && IsShadingGroup(set)) instance.shadingGroupOfFace[element] = kNoGroup;
     }
+    ShowGroup(path, group);
     if (elements.empty()) RemoveElement(SlotIn(set, GroupPlug(path, group)));
 }
 
@@ -169,10 +213,35 @@ std::vector<SetMember> ShapesBelow(const DagPath& top) {
     return shapes;
 }
 
+/// A deformer's set holds points through the object groups that its groupIds number.
+bool IsDeformerSet(const Node& set) {
+    for (const auto& [key, link] : Links(set)) {
+        if (link.plug.attribute->Name() == "usedBy" && link.source.node->HasFn(MFn::kGeometryFilt))
+            return true;
+    }
+    return false;
+}
+
+/// A deformer's set that is given a whole shape holds all of its points.
+std::vector<SetMember> AllPointsBelow(const DagPath& top) {
+    std::vector<SetMember> shapes = ShapesBelow(top);
+    std::erase_if(shapes,
+                  [](const SetMember& shape) { return !shape.path.node->Type().IsA("deformableShape"); });
+    if (shapes.empty()) throw Error("Expected deformable geometry, found " + top.PartialName());
+    for (SetMember& shape : shapes) {
+        Node& node = *shape.path.node;
+        std::vector<int> all(ComponentCount(node, GeometryKindOf(node).pointComponent));
+        std::iota(all.begin(), all.end(), 0);
+        shape.component = std::make_shared<Component>(GeometryKindOf(node).pointComponent, std::move(all));
+    }
+    return shapes;
+}
+
 /// What the set really holds when it is given this member. Throws for what it cannot hold.
 std::vector<SetMember> ResolveMember(const Node& set, const SetMember& member) {
     if (!member.component) {
         if (member.path.node == &set) throw Error("A set cannot hold itself: " + set.Name());
+        if (member.path.node->IsDag() && IsDeformerSet(set)) return AllPointsBelow(member.path);
         return IsShadingGroup(set) ? ShapesBelow(member.path) : std::vector{member};
     }
     const DagPath shape = member.path.node->IsDag() ? ShapeOf(member.path) : DagPath();
@@ -260,6 +329,14 @@ bool IsInSet(Node& set, const SetMember& member) {
     };
     const std::vector<SetMember> members = ResolveMember(set, member);
     return !members.empty() && std::all_of(members.begin(), members.end(), holds);
+}
+
+void NumberGroup(Node& set, const SetMember& geometry, Node& groupId) {
+    const int group = FindGroup(set, geometry.path, geometry.component->ApiType());
+    if (group == kNoGroup) throw Error(set.Name() + " holds no points of " + geometry.path.PartialName());
+    const Plug number = GroupPlug(geometry.path, group).Child("objectGroupId");
+    if (Source(number) != groupId["groupId"]) Connect(groupId["groupId"], number);
+    ShowGroup(geometry.path, group);
 }
 
 std::vector<SetMember> MembersOf(Node& set, bool flatten) {

@@ -5,7 +5,8 @@
 
 // Membership is connections: "message" into "dnSetMembers" for a node outside the DAG, an element of
 // "instObjGroups" into "dagSetMembers" for a whole instance, and one of that element's "objectGroups" for
-// its components.
+// its components. That element's "objectGrpCompList" lists them; a deformer's set holds points only, through
+// elements that a groupId numbers.
 namespace host {
 
 struct SetMember {
@@ -23,6 +24,9 @@ void AddToSet(Node& set, const SetMember& member);
 void ForceIntoSet(Node& set, const SetMember& member);
 void RemoveFromSet(Node& set, const SetMember& member);
 bool IsInSet(Node& set, const SetMember& member);
+/// Numbers the object group through which the set holds these points with the groupId's "groupId", so that
+/// the groupParts nodes of that groupId follow the set's members. Throws when the set holds none of them.
+void NumberGroup(Node& set, const SetMember& geometry, Node& groupId);
 /// DAG members first, each kind in the order of joining. Flattening puts its members in place of a set.
 std::vector<SetMember> MembersOf(Node& set, bool flatten = false);
 
