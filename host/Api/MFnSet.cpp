@@ -2,11 +2,12 @@
 
 #include "host/Api/Call.h"
 #include "host/Api/Shapes.h"
+#include "host/Nodes/Deformers/Membership.h"
 
 using namespace host;
 
 MStatus MFnSet::addMember(const MDagPath& path, const MObject& component) {
-    return Attempt(HOST_CALL, [&] { AddToSet(NodeOf(*this), MemberOf(path, component)); });
+    return Attempt(HOST_CALL, [&] { AddToMembers(NodeOf(*this), MemberOf(path, component)); });
 }
 
 MStatus MFnSet::getMembers(MSelectionList& members, bool flatten) const {

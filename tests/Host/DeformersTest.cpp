@@ -1,5 +1,9 @@
 #include <maya/MFnMesh.h>
+#include <maya/MFnSet.h>
 #include <maya/MFnSkinCluster.h>
+#include <maya/MItDependencyGraph.h>
+#include <maya/MItGeometry.h>
+#include <maya/MSelectionList.h>
 
 #include "Support/HostTest.h"
 
@@ -183,6 +187,46 @@ TEST_F(DeformersTest, MembershipEditsKeepTheGroupPartsAndTheObjectGroupInAgreeme
             << edit;
     }
     EXPECT_EQ(MelStrings("getAttr groupParts1.ic"), NodeNames{"vtx[*]"});
+
+    // Points of another shape bring it into the deformer's chain.
+    Mel("polyPlane -n cloth -sx 1 -sy 1; sets -add pinchSet cloth.vtx[3]");
+    EXPECT_EQ(MelStrings("cluster -q -g pinch"), (NodeNames{"sheetShape", "clothShape"}));
+    EXPECT_EQ(SourceOf("pinch.ip[1].ig"), "pinchGroupParts1");
+    EXPECT_EQ(MelStrings("getAttr pinchGroupParts1.ic"), NodeNames{"vtx[3]"});
+    EXPECT_EQ(MelStrings("sets -q pinchSet"), (NodeNames{"sheetShape.vtx[0:5]", "clothShape.vtx[3]"}));
+}
+
+// The history walk passes the groupParts and groupId nodes by, nearest first, and reaches what made the
+// shape.
+TEST_F(DeformersTest, TheApiReadsAChainOfGroupsAsMayaDoes) {
+    Mel("polyPlane -n sheet -sx 1 -sy 1; cluster -n pinch sheet.vtx[1:2]; cluster -n grip sheet.vtx[0];");
+    MObject shape = GetNode("sheetShape");
+    const auto walk = [&](MFn::Type filter) {
+        NodeNames names;
+        MStatus status;
+        MItDependencyGraph history(shape, filter, MItDependencyGraph::kUpstream,
+                                   MItDependencyGraph::kBreadthFirst, MItDependencyGraph::kNodeLevel,
+                                   &status);
+        EXPECT_TRUE(status);
+        for (; !history.isDone(); history.next())
+            names.push_back(MFnDependencyNode(history.thisNode()).name().asChar());
+        return names;
+    };
+    EXPECT_EQ(walk(MFn::kCluster), (NodeNames{"grip", "pinch"}));
+    EXPECT_THAT(walk(MFn::kInvalid),
+                testing::IsSupersetOf({"pinchGroupParts", "groupId1", "sheetShapeOrig", "polyPlane1"}));
+
+    MSelectionList members;
+    ASSERT_TRUE(MFnSet(MFnGeometryFilter(GetNode("pinch")).deformerSet()).getMembers(members, true));
+    ASSERT_EQ(members.length(), 1u);
+    MDagPath path;
+    MObject points;
+    ASSERT_TRUE(members.getDagPath(0, path, points));
+    EXPECT_EQ(std::string(path.partialPathName().asChar()), "sheetShape");
+    NodeNames indices;
+    for (MItGeometry point(path, points); !point.isDone(); point.next())
+        indices.push_back(std::to_string(point.index()));
+    EXPECT_EQ(indices, (NodeNames{"1", "2"}));
 }
 
 TEST_F(DeformersTest, RefusalsLeaveNothingBehind) {

@@ -7,6 +7,7 @@
 #include "host/Graph/Evaluate.h"
 #include "host/Mel/Command.h"
 #include "host/Mel/Scene.h"
+#include "host/Nodes/Deformers/Membership.h"
 #include "host/Nodes/Lists.h"
 
 namespace host::mel {
@@ -51,8 +52,8 @@ Value RunSets(const Call& call) {
     }
 
     constexpr std::pair<std::string_view, void (*)(Node&, const SetMember&)> kEdits[] = {
-        {"addElement", AddToSet},
-        {"include", AddToSet},
+        {"addElement", AddToMembers},
+        {"include", AddToMembers},
         {"forceElement", ForceIntoSet},
         {"remove", RemoveFromSet}};
     for (const auto& [flag, edit] : kEdits) {
