@@ -78,12 +78,17 @@ Node* ShadingGroupFedBy(const Plug& member) {
     return nullptr;
 }
 
-int FindGroup(const Node& set, const DagPath& path, MFn::Type kind) {
+/// The group that the set was given for those components of the instance, whether it still holds it or not.
+int RecordedGroup(const Node& set, const DagPath& path, MFn::Type kind) {
     const auto& bySet = GroupsOf(path).groupsOfSet;
     const auto kinds = bySet.find(set.Serial());
     if (kinds == bySet.end() || !kinds->second.contains(kind)) return kNoGroup;
-    const int group = kinds->second.at(kind);
-    return SlotIn(set, GroupPlug(path, group)) ? group : kNoGroup;
+    return kinds->second.at(kind);
+}
+
+int FindGroup(const Node& set, const DagPath& path, MFn::Type kind) {
+    const int group = RecordedGroup(set, path, kind);
+    return group != kNoGroup && SlotIn(set, GroupPlug(path, group)) ? group : kNoGroup;
 }
 
 /// The set's groupId that numbers the object group, else null.
@@ -98,12 +103,9 @@ Node* GroupIdOf(const Node& set, const Plug& group) {
 
 /// An object group that the set held before it lost all of its elements keeps its number, so it takes the
 /// group back rather than start another.
-int FormerGroup(Node& set, const DagPath& path, MFn::Type kind) {
-    const auto& bySet = GroupsOf(path).groupsOfSet;
-    const auto kinds = bySet.find(set.Serial());
-    if (kinds == bySet.end() || !kinds->second.contains(kind)) return kNoGroup;
-    const int group = kinds->second.at(kind);
-    return GroupIdOf(set, GroupPlug(path, group)) ? group : kNoGroup;
+int FormerGroup(const Node& set, const DagPath& path, MFn::Type kind) {
+    const int group = RecordedGroup(set, path, kind);
+    return group != kNoGroup && GroupIdOf(set, GroupPlug(path, group)) ? group : kNoGroup;
 }
 
 int FindOrMakeGroup(Node& set, const DagPath& path, MFn::Type kind) {
