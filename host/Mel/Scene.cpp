@@ -63,8 +63,9 @@ void SpellMember(const SetMember& member, std::vector<std::string>& texts, bool 
     const std::string name =
         fullPath && member.path.node->IsDag() ? member.path.FullName() : member.path.PartialName();
     if (!member.component) return texts.push_back(name);
+    const std::string stem = name + '.';
     for (const std::string& component : SpellComponent(*member.path.node, *member.component))
-        texts.push_back(name + '.' + component);
+        texts.push_back(stem + component);
 }
 
 MSelectionList NamedObjects(const Call& call) {
