@@ -1,5 +1,3 @@
-#include <algorithm>
-
 #include "host/Graph/Connections.h"
 #include "host/Graph/Evaluate.h"
 #include "host/Graph/Scene.h"
@@ -15,13 +13,12 @@ struct GroupNumber {
     int id = 0;
 };
 
-void NumberGroup(Node& groupId) {
-    int highest = 0;
-    for (Node* other : AllNodes(MFn::kGroupId)) {
-        if (other != &groupId) highest = std::max(highest, other->Bulk<GroupNumber>().id);
-    }
-    groupId.EditBulk<GroupNumber>().id = highest + 1;
-}
+/// The last number given in this scene.
+int gLastGroupNumber = 0;
+
+void NumberGroup(Node& groupId) { groupId.EditBulk<GroupNumber>().id = ++gLastGroupNumber; }
+
+void StartGroupNumbers() { gLastGroupNumber = 0; }
 
 Value GroupNumberOutput(const Plug& plug, double) { return plug.node->Bulk<GroupNumber>().id; }
 
@@ -50,6 +47,7 @@ const NodeTypes kSetTypes{
     {.name = "groupId",
      .fn = MFn::kGroupId,
      .attributes = {Int("groupId", "id").Output(GroupNumberOutput)},
+     .onNewScene = StartGroupNumbers,
      .onCreate = NumberGroup},
     {.name = "groupParts",
      .fn = MFn::kGroupParts,
