@@ -360,6 +360,10 @@ TEST_F(Saves, AnExportKilledWhileItCopiesOverALinkedTargetLeavesTheEarlierSceneW
         KillWhen(killed, ready);
         const std::string kept = KeptIn(folder.Read("messages"), Scene());
         ASSERT_THAT(kept, HasSubstr(folder.Path("tmp/")));
+        // A kill before the copy began leaves the earlier file, and one after it ended the whole new one:
+        // only a cut is put back.
+        const bool cut =
+            folder.Read("out/scene.yrt") != earlier && YRT::XModel().Load(Scene()) != YRT::kSuccess;
 
         // What ended processes left in the temporary folder goes, but not what they kept.
         Program other(HostExport("-ascii=1;", {}, folder.Path("out/other.yrt")));
@@ -370,7 +374,9 @@ TEST_F(Saves, AnExportKilledWhileItCopiesOverALinkedTargetLeavesTheEarlierSceneW
 
         Program again(HostExport("-ascii=1;", Messages()));
         EXPECT_EQ(again.Wait(), 0);
-        EXPECT_THAT(folder.Read("messages"), HasSubstr(kept + ", which is now back in its place"));
+        EXPECT_EQ(
+            folder.Read("messages").find(kept + ", which is now back in its place") != std::string::npos,
+            cut);
         EXPECT_FALSE(std::filesystem::exists(kept));
         EXPECT_THAT(Names("tmp"), IsEmpty());
         EXPECT_NE(folder.Read("out/scene.yrt"), earlier);
