@@ -163,8 +163,9 @@ TEST_F(MelCommands, DynamicAttributesHoldTheirValues) {
         "setAttr a.cn[5] 1");
     EXPECT_THAT(MelFloats("getAttr a.pair"), ElementsAre(0, 2));
     EXPECT_EQ(MelString("getAttr a.note"), "-x; y");
-    EXPECT_THAT(MelInts("getAttr -multiIndices a.counts"), ElementsAre(0, 1, 5));
-    EXPECT_THAT(MelInts("getAttr a.counts"), ElementsAre(7, 7, 1));
+    // The size is only a hint: the one element set is the only one that exists.
+    EXPECT_THAT(MelInts("getAttr -multiIndices a.counts"), ElementsAre(5));
+    EXPECT_THAT(MelInts("getAttr a.counts"), ElementsAre(1));
 }
 
 TEST_F(MelCommands, ConnectionsAreListedByDirectionPlugAndType) {
