@@ -277,7 +277,7 @@ template <class Number>
 void ExpectReadAs(const char* word, const char* plain, std::optional<Number> value) {
     for (int place = 0; place < kPlaces; ++place) {
         const std::string text = AmongPlainNumbers(word, plain, place);
-        const auto count = static_cast<std::size_t>(2 * kEachSide + place + 1);
+        const std::size_t count = 2 * kEachSide + place + 1;
         for (const bool oneByOne : {false, true}) {
             const ListReading<Number> reading(text, count, oneByOne);
             const char* const way = oneByOne ? " one by one" : " as an array";
