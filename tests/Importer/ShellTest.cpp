@@ -105,6 +105,30 @@ TEST_F(ImportShellLog, ASkippedChunkIsAWarning) {
     EXPECT_TRUE(MelInt("objExists whole"));
 }
 
+TEST_F(ImportShellLog, TheLogHoldsWhatTheConsoleShowsOfARefusedFile) {
+    const struct {
+        std::string path;
+        std::string reason;  // one that the library does not log
+    } cases[] = {
+        {folder.Write("scene.obj", FileText::Header()),
+         "Not a YRT file, or its name does not end in yrt or ylt"},
+        {folder.Path("missing.yrt"), "Could not open the file"},
+        {folder.Write("keyword.yrt", FileText::Header() + "BONE b\n{\n\tid 1\n\tvisible 1\n\tscales 1\n}\n"),
+         ""},
+    };
+    for (const auto& [path, reason] : cases) {
+        SCOPED_TRACE(path);
+        shown = {};
+        EXPECT_EQ(ImportPath(path), MS::kFailure);
+        ASSERT_THAT(shown.errors, testing::SizeIs(testing::Ge(2U)));
+        if (!reason.empty()) {
+            EXPECT_THAT(shown.errors[1], StartsWith(reason));
+        }
+        const std::string log = ImportLog();
+        for (const std::string& error : shown.errors) EXPECT_THAT(log, HasSubstr("Error : " + error + '\n'));
+    }
+}
+
 TEST_F(ImportShellLog, ACleanImportPointsToNoLog) {
     shown = {};
     ASSERT_TRUE(ImportText("BONE whole\n{\n\tid 1\n" + FileText::BoneLines() + "}\n"));
