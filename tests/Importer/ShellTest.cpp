@@ -203,6 +203,30 @@ TEST_F(ImportShell, LoadingLeavesALogInTheWorkingFolderAlone) {
     EXPECT_EQ(folder.Read("log.txt"), "someone else's");
 }
 
+TEST_F(ImportShell, EitherBuildSaysThatTheOtherHoldsTheTranslator) {
+    const struct {
+        const char *setUp, *loaded, *refused;
+    } cases[] = {
+        {"", "scenein", "sceneinlegacy"},
+        // The refused build stays known to the host until it is unloaded.
+        {"unloadPlugin scenein sceneinlegacy; loadPlugin sceneinlegacy", "sceneinlegacy", "scenein"},
+    };
+    for (const auto& [setUp, loaded, refused] : cases) {
+        SCOPED_TRACE(refused);
+        Mel(setUp);
+        shown = {};
+        EXPECT_THAT(MelError("loadPlugin " + std::string(refused)), HasSubstr("initializePlugin"));
+        EXPECT_THAT(shown.errors,
+                    testing::Contains(testing::AllOf(HasSubstr("\"YRT Import\" is registered already"),
+                                                     HasSubstr('"' + std::string(loaded) + '"'),
+                                                     HasSubstr('"' + std::string(refused) + '"'))));
+        EXPECT_TRUE(ImportText("BONE whole\n{\n\tid 1\n" + FileText::BoneLines() + "}\n"))
+            << "the first is still the importer";
+        EXPECT_TRUE(MelInt("objExists whole"));
+        Mel("delete whole");
+    }
+}
+
 TEST_F(ImportShell, LeavesUndoOn) {
     Mel("undoInfo -state off");
     ASSERT_TRUE(ImportText(""));
