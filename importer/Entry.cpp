@@ -43,8 +43,6 @@ void ShowWhyNotRegistered(const MFnPlugin& plugin) {
 
 MStatus initializePlugin(MObject object) {
     return YRT::Importer::WithoutExceptions([&] {
-        ImportLogger.SetFile(YRT::Platform::PrepareImportLogPath().c_str(), true);
-        YRT::RegisterTypes(&ImportLogger);
         MGlobal::displayInfo(YRT::GetBanner("Maya Importer").c_str());
 
         MFnPlugin plugin(object, "Quorvane", "3.0", "Any");
@@ -54,7 +52,11 @@ MStatus initializePlugin(MObject object) {
         if (!status) {
             status.perror("Import::registerFileTranslator");
             ShowWhyNotRegistered(plugin);
+            return status;
         }
+        // Only now, so that a build refused beside the other leaves the log that they share as it was.
+        ImportLogger.SetFile(YRT::Platform::PrepareImportLogPath().c_str(), true);
+        YRT::RegisterTypes(&ImportLogger);
         return status;
     });
 }

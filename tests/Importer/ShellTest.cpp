@@ -203,7 +203,7 @@ TEST_F(ImportShell, LoadingLeavesALogInTheWorkingFolderAlone) {
     EXPECT_EQ(folder.Read("log.txt"), "someone else's");
 }
 
-TEST_F(ImportShell, EitherBuildSaysThatTheOtherHoldsTheTranslator) {
+TEST_F(ImportShellLog, EitherBuildSaysThatTheOtherHoldsTheTranslator) {
     const struct {
         const char *setUp, *loaded, *refused;
     } cases[] = {
@@ -215,7 +215,11 @@ TEST_F(ImportShell, EitherBuildSaysThatTheOtherHoldsTheTranslator) {
         SCOPED_TRACE(refused);
         Mel(setUp);
         shown = {};
+        EXPECT_EQ(ImportPath(folder.Write("refused.yrt", "solid cube\n")), MS::kFailure);
+        const std::string log = ImportLog();
+        ASSERT_THAT(log, HasSubstr("refused.yrt"));
         EXPECT_THAT(MelError("loadPlugin " + std::string(refused)), HasSubstr("initializePlugin"));
+        EXPECT_EQ(ImportLog(), log) << "the log of the loaded build is left as it was";
         EXPECT_THAT(shown.errors,
                     testing::Contains(testing::AllOf(HasSubstr("\"YRT Import\" is registered already"),
                                                      HasSubstr('"' + std::string(loaded) + '"'),
