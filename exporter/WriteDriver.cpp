@@ -10,6 +10,8 @@
 #include <maya/MGlobal.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "exporter/Animation/AnimationWriters.h"
 #include "exporter/ExporterCore.h"
@@ -35,10 +37,14 @@ bool CheckFormatVersion(int version) {
 }
 
 /// The library's classes, registered for the length of a scope. The library's messages are printed as
-/// without it, and the last error is kept: it says why a step failed.
+/// without it, but name the scene where they would name one of the export's temporary files, and the last
+/// error is kept: it says why a step failed.
 class RegisteredTypes final : public YRT::XBasicLogger {
 public:
-    RegisteredTypes() { YRT::RegisterTypes(this); }
+    /// `isEmpty`: the text holds no nodes by design, so that a load that finds none is no news.
+    RegisteredTypes(std::string path, bool isEmpty) : path_(std::move(path)), isEmpty_(isEmpty) {
+        YRT::RegisterTypes(this);
+    }
     RegisteredTypes(const RegisteredTypes&) = delete;
     RegisteredTypes& operator=(const RegisteredTypes&) = delete;
     ~RegisteredTypes() override {
@@ -47,16 +53,32 @@ public:
     }
 
     const std::string& GetLastError() const { return lastError_; }
+    /// A file of the export's own, which messages call by the scene's name.
+    void AddTemporary(const std::string& temporary) {
+        if (temporary != path_) temporaries_.push_back(Quoted(temporary));
+    }
 
     using XBasicLogger::Log;
-    void Log(int level, const std::string& message) override {
+    void Log(int level, const std::string& logged) override {
+        std::string message = logged;
+        for (const std::string& temporary : temporaries_) {
+            for (std::size_t at = message.find(temporary); at != std::string::npos;
+                 at = message.find(temporary, at + path_.size() + 2))
+                message.replace(at, temporary.size(), Quoted(path_));
+        }
+        if (isEmpty_ && level == YRT::kLogWarning && message == Quoted(path_) + " holds no nodes") return;
         printed_.Log(level, message);
         if (level == YRT::kLogError) lastError_ = message;
     }
 
 private:
+    static std::string Quoted(const std::string& path) { return '"' + path + '"'; }
+
     YRT::XStdOutLogger printed_;
     std::string lastError_;
+    std::string path_;
+    bool isEmpty_;
+    std::vector<std::string> temporaries_;
 };
 
 /// What users must know of a file before it takes its target's place.
@@ -108,8 +130,10 @@ bool Commit(YRT::ReplacementFile& scene, const std::string& path, TextureDataFil
 
 /// Loads the text at `textPath` and saves it in binary form, which then takes the place of `path` together
 /// with the texture data.
-bool ResaveAsBinary(const std::string& textPath, const std::string& path, TextureDataFile* textureData) {
-    const RegisteredTypes types;
+bool ResaveAsBinary(const std::string& textPath, const std::string& path, bool isEmpty,
+                    TextureDataFile* textureData) {
+    RegisteredTypes types(path, isEmpty);
+    types.AddTemporary(textPath);
     const auto succeeded = [&](const char* step, int result) {
         if (result == YRT::kSuccess) return true;
         const std::string& why = types.GetLastError();
@@ -123,6 +147,7 @@ bool ResaveAsBinary(const std::string& textPath, const std::string& path, Textur
     model.UpdateBoneMatrices();
     model.GetSaveFlags().Unset(YRT::kSaveAscii);
     YRT::ReplacementFile binary(path.c_str());
+    types.AddTemporary(binary.GetWrittenPath());
     ShowPutBack(binary, path);
     YRT_TRY(succeeded("saving", model.Save(binary)));
     return Commit(binary, path, textureData);
@@ -183,7 +208,9 @@ bool ExporterCore::Write(const std::string& path) {
     if (!isComplete) return false;
 
     if (options_.ascii) return Commit(stream.GetFile(), path, textureData.get());
-    YRT_TRY(ResaveAsBinary(stream.GetWrittenPath(), path, textureData.get()));
+    // A scene with nothing to export gives a file of no nodes, which is no damage. Takes and curves are
+    // only written of nodes that have chunks.
+    YRT_TRY(ResaveAsBinary(stream.GetWrittenPath(), path, !nodeTable_.HasChunks(), textureData.get()));
     WarnOfTextOnlyNodes();
     return true;
 }
