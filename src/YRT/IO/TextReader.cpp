@@ -107,7 +107,7 @@ constexpr unsigned kPiecesPerThread = 4;
 /// Why a read of `stream` gave less than it was asked for: the text ended early, or the system failed the
 /// read and gives its reason. Call it right after the read.
 std::string CutShort(const std::istream& stream) {
-    const std::string problem = "the file could not be read to its end";
+    std::string problem = "the file could not be read to its end";
     if (!stream.bad()) return problem;
     return problem + ": " + (errno != 0 ? std::strerror(errno) : "the system gave no reason");
 }
