@@ -85,6 +85,14 @@ TEST_F(FileForms, HeadersAreChecked) {
         EXPECT_THAT(log, HasSubstr(message));
     }
     EXPECT_EQ(model.LoadAsciiFile(folder.Write("b.yrt", Bytes::File().Get()), true), kNotThisFormat);
+    // The readers of both forms, which the binary conversion of a text calls itself, say why they cannot
+    // open.
+    const std::string missing = folder.Path("missing.yrt");
+    for (const auto load : {&XModel::LoadAsciiFile, &XModel::LoadBin}) {
+        log.clear();
+        EXPECT_EQ((model.*load)(missing, true), kCannotOpen);
+        EXPECT_EQ(log, "Error : file \"" + missing + "\" failed to open: " + std::strerror(ENOENT) + '\n');
+    }
     log.clear();
     EXPECT_EQ(LoadBytes(Bytes::File()), kSuccess);
     EXPECT_THAT(log, HasSubstr("holds no nodes"));
