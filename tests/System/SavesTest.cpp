@@ -329,30 +329,45 @@ TEST_F(Saves, ABinaryExportWhoseReadFailsNamesTheReasonOrHoldsEveryImage) {
     SKIP_WITHOUT_KILLS();
     if (!std::filesystem::exists(kStrace)) GTEST_SKIP() << "strace is not installed";
     UseSceneWithImage();
-    // Renamed into place, the temporary files are beside the targets; copied over targets with second names,
-    // in the temporary folder, and the earlier files are read to be kept.
-    for (const bool linked : {false, true}) {
-        SCOPED_TRACE(linked ? "copied over" : "renamed");
-        const auto writeEarlierFiles = [&] { linked ? WriteLinkedEarlierFiles() : WriteEarlierFiles(); };
+    const auto inFolders = [&](const std::string& call) {
+        return call.find("<" + folder.Path("out/")) != std::string::npos ||
+               call.find("<" + folder.Path("tmp/")) != std::string::npos;
+    };
+    // The text and the texture data, opened to be read back.
+    const auto readBack = [&](const std::string& call) {
+        return call.find('"' + folder.Path("out/.scene.")) != std::string::npos &&
+               call.find("\", O_RDONLY)") != std::string::npos;
+    };
+    // Renamed into place, the temporary files are beside the targets; copied over targets with second names
+    // (the last case, as the names stay), in the temporary folder, and the earlier files are read to be kept.
+    const struct {
+        const char* call;
+        bool linked;
+        std::function<bool(const std::string&)> fails;
+        std::size_t least;
+    } cases[] = {{"read", false, inFolders, 5}, {"openat", false, readBack, 2}, {"read", true, inFolders, 5}};
+    for (const auto& [call, linked, fails, least] : cases) {
+        SCOPED_TRACE(testing::Message() << call << (linked ? ", copied over" : ", renamed"));
+        const auto writeEarlierFiles = [&, linked = linked] {
+            linked ? WriteLinkedEarlierFiles() : WriteEarlierFiles();
+        };
         writeEarlierFiles();
-        Program whole(HostExport("-ascii=0;", Traced({"trace=read"})));
+        Program whole(HostExport("-ascii=0;", Traced({"trace=" + std::string(call)})));
         ASSERT_EQ(whole.Wait(), 0);
-        std::vector<std::size_t> reads;
-        const std::vector<std::string> calls = CallsOf("read");
+        std::vector<std::size_t> failing;
+        const std::vector<std::string> calls = CallsOf(call);
         for (std::size_t when = 1; when <= calls.size(); ++when) {
-            for (const char* place : {"out/", "tmp/"}) {
-                if (calls[when - 1].find("<" + folder.Path(place)) != std::string::npos)
-                    reads.push_back(when);
-            }
+            if (fails(calls[when - 1])) failing.push_back(when);
         }
-        ASSERT_GE(reads.size(), 5u);
+        ASSERT_GE(failing.size(), least);
         std::size_t failures = 0;
-        for (const std::size_t when : reads) {
-            SCOPED_TRACE(testing::Message() << "read " << when << ": " << calls[when - 1].substr(0, 100));
+        for (const std::size_t when : failing) {
+            SCOPED_TRACE(testing::Message() << "call " << when << ": " << calls[when - 1].substr(0, 100));
             writeEarlierFiles();
-            Program failing(HostExport(
-                "-ascii=0;", Traced({"trace=read", "inject=read:error=EIO:when=" + std::to_string(when)})));
-            const int exitCode = failing.Wait();
+            Program failed(HostExport("-ascii=0;", Traced({"trace=" + std::string(call),
+                                                           "inject=" + std::string(call) +
+                                                               ":error=EIO:when=" + std::to_string(when)})));
+            const int exitCode = failed.Wait();
             EXPECT_THAT(folder.Read("calls"), HasSubstr("(INJECTED)"));
             const std::string scene = folder.Read("out/scene.yrt");
             if (exitCode != 0) {
