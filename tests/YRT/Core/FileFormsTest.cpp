@@ -426,9 +426,11 @@ TEST_F(FileForms, TextureDataThatCannotBeReadWholeIsAnErrorAndEndsTheSearch) {
         EXPECT_EQ(model.LoadTextureData(sibling), result);
         EXPECT_EQ(model.GetNumImages(), images);
     }
+}
 
+TEST_F(FileForms, TextureDataWhoseReadTheSystemFailsNamesItsReason) {
     SKIP_ON_WINDOWS("Windows has no file whose reads the system fails");
-    log.clear();
+    // Reading the memory of this process at its address 0 fails.
     EXPECT_EQ(model.LoadTextureData("/proc/self/mem"), kReadWriteError);
     EXPECT_THAT(log, HasSubstr("Could not read texture file \"/proc/self/mem\" whole: " +
                                std::string(std::strerror(EIO)) + "; 0 whole images of it are kept\n"));
