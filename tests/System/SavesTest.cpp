@@ -2,13 +2,16 @@
 // folder leave of them.
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <sstream>
 #include <thread>
 
+#include "Support/Png.h"
 #include "Support/PosixFiles.h"
 #include "Support/Processes.h"
 #include "System/SystemTest.h"
@@ -113,10 +116,28 @@ protected:
                      "connectAttr paint.outColor paintSG.surfaceShader; sets -fe paintSG plane;\n"
                      "createNode file -n wood; connectAttr wood.outColor paint.color;\n");
     }
+    /// A small scene whose texture has an image of 256 × 256 pixels, which takes several reads.
+    void UseSceneWithImage() const {
+        std::vector<unsigned char> pixels(256 * 256 * 3);
+        for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<unsigned char>(i % 251);
+        const std::string image = WritePng(folder.Path("wood.png"), 256, 256, pixels);
+        UseSmallScene();
+        folder.Write("scene.mel",
+                     folder.Read("scene.mel") + "setAttr -type \"string\" wood.ftn \"" + image + "\";\n");
+    }
     /// Files that no export writes, to tell earlier files from new ones.
     void WriteEarlierFiles() const {
         folder.Write("out/scene.yrt", "earlier scene");
         folder.Write("out/scene.ytt", "earlier images");
+    }
+    /// The same, each with a second name, which an export copies over and does not split from its target.
+    void WriteLinkedEarlierFiles() const {
+        WriteEarlierFiles();
+        for (const char* name : {"scene.yrt", "scene.ytt"}) {
+            const std::string link = folder.Path("out/linked-" + std::string(name));
+            std::filesystem::remove(link);
+            std::filesystem::create_hard_link(folder.Path("out/" + std::string(name)), link);
+        }
     }
     /// Both files are the earlier ones when the export failed, and both new ones when it succeeded.
     void ExpectBothOrNeither(int exitCode) const {
@@ -294,10 +315,80 @@ TEST_F(Saves, AnExportWhoseSyncOrRenameFailsKeepsBothEarlierFilesOrWritesBothNew
                 const int exitCode = failing.Wait();
                 EXPECT_THAT(folder.Read("calls"), HasSubstr("(INJECTED)"));
                 ExpectBothOrNeither(exitCode);
+                if (exitCode != 0) {
+                    EXPECT_THAT(folder.Read("messages"), HasSubstr(std::strerror(EIO)));
+                }
                 failures += exitCode != 0;
             }
             EXPECT_GT(failures, 0u) << call;
         }
+    }
+}
+
+TEST_F(Saves, ABinaryExportWhoseReadFailsNamesTheReasonOrHoldsEveryImage) {
+    SKIP_WITHOUT_KILLS();
+    if (!std::filesystem::exists(kStrace)) GTEST_SKIP() << "strace is not installed";
+    UseSceneWithImage();
+    const auto inFolders = [&](const std::string& call) {
+        return call.find("<" + folder.Path("out/")) != std::string::npos ||
+               call.find("<" + folder.Path("tmp/")) != std::string::npos;
+    };
+    // The text and the texture data, opened to be read back.
+    const auto readBack = [&](const std::string& call) {
+        return call.find('"' + folder.Path("out/.scene.")) != std::string::npos &&
+               call.find("\", O_RDONLY)") != std::string::npos;
+    };
+    // Renamed into place, the temporary files are beside the targets; copied over targets with second names
+    // (the last case, as the names stay), in the temporary folder, and the earlier files are read to be kept.
+    const struct {
+        const char* call;
+        bool linked;
+        std::function<bool(const std::string&)> fails;
+        std::size_t least;
+    } cases[] = {{"read", false, inFolders, 5}, {"openat", false, readBack, 2}, {"read", true, inFolders, 5}};
+    for (const auto& [call, linked, fails, least] : cases) {
+        SCOPED_TRACE(testing::Message() << call << (linked ? ", copied over" : ", renamed"));
+        const auto writeEarlierFiles = [&, linked = linked] {
+            linked ? WriteLinkedEarlierFiles() : WriteEarlierFiles();
+        };
+        writeEarlierFiles();
+        Program whole(HostExport("-ascii=0;", Traced({"trace=" + std::string(call)})));
+        ASSERT_EQ(whole.Wait(), 0);
+        std::vector<std::size_t> failing;
+        const std::vector<std::string> calls = CallsOf(call);
+        for (std::size_t when = 1; when <= calls.size(); ++when) {
+            if (fails(calls[when - 1])) failing.push_back(when);
+        }
+        ASSERT_GE(failing.size(), least);
+        std::size_t failures = 0;
+        for (const std::size_t when : failing) {
+            SCOPED_TRACE(testing::Message() << "call " << when << ": " << calls[when - 1].substr(0, 100));
+            writeEarlierFiles();
+            Program failed(HostExport("-ascii=0;", Traced({"trace=" + std::string(call),
+                                                           "inject=" + std::string(call) +
+                                                               ":error=EIO:when=" + std::to_string(when)})));
+            const int exitCode = failed.Wait();
+            EXPECT_THAT(folder.Read("calls"), HasSubstr("(INJECTED)"));
+            const std::string scene = folder.Read("out/scene.yrt");
+            if (exitCode != 0) {
+                EXPECT_THAT(folder.Read("messages"), HasSubstr(std::strerror(EIO)));
+                EXPECT_EQ(scene, "earlier scene");
+                EXPECT_EQ(folder.Read("out/scene.ytt"), "earlier images");
+            } else {
+                const std::unique_ptr<YRT::XModel> model = Load(Scene());
+                ASSERT_EQ(model->GetNumImages(), 1u);
+                EXPECT_EQ(model->GetImage(0)->GetWidth(), 256);
+                EXPECT_EQ(model->GetImage(0)->GetPixels().size(), 256u * 256 * 3);
+                EXPECT_NE(folder.Read("out/scene.ytt"), "earlier images");
+            }
+            if (linked) {
+                EXPECT_EQ(folder.Read("out/linked-scene.yrt"), scene);
+                EXPECT_EQ(folder.Read("out/linked-scene.ytt"), folder.Read("out/scene.ytt"));
+            }
+            EXPECT_THAT(Names("tmp"), IsEmpty());
+            failures += exitCode != 0;
+        }
+        EXPECT_GT(failures, 0u);
     }
 }
 
