@@ -27,8 +27,8 @@ TEST_F(DeformersTest, StackBetweenAnOriginalAndTheShape) {
            blendShape -foc -n morph goal box; cluster -e -g box.vtx[5] pinch;)");
     const std::pair<const char*, const char*> links[] = {
         {"polyCube1.output", "boxShapeOrig.inMesh"},
-        {"boxShapeOrig.worldMesh[0]", "groupParts1.inputGeometry"},
-        {"groupParts1.outputGeometry", "tweak1.input[0].inputGeometry"},
+        {"boxShapeOrig.worldMesh[0]", "groupParts3.inputGeometry"},
+        {"groupParts3.outputGeometry", "tweak1.input[0].inputGeometry"},
         {"tweak1.outputGeometry[0]", "morphGroupParts.inputGeometry"},
         {"morphGroupParts.outputGeometry", "morph.input[0].inputGeometry"},
         {"morph.outputGeometry[0]", "pinchGroupParts.inputGeometry"},
@@ -36,7 +36,7 @@ TEST_F(DeformersTest, StackBetweenAnOriginalAndTheShape) {
         {"pinch.outputGeometry[0]", "skinGroupParts.inputGeometry"},
         {"skinGroupParts.outputGeometry", "skin.input[0].inputGeometry"},
         {"skin.outputGeometry[0]", "boxShape.inMesh"},
-        {"otherShapeOrig.worldMesh[0]", "groupParts2.inputGeometry"},
+        {"otherShapeOrig.worldMesh[0]", "groupParts4.inputGeometry"},
         {"tweak2.outputGeometry[0]", "pinchGroupParts1.inputGeometry"},
         {"pinchGroupParts1.outputGeometry", "pinch.input[1].inputGeometry"},
         {"pinch.outputGeometry[1]", "otherShape.inMesh"},
@@ -54,6 +54,27 @@ TEST_F(DeformersTest, StackBetweenAnOriginalAndTheShape) {
     ASSERT_TRUE(MFnGeometryFilter(GetNode("pinch")).getOutputGeometry(shapes));
     ASSERT_EQ(shapes.length(), 2u);
     EXPECT_TRUE(shapes[0] == GetNode("boxShape") && shapes[1] == GetNode("otherShape"));
+}
+
+// As Maya's files show a lattice over two fresh meshes: the deformer's groups come first, the tweaks' take
+// the numbered names after them, and on each shape the deformer's object group is the lower element.
+TEST_F(DeformersTest, ANewChainNamesAndOrdersItsGroupsAsMayaDoes) {
+    Mel("polyPlane -n p -sx 1 -sy 1; polyPlane -n q -sx 1 -sy 1; lattice -n ffd1 p q;");
+    EXPECT_EQ(MelStrings("ls -type groupParts"),
+              (NodeNames{"ffd1GroupParts", "ffd1GroupParts1", "groupParts3", "groupParts4"}));
+    const std::pair<const char*, const char*> links[] = {
+        {"tweak1.og[0]", "ffd1GroupParts.ig"},
+        {"tweak2.og[0]", "ffd1GroupParts1.ig"},
+        {"groupId3.id", "tweak1.ip[0].gi"},
+        {"groupId4.id", "tweak2.ip[0].gi"},
+        {"pShape.iog[0].og[0]", "ffd1Set.dsm[0]"},
+        {"pShape.iog[0].og[1]", "tweakSet1.dsm[0]"},
+        {"qShape.iog[0].og[0]", "ffd1Set.dsm[1]"},
+        {"qShape.iog[0].og[1]", "tweakSet2.dsm[0]"},
+        {"ffd1GroupId1.id", "qShape.iog[0].og[0].gid"},
+    };
+    for (const auto& [from, to] : links)
+        EXPECT_EQ(MelInt(std::string("isConnected ") + from + " " + to), 1) << from << " " << to;
 }
 
 TEST_F(DeformersTest, ASkinBindsTheSkeletonInItsPoseByDistance) {
@@ -209,7 +230,7 @@ TEST_F(DeformersTest, MembershipEditsKeepTheGroupPartsAndTheObjectGroupInAgreeme
                   points.empty() ? NodeNames{} : NodeNames{group})
             << edit;
     }
-    EXPECT_EQ(MelStrings("getAttr groupParts1.ic"), NodeNames{"vtx[*]"});
+    EXPECT_EQ(MelStrings("getAttr groupParts2.ic"), NodeNames{"vtx[*]"});
 
     // Points of another shape bring it into the deformer's chain.
     Mel("polyPlane -n cloth -sx 1 -sy 1; sets -add pinchSet cloth.vtx[3]");
@@ -237,7 +258,7 @@ TEST_F(DeformersTest, TheApiReadsAChainOfGroupsAsMayaDoes) {
     };
     EXPECT_EQ(walk(MFn::kCluster), (NodeNames{"grip", "pinch"}));
     EXPECT_THAT(walk(MFn::kInvalid),
-                testing::IsSupersetOf({"pinchGroupParts", "groupId1", "sheetShapeOrig", "polyPlane1"}));
+                testing::IsSupersetOf({"pinchGroupParts", "groupId2", "sheetShapeOrig", "polyPlane1"}));
 
     MSelectionList members;
     ASSERT_TRUE(MFnSet(MFnGeometryFilter(GetNode("pinch")).deformerSet()).getMembers(members, true));

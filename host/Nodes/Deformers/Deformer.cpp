@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 #include <set>
 
 #include "host/Graph/Connections.h"
@@ -120,21 +121,31 @@ void MoveSource(const Plug& from, const Plug& to) {
     Connect(source, to);
 }
 
+/// The groupId and the groupParts node through which a deformer takes one geometry.
+struct GroupNodes {
+    Node* groupId;
+    Node* parts;
+};
+
+/// Under plain numbered names. Maya makes a deformer's before the tweak of a new chain makes its own, and
+/// names them after the deformer only then, so that the first tweak of a scene has "groupId2".
+GroupNodes MakeGroupNodes() {
+    return {&CreateNode("groupId", "groupId#"), &CreateNode("groupParts", "groupParts#")};
+}
+
 /// Puts the deformer in front of the consumer for one more geometry, as Maya builds every chain: the
-/// geometry enters through a groupParts node, and a groupId numbers both that node and the object group
-/// through which the deformer's set holds the points. Gives the groupId.
-Node& InsertBefore(Node& deformer, const Plug& consumer) {
-    const bool isTweak = deformer.HasFn(MFn::kTweak);
+/// geometry enters through the groupParts node, and the groupId numbers both that node and the object group
+/// through which the deformer's set holds the points.
+void InsertBefore(Node& deformer, const GroupNodes& groups, const Plug& consumer) {
     const Plug input = deformer["input"].NextElement();
-    Node& groupId = CreateNode("groupId", isTweak ? "groupId#" : deformer.Name() + "GroupId");
-    Node& parts = CreateNode("groupParts", isTweak ? "groupParts#" : deformer.Name() + "GroupParts");
+    Node& groupId = *groups.groupId;
+    Node& parts = *groups.parts;
     MoveSource(consumer, parts["inputGeometry"]);
     Connect(groupId["groupId"], parts["groupId"]);
     Connect(parts["outputGeometry"], input.Child("inputGeometry"));
     Connect(groupId["groupId"], input.Child("groupId"));
     Connect(groupId["message"], DeformerSetOf(deformer)["groupNodes"].NextElement());
     Connect(deformer["outputGeometry"].Element(input.Index()), consumer);
-    return groupId;
 }
 
 void MakeDeformerSet(Node& deformer) {
@@ -152,8 +163,9 @@ void JoinDeformerSet(Node& deformer, const SetMember& geometry, Node* groupId) {
     if (groupId) NumberGroup(set, points, *groupId);
 }
 
-/// The original takes over the construction history, if there is any.
-void StartChain(const DagPath& path) {
+/// The original takes over the construction history, if there is any. Gives the tweak, whose set is still
+/// empty, and its groupId.
+std::pair<Node*, Node*> StartChain(const DagPath& path) {
     Node& shape = *path.node;
     Node& original = MakeIntermediateCopy(path, shape.Name() + "Orig");
     MoveSource(ShapeInput(shape), ShapeInput(original));
@@ -161,10 +173,12 @@ void StartChain(const DagPath& path) {
 
     Node& tweak = CreateNode("tweak");
     MakeDeformerSet(tweak);
-    JoinDeformerSet(tweak, {path}, &InsertBefore(tweak, ShapeInput(shape)));
+    const GroupNodes groups = MakeGroupNodes();
+    InsertBefore(tweak, groups, ShapeInput(shape));
     if (const Plug location = FindPlug(shape, "tweakLocation"); location && !Source(location))
         Connect(tweak[shape.HasFn(MFn::kMesh) ? "vlist[0].vertex[0]" : "plist[0].controlPoints[0]"],
                 location);
+    return {&tweak, groups.groupId};
 }
 
 /// The input that a new deformer is to feed. The tweak stays ahead of even the first.
@@ -228,13 +242,36 @@ Node& CreateDeformer(std::string_view type, std::string_view name, const std::ve
 
 void AddGeometry(Node& deformer, const std::vector<SetMember>& geometry, ChainPlace place) {
     DeformerSetOf(deformer);
+    struct Entry {
+        SetMember member;
+        std::optional<GroupNodes> groups;  ///< for a shape that the deformer does not deform yet
+    };
+    std::vector<Entry> entries;
+    std::set<const Node*> entering;
     for (const SetMember& member : DeformableShapes(geometry)) {
         Node& shape = *member.path.node;
+        const bool enters = !FindOutput(deformer, ChainOf(shape)) && entering.insert(&shape).second;
+        entries.push_back({member, enters ? std::optional(MakeGroupNodes()) : std::nullopt});
+    }
+    // The points join the deformer's set before they join a new tweak's, as in Maya's files, where the
+    // deformer's object group is the lower element.
+    for (const Entry& entry : entries) {
+        Node& shape = *entry.member.path.node;
+        if (!entry.groups) {
+            JoinDeformerSet(deformer, entry.member, nullptr);
+            continue;
+        }
         const std::vector<Plug> chain = ChainOf(shape);
-        if (chain.empty()) StartChain(member.path);
-        Node* groupId =
-            FindOutput(deformer, chain) ? nullptr : &InsertBefore(deformer, ConsumerAt(place, shape, chain));
-        JoinDeformerSet(deformer, member, groupId);
+        const auto [tweak, tweakId] =
+            chain.empty() ? StartChain(entry.member.path) : std::pair<Node*, Node*>();
+        InsertBefore(deformer, *entry.groups, ConsumerAt(place, shape, ChainOf(shape)));
+        JoinDeformerSet(deformer, entry.member, entry.groups->groupId);
+        if (tweak) JoinDeformerSet(*tweak, {entry.member.path}, tweakId);
+    }
+    for (const Entry& entry : entries) {
+        if (!entry.groups) continue;
+        Rename(*entry.groups->groupId, deformer.Name() + "GroupId");
+        Rename(*entry.groups->parts, deformer.Name() + "GroupParts");
     }
 }
 
