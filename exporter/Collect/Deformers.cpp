@@ -57,13 +57,32 @@ void AddSculptDeformer(Walk& walk, const MObject& sculpt) {
     walk.Then(AddShapeNode, NodeAtAttribute(sculpt, "startPosition"));
 }
 
+/// What feeds the node, where a groupParts node, which passes a deformer's geometry to it, stands for what
+/// feeds that.
+std::vector<MObject> SourcesPastGroups(const MObject& node) {
+    std::vector<MObject> sources;
+    NodeSet passed;
+    for (std::vector<MObject> pending{node}; !pending.empty();) {
+        const MObject next = pending.back();
+        pending.pop_back();
+        for (const MObject& source : ConnectedNodes(next, kSources)) {
+            if (!source.hasFn(MFn::kGroupParts)) {
+                sources.push_back(source);
+            } else if (passed.insert(source).second) {
+                pending.push_back(source);
+            }
+        }
+    }
+    return sources;
+}
+
 /// A cluster after its driver, then the clusters of the same kind that come before it in a stack.
 template <MFn::Type kKind>
 void AddClusterChain(Walk& walk, const MObject& cluster) {
     if (!walk.FirstVisit(AddClusterChain<kKind>, cluster)) return;
     walk.Then(AddTransformHierarchy, SourceOfAttribute(cluster, "matrix"));
     walk.Then(AddDeformer, cluster);
-    for (const MObject& source : ConnectedNodes(cluster, kSources)) {
+    for (const MObject& source : SourcesPastGroups(cluster)) {
         if (source.hasFn(kKind)) walk.Then(AddClusterChain<kKind>, source);
     }
 }

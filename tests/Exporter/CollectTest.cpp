@@ -186,6 +186,13 @@ TEST_F(CollectTest, ClustersMayFormARing) {
     EXPECT_THAT(Collect(), ElementsAre("aShape", "one", "two", "|a", "|driver"));
 }
 
+// In a stack that the commands build, groupParts nodes stand between the clusters; one whose set lost its
+// points is still reached from the cluster after it, with its handle.
+TEST_F(CollectTest, AClusterStackIsWalkedPastItsGroupParts) {
+    Mel("polyCube -n a -ch 0; cluster -n one a.vtx[0]; cluster -n two a.vtx[1]; sets -rm oneSet a.vtx[0];");
+    EXPECT_THAT(Collect(), testing::Contains("|oneHandle"));
+}
+
 TEST_F(CollectTest, TexturesGetTheirIdsBeforeWhatTheyFeed) {
     Mel("createNode blinn -n skin; createNode layeredTexture -n layers; createNode checker -n squares;"
         "createNode bump2d -n bump; createNode envSphere -n sky; createNode place3dTexture -n place;"
