@@ -53,6 +53,7 @@ public:
         while (io_.Remaining() != 0) {
             start_ = io_.Tell();
             if (!io_.DoData(header_)) return kReadWriteError;
+            io_.SetChunk(header_.type, start_);
             if (header_.type == XChunkHeader::kEnd) {
                 // The writers end a file with its last chunk: a mark with more behind it is damage.
                 if (io_.Remaining() != 0)
@@ -132,6 +133,12 @@ private:
             return SkipFailedRecord(reason.Or("the record is not whole"));
         }
         WarnOfInexactSize("node \"" + std::string(node->GetName()) + '"');
+        // The writer gives the records of cycles, and of nodes that have none, the id 0.
+        if (node->GetID() == kNoNodeLink)
+            LogWarning(
+                "The chunk of type %u at byte %s holds node \"%s\" with the id 4294967295, which marks no "
+                "node",
+                unsigned{header_.type}, std::to_string(start_).c_str(), node->GetName());
         model_.Adopt(std::move(node));
         return true;
     }

@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 
 #include "Support/LibraryTest.h"
@@ -129,6 +130,55 @@ TEST_F(FileForms, TextAfterAGoodChunk) {
             EXPECT_THAT(log, Not(HasSubstr("Warning"))) << text;
         }
         EXPECT_NE(model.FindNode("a"), nullptr);
+    }
+}
+
+TEST_F(FileForms, TextThatReadingPassesOverIsWarnedOfWhereItIs) {
+    // A word, a name or an id that the file cannot hold as it stands. The load goes on as it always has.
+    const struct {
+        const char* sample;
+        const char* whole;
+        const char* damaged;
+        const char* where;  // null where the change is no damage
+        const char* what;
+    } cases[] = {
+        {"Meshes", "usage kTexCoord", "usage kTexC\xd1ord", "Chunk POLYGON_MESH polygons, line 74: ",
+         "expected one of kNone, kVertex, kFogCoord, kTexCoord, kColour, kNormal, kBiNormal, kTangent, kTBN, "
+         "found \"kTexC\\xd1ord\": it keeps kNone\n"},
+        {"Meshes", "usage kColour", "usage kBiTangent", nullptr, nullptr},
+        {"Meshes", "point_index_set \"the points\"", "point_index_set \"the po\tnts\"",
+         "Chunk POLYGON_MESH polygons, line 59: ", "found \"the po\\x09nts\": it has no point index set\n"},
+        {"ExtraAttributes", "g int -1", "g iXt -1",
+         "Chunk DISPLAY_LAYER holder, line 14: expected one of bool, ",
+         "found \"iXt\": it keeps attribute \"g\" without the rest of its line\n"},
+        {"ExtraAttributes", "ATTR c 0", "ATTR cc 0", "Chunk DISPLAY_LAYER holder, line 64: ",
+         "expected the name of an extra attribute of the node, found \"cc\": its connections are dropped\n"},
+        {"Rigging", "rotation_order xyz", "rotation_order \x01yz", "Chunk BONE a, line 20: ",
+         "expected one of xyz, xzy, yxz, yzx, zxy, zyx, found \"\\x01yz\": it keeps xyz\n"},
+        {"Animation", "pre_infinity kInfinityConstant", "pre_infinity kInfinityC0nstant",
+         "Chunk ANIMATION_TAKE walk, line 83: ", "found \"kInfinityC0nstant\": it keeps kInfinity"},
+        {"Rigging", "\tid 1\n", "\tid -1\n",
+         "Chunk BONE a, line 4: ", "expected an id from 1 to 4294967294, found \"-1\"\n"},
+        {"Rigging", "\tid 1\n", "\tid 0\n", "Chunk BONE a, line 4: ", "found \"0\"\n"},
+        // Writers link to no node with -1.
+        {"Rigging", "parent 0", "parent -1", nullptr, nullptr},
+    };
+    for (const auto& [sample, whole, damaged, where, what] : cases) {
+        std::ifstream file(YRT_SOURCE_DIR "/tests/YRT/Samples/" + std::string(sample) + ".yrt",
+                           std::ios::binary);
+        std::string text(std::istreambuf_iterator<char>(file), {});
+        const std::size_t at = text.find(whole);
+        ASSERT_NE(at, std::string::npos) << whole;
+        text.replace(at, std::strlen(whole), damaged);
+        log.clear();
+        model.Clear();
+        EXPECT_EQ(LoadFile(model, text), kSuccess) << damaged;
+        if (where) {
+            EXPECT_THAT(log, testing::AllOf(HasSubstr(std::string("Warning : ") + where), HasSubstr(what)))
+                << damaged;
+        } else {
+            EXPECT_THAT(log, Not(HasSubstr("Warning"))) << damaged;
+        }
     }
 }
 
