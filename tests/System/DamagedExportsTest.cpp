@@ -273,6 +273,9 @@ std::string WithTakeCountLowered(const std::string& whole, const XModel& model) 
 
 TEST_F(DamagedExports, TellOfTheWordsNamesAndCountsThatTheyPassOver) {
     RunExample("character");
+    // The exporter ends its lines as the system's text files do.
+    const std::string lineEnd = kOnWindows ? "\r\n" : "\n";
+    const std::string uvSet = std::string("VERTEX_SET \"ma\x12") + "1\"";
     const struct {
         const char* file;
         std::string whole, damaged;
@@ -280,28 +283,25 @@ TEST_F(DamagedExports, TellOfTheWordsNamesAndCountsThatTheyPassOver) {
     } cases[] = {
         {"character-text-take", "usage kTexCoord", "usage kTexC\xd1ord",
          ", line 346: expected one of kNone, kVertex, kFogCoord, kTexCoord, kColour, kNormal, kBiNormal, "
-         "kTangent, "
-         "kTBN, found \"kTexC\\xd1ord\": it keeps kNone"},
+         "kTangent, kTBN, found \"kTexC\\xd1ord\": it keeps kNone"},
         {"character-text-take", "point_index_set \"points\"", "point_index_set \"poi.ts\"",
          "Chunk POLYGON_MESH bodyShape, line "},
-        {"character-text-take", "VERTEX_SET \"map1\"",
-         "VERTEX_SET \"ma\x12"
-         "1\"",
+        {"character-text-take", "VERTEX_SET \"map1\"", uvSet,
          "Chunk BONE body, line 1051: instance \"bodyShape\" binds uv set \"map1\" to node 35, but its shape "
-         "has no "
-         "uv set of that name"},
+         "has no uv set of that name"},
         {"character-text-take", "by_cycle_increment int 1", "by_cycle_increment iXt 1",
          "line 49: expected one of bool, "},
         {"character-text-take", "exportedBy string", "exportedBy strXng",
          "found \"strXng\": it keeps attribute \"exportedBy\" without the rest of its line"},
-        {"character-text-cycle", "\tid 34\n", "\tid -1\n",
+        {"character-text-cycle", "\tid 34" + lineEnd, "\tid -1" + lineEnd,
          "expected an id from 1 to 4294967294, found \"-1\""},
-        {"character-text-cycle", "\tid 34\n", "\tid -1\n", "instance \"bodyShape\" refers to material 34"},
+        {"character-text-cycle", "\tid 34" + lineEnd, "\tid -1" + lineEnd,
+         "instance \"bodyShape\" refers to material 34"},
         {"character-binary-take", std::string("\x06\0points", 8), std::string("\x06\0poi.ts", 8),
          "found \"poi.ts\": it has no point index set"},
         {"character-binary-cycle", std::string("\x05\0cloth\x22\0\0\0", 11),
          std::string("\x05\0cloth\xff\xff\xff\xff", 11),
-         "holds node \"cloth\" with the id 4294967295, which marks no node"},
+         "for node \"cloth\", found 4294967295, which marks no node"},
         {"character-binary-cycle", std::string("\x05\0cloth\x22\0\0\0", 11),
          std::string("\x05\0cloth\xff\xff\xff\xff", 11),
          "Instance bodyShape refers to material 34, which is no material of the file"},

@@ -98,6 +98,9 @@ bool XTakeAttribute::ReadChunk(TextReader& in) {
     std::string name;
     if (!in.ReadField("ATTR", name)) return false;
     SetTarget(std::move(name));
+    if (propertyId_ == 0 && GetNode() && !GetExtraAttribute())
+        in.Warn("expected a property or an extra attribute of node " + Quote(GetNode()->GetName()) +
+                ", found " + Quote(name_) + ": the channel animates nothing");
 
     std::uint32_t count = 0;
     if (!in.Expect("{") || !in.Expect("num_streams") || !in.ReadCount(count) ||

@@ -135,10 +135,8 @@ private:
         WarnOfInexactSize("node \"" + std::string(node->GetName()) + '"');
         // The writer gives the records of cycles, and of nodes that have none, the id 0.
         if (node->GetID() == kNoNodeLink)
-            LogWarning(
-                "The chunk of type %u at byte %s holds node \"%s\" with the id 4294967295, which marks no "
-                "node",
-                unsigned{header_.type}, std::to_string(start_).c_str(), node->GetName());
+            io_.Warn("expected an id from 0 to 4294967294 for node \"" + std::string(node->GetName()) +
+                     "\", found 4294967295, which marks no node");
         model_.Adopt(std::move(node));
         return true;
     }

@@ -157,6 +157,8 @@ TEST_F(FileForms, TextThatReadingPassesOverIsWarnedOfWhereItIs) {
          "expected one of xyz, xzy, yxz, yzx, zxy, zyx, found \"\\x01yz\": it keeps xyz\n"},
         {"Animation", "pre_infinity kInfinityConstant", "pre_infinity kInfinityC0nstant",
          "Chunk ANIMATION_TAKE walk, line 83: ", "found \"kInfinityC0nstant\": it keeps kInfinity"},
+        {"Animation", "ATTR translate", "ATTR tr4nslate",
+         "Chunk ANIMATION_TAKE walk, line 107: ", "found \"tr4nslate\": the channel animates nothing\n"},
         {"Rigging", "\tid 1\n", "\tid -1\n",
          "Chunk BONE a, line 4: ", "expected an id from 1 to 4294967294, found \"-1\"\n"},
         {"Rigging", "\tid 1\n", "\tid 0\n", "Chunk BONE a, line 4: ", "found \"0\"\n"},
