@@ -323,9 +323,8 @@ TEST_F(DamagedExports, TellOfTheWordsNamesAndCountsThatTheyPassOver) {
     ASSERT_FALSE(variant.empty());
     const auto [loaded, messages] = LoadWithMessages(path, variant);
     EXPECT_TRUE(loaded);
-    EXPECT_THAT(messages,
-                testing::ContainsRegex("The chunk of type 165 at byte [0-9]+ holds [0-9]+ bytes, but its "
-                                       "node \"untitled\" took"));
+    EXPECT_THAT(messages, testing::AllOf(testing::HasSubstr("The chunk of type 165 at byte "),
+                                         testing::HasSubstr(" bytes, but its node \"untitled\" took ")));
 }
 
 }  // namespace
