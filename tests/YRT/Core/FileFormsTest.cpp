@@ -146,6 +146,9 @@ TEST_F(FileForms, TextThatReadingPassesOverIsWarnedOfWhereItIs) {
          "expected one of kNone, kVertex, kFogCoord, kTexCoord, kColour, kNormal, kBiNormal, kTangent, kTBN, "
          "found \"kTexC\\xd1ord\": it keeps kNone\n"},
         {"Meshes", "usage kColour", "usage kBiTangent", nullptr, nullptr},
+        {"Dynamics", "particle_type MULTI_STREAK", "particle_type POINTS", nullptr, nullptr},
+        {"Dynamics", "particle_type MULTI_STREAK", "particle_type MULTI_STR3AK",
+         "Chunk PARTICLE sparks, line 17: ", "found \"MULTI_STR3AK\": it keeps POINT\n"},
         {"Meshes", "point_index_set \"the points\"", "point_index_set \"the po\tnts\"",
          "Chunk POLYGON_MESH polygons, line 59: ", "found \"the po\\x09nts\": it has no point index set\n"},
         {"ExtraAttributes", "g int -1", "g iXt -1",
