@@ -1,6 +1,7 @@
-# `cmake --install BUILD --prefix DIR` lays out a Maya module: DIR/YRT.mod, and DIR/YRT with the plug-ins in
-# plug-ins/ and the MEL that ships in scripts/. Maya adds both folders to its search paths by itself. The stand-in,
-# the tests and the tools are not part of it. What is installed is stripped.
+# `cmake --install BUILD --component module --prefix DIR` lays out a Maya module: DIR/YRT.mod, and DIR/YRT with the
+# plug-ins in plug-ins/ and the MEL that ships in scripts/. Maya adds both folders to its search paths by itself. The
+# stand-in, the tests and the tools are not part of it. What is installed is stripped. The plug-ins need no DLL
+# beside them: on Windows they carry MinGW's run-time in them (see yrt_add_plugin).
 
 set(YRT_MODULE_FOLDER YRT)
 
@@ -21,42 +22,28 @@ install(CODE "
     endif()
     set(yrt_module_folder \"\${yrt_module_prefix}/${YRT_MODULE_FOLDER}\")
     set(CMAKE_INSTALL_DO_STRIP ON)
-")
+" COMPONENT module)
 if(WIN32)
     install(CODE "
         if(NOT yrt_module_folder MATCHES \"^[A-Za-z]:\")
             set(yrt_module_folder \"Z:\${yrt_module_folder}\")
         endif()
         string(REPLACE \"/\" \"\\\\\" yrt_module_folder \"\${yrt_module_folder}\")
-    ")
+    " COMPONENT module)
 endif()
 
 foreach(plugin IN ITEMS sceneout scenein sceneinlegacy)
     if(TARGET ${plugin})
         get_target_property(type ${plugin} TYPE)
         if(type STREQUAL "MODULE_LIBRARY")
-            install(TARGETS ${plugin} LIBRARY DESTINATION ${YRT_MODULE_FOLDER}/plug-ins)
+            install(TARGETS ${plugin} LIBRARY DESTINATION ${YRT_MODULE_FOLDER}/plug-ins COMPONENT module)
         endif()
     endif()
 endforeach()
-# Windows looks for a plug-in's DLLs in the plug-in's own folder when it is loaded by its full path, as Maya does.
-# Those of the host (standin.dll, in place of Maya's own) stay beside the host.
-# They come with their symbols, which the install strips as it strips the plug-ins.
-if(YRT_RUNTIME_LIBRARIES)
-    install(FILES ${YRT_RUNTIME_LIBRARIES} DESTINATION ${YRT_MODULE_FOLDER}/plug-ins)
-    foreach(library IN LISTS YRT_RUNTIME_LIBRARIES)
-        cmake_path(GET library FILENAME name)
-        install(CODE "
-            execute_process(COMMAND \"${CMAKE_STRIP}\"
-                \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${YRT_MODULE_FOLDER}/plug-ins/${name}\"
-                COMMAND_ERROR_IS_FATAL ANY)
-        ")
-    endforeach()
-endif()
-install(DIRECTORY DESTINATION ${YRT_MODULE_FOLDER}/scripts)
+install(DIRECTORY DESTINATION ${YRT_MODULE_FOLDER}/scripts COMPONENT module)
 
 # The file is written at install time, when the prefix is known.
 install(CODE "
     file(WRITE \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/YRT.mod\" \"+ YRT ${PROJECT_VERSION} \${yrt_module_folder}\\n\")
     message(STATUS \"Module: \${CMAKE_INSTALL_PREFIX}/YRT.mod\")
-")
+" COMPONENT module)

@@ -78,4 +78,14 @@ function(yrt_add_plugin name)
         target_link_options(${name} PRIVATE LINKER:--version-script=${exports})
         set_target_properties(${name} PROPERTIES LINK_DEPENDS ${exports})
     endif()
+    if(MINGW)
+        # MinGW's C++ run-time, its unwinder and its threads are linked in, not taken from libstdc++-6.dll,
+        # libgcc_s_dw2-1.dll and libwinpthread-1.dll: in Maya another plug-in may have loaded other builds of those
+        # names, and the first to load serves every module. No exception crosses between a plug-in and Maya, whose
+        # API reports failures as an MStatus. PluginFrames.cpp gives the plug-in's unwinder its own frames.
+        set(frames ${PROJECT_SOURCE_DIR}/cmake/PluginFrames.cpp)
+        target_sources(${name} PRIVATE ${frames})
+        set_source_files_properties(${frames} TARGET_DIRECTORY ${name} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        target_link_options(${name} PRIVATE -static)
+    endif()
 endfunction()

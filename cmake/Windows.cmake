@@ -26,8 +26,9 @@ if(YRT_BUILD_TESTS)
     set_target_properties(gtest gtest_main gmock gmock_main PROPERTIES COMPILE_OPTIONS -w)
 endif()
 
-# The run-time libraries of MinGW lie beside the programs, as Windows looks for them there. The module carries them
-# beside its plug-ins too.
+# The run-time libraries of MinGW lie beside the programs, as Windows looks for them there. The stand-in and the
+# tests share them, as exceptions and the C++ library's objects cross between standin.dll and the programs. The
+# plug-ins carry their own copy and need none of them.
 set(YRT_RUNTIME_LIBRARIES)
 foreach(library libstdc++-6.dll libgcc_s_dw2-1.dll libwinpthread-1.dll)
     execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${library}

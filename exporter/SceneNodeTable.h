@@ -125,6 +125,7 @@ public:
     /// `chunkName` is the writer's own, also when an `InheritedNode` replaces it.
     void RecordChunk(int id, std::string_view chunkName) { file_.chunkNames.emplace(id, chunkName); }
     bool HasChunk(int id) const { return file_.chunkNames.contains(id); }
+    bool HasChunks() const { return !file_.chunkNames.empty(); }
     std::size_t CountChunks(const std::set<std::string_view>& chunkNames) const;
     /// By deformer, then by shape. `FindDeformerChunk` fills it.
     NodeMap<NodeMap<ChunkIdentity>>& GetDeformerChunks() { return file_.deformerChunks; }

@@ -10,6 +10,8 @@
 #include <maya/MGlobal.h>
 
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "exporter/Animation/AnimationWriters.h"
 #include "exporter/ExporterCore.h"
@@ -35,10 +37,14 @@ bool CheckFormatVersion(int version) {
 }
 
 /// The library's classes, registered for the length of a scope. The library's messages are printed as
-/// without it, and the last error is kept: it says why a step failed.
+/// without it, but name the target where they would name one of the export's temporary files, and the last
+/// error of each step is kept, or else its last warning: it says why the step failed.
 class RegisteredTypes final : public YRT::XBasicLogger {
 public:
-    RegisteredTypes() { YRT::RegisterTypes(this); }
+    /// `isEmpty`: the text holds no nodes by design, so that a load that finds none is no news.
+    RegisteredTypes(std::string path, bool isEmpty) : path_(std::move(path)), isEmpty_(isEmpty) {
+        YRT::RegisterTypes(this);
+    }
     RegisteredTypes(const RegisteredTypes&) = delete;
     RegisteredTypes& operator=(const RegisteredTypes&) = delete;
     ~RegisteredTypes() override {
@@ -46,17 +52,43 @@ public:
         YRT::SetLogger(nullptr);
     }
 
-    const std::string& GetLastError() const { return lastError_; }
+    /// Why the step since the last call failed, in the library's words; empty when it said nothing.
+    std::string TakeReason() {
+        std::string reason = lastError_.empty() ? lastWarning_ : lastError_;
+        lastError_.clear();
+        lastWarning_.clear();
+        return reason;
+    }
+    /// A file of the export's own, which messages call by the name of its target: the scene's unless given.
+    void AddTemporary(const std::string& temporary, const std::string& target = {}) {
+        const std::string& shown = target.empty() ? path_ : target;
+        if (temporary != shown) temporaries_.emplace_back(Quoted(temporary), Quoted(shown));
+    }
 
     using XBasicLogger::Log;
-    void Log(int level, const std::string& message) override {
+    void Log(int level, const std::string& logged) override {
+        std::string message = logged;
+        for (const auto& [temporary, shown] : temporaries_) {
+            for (std::size_t at = message.find(temporary); at != std::string::npos;
+                 at = message.find(temporary, at + shown.size()))
+                message.replace(at, temporary.size(), shown);
+        }
+        if (isEmpty_ && level == YRT::kLogWarning && message == Quoted(path_) + " holds no nodes") return;
         printed_.Log(level, message);
         if (level == YRT::kLogError) lastError_ = message;
+        if (level == YRT::kLogWarning) lastWarning_ = message;
     }
 
 private:
+    static std::string Quoted(const std::string& path) { return '"' + path + '"'; }
+
     YRT::XStdOutLogger printed_;
     std::string lastError_;
+    std::string lastWarning_;
+    std::string path_;
+    bool isEmpty_;
+    /// Each as messages quote it, and as they are to show it.
+    std::vector<std::pair<std::string, std::string>> temporaries_;
 };
 
 /// What users must know of a file before it takes its target's place.
@@ -108,23 +140,31 @@ bool Commit(YRT::ReplacementFile& scene, const std::string& path, TextureDataFil
 
 /// Loads the text at `textPath` and saves it in binary form, which then takes the place of `path` together
 /// with the texture data.
-bool ResaveAsBinary(const std::string& textPath, const std::string& path, TextureDataFile* textureData) {
-    const RegisteredTypes types;
+bool ResaveAsBinary(const std::string& textPath, const std::string& path, bool isEmpty,
+                    TextureDataFile* textureData) {
+    RegisteredTypes types(path, isEmpty);
+    types.AddTemporary(textPath);
+    if (textureData) types.AddTemporary(textureData->GetWrittenPath(), textureData->GetPath());
     const auto succeeded = [&](const char* step, int result) {
+        const std::string reason = types.TakeReason();
         if (result == YRT::kSuccess) return true;
-        const std::string& why = types.GetLastError();
-        ShowError("Could not convert " + path + " to binary: " + step + " it gave the result " +
-                  std::to_string(result) + (why.empty() ? "" : " (" + why + ")"));
+        ShowError("Could not convert " + path + " to binary: " + step + " gave the result " +
+                  std::to_string(result) + " (" + (reason.empty() ? YRT::DescribeResult(result) : reason) +
+                  ")");
         return false;
     };
     YRT::XModel model;
-    // The text has a name of its own, which is not a scene file's.
-    YRT_TRY(succeeded("loading", model.LoadAsciiFile(textPath, true)));
+    // The text has a name of its own, which is not a scene file's. Its images are where the texture data was
+    // written, and all of them must come back.
+    YRT_TRY(succeeded("loading it", model.LoadAsciiFile(textPath, true)));
+    if (textureData)
+        YRT_TRY(succeeded("loading its texture data", model.LoadTextureData(textureData->GetWrittenPath())));
     model.UpdateBoneMatrices();
     model.GetSaveFlags().Unset(YRT::kSaveAscii);
     YRT::ReplacementFile binary(path.c_str());
+    types.AddTemporary(binary.GetWrittenPath());
     ShowPutBack(binary, path);
-    YRT_TRY(succeeded("saving", model.Save(binary)));
+    YRT_TRY(succeeded("saving it", model.Save(binary)));
     return Commit(binary, path, textureData);
 }
 
@@ -166,10 +206,10 @@ bool ExporterCore::Write(const std::string& path) {
     // What killed exports of texture data left goes also when this one has none.
     if (!textureData)
         YRT::ReplacementFile::RemoveAbandoned(YRT::Platform::ResolveLinks(TextureDataPath(path).c_str()));
-    // A text that is only read back for the binary form names the images where they are now.
-    const std::string textureFile = !textureData     ? YRT::XInfo::kNoTextureFile
-                                    : options_.ascii ? textureData->GetPath()
-                                                     : textureData->GetWrittenPath();
+    // A text that is only read back for the binary form names no images: the conversion reads them itself,
+    // from where they are now, and fails when they cannot be read whole.
+    const std::string textureFile =
+        textureData && options_.ascii ? textureData->GetPath() : YRT::XInfo::kNoTextureFile;
     stream << "|YRT_00" << options_.version << "A#MAYA#" << YRT::GetVersionField8() << "|\n";
     WriteInfo(stream, textureFile);
     WriteDeclarations(stream);
@@ -183,7 +223,9 @@ bool ExporterCore::Write(const std::string& path) {
     if (!isComplete) return false;
 
     if (options_.ascii) return Commit(stream.GetFile(), path, textureData.get());
-    YRT_TRY(ResaveAsBinary(stream.GetWrittenPath(), path, textureData.get()));
+    // A scene with nothing to export gives a file of no nodes, which is no damage. Takes and curves are
+    // only written of nodes that have chunks.
+    YRT_TRY(ResaveAsBinary(stream.GetWrittenPath(), path, !nodeTable_.HasChunks(), textureData.get()));
     WarnOfTextOnlyNodes();
     return true;
 }

@@ -1,12 +1,15 @@
 // Loads the input as a scene file and saves whatever was read in both forms. Neither may take more memory
 // than 64 MB and 64 times the file's size. It is loaded twice, on one thread and with arrays shared among
-// threads in small pieces: both must give the same result and the same scene.
+// threads in small pieces: both must give the same result and the same scene. The two saves may fall on
+// either side of a tick of the clock, so the date and time that INFO gives of its save are left out of the
+// comparison; every other byte counts.
 
 #include <YRT/Core/Model.h>
 #include <YRT/IO/TextReader.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string_view>
 #include <tuple>
 
 #include "fuzz/HeapPeak.h"
@@ -24,6 +27,20 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 namespace {
 
+/// `text` with the values of INFO's `date` and `time` lines, the clock of its save, taken out.
+std::string WithoutSaveClock(std::string text) {
+    const std::size_t info = text.find("INFO info\n{\n");
+    if (info == std::string::npos) return text;
+    for (const std::string_view label : {"\n\tdate ", "\n\ttime "}) {
+        const std::size_t end = text.find("\n}\n", info);
+        const std::size_t line = text.find(label, info);
+        if (line == std::string::npos || line >= end) continue;
+        const std::size_t value = line + label.size();
+        text.erase(value, text.find('\n', value) - value);
+    }
+    return text;
+}
+
 /// The results of loading `path` and of saving it as text, and the text.
 std::tuple<int, int, std::string> LoadAndSave(const std::string& path, unsigned threads) {
     YRT::TextThreadSettings() = {threads, 16, 4096, 256};
@@ -38,7 +55,7 @@ std::tuple<int, int, std::string> LoadAndSave(const std::string& path, unsigned 
         model.GetSaveFlags().Unset(YRT::kSaveAscii);
         model.Save("/dev/null");
     }
-    std::get<2>(outcome) = fuzz::Scratch().Read("out.yrt");
+    std::get<2>(outcome) = WithoutSaveClock(fuzz::Scratch().Read("out.yrt"));
     return outcome;
 }
 

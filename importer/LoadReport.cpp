@@ -47,9 +47,18 @@ LoadReport::~LoadReport() {
 }
 
 void LoadReport::ShowFailure(int result) {
-    MGlobal::displayError("Could not load file");
-    ShowError((firstError_.empty() ? DescribeFailure(result) : firstError_).c_str());
-    if (lastError_ != firstError_) ShowError(lastError_.c_str());
+    // The library's errors are in the log already; the log is to hold all that the console shows.
+    const auto showAndLog = [this](const std::string& text) {
+        next_->Log(kLogError, text);
+        ShowError(text.c_str());
+    };
+    showAndLog("Could not load file");
+    if (firstError_.empty()) {
+        showAndLog(DescribeFailure(result));
+    } else {
+        ShowError(firstError_.c_str());
+        if (lastError_ != firstError_) ShowError(lastError_.c_str());
+    }
     hasShown_ = true;
 }
 

@@ -17,7 +17,7 @@ public:
     ~LoadReport() override;
 
     /// Shows why the load gave `result`: the first error, which is where reading went wrong, and the last,
-    /// which says in which chunk and on which line.
+    /// which says in which chunk and on which line. What it shows of its own goes to the logger too.
     void ShowFailure(int result);
 
     using XBasicLogger::Log;

@@ -1,7 +1,10 @@
 #include "bench/Importer/TimeImport.h"
 
+#include <fcntl.h>
 #include <maya/MFileObject.h>
+#include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include "host/Graph/Scene.h"
@@ -26,6 +29,29 @@ struct ImportHost {
     host::Transcript shown;
 };
 
+/// Sends the standard error stream nowhere while it lives: the importer traces every set, connection and
+/// string it makes there, which is millions of lines for the larger scenes and would bury the bench's table.
+class QuietErrorStream {
+public:
+    QuietErrorStream() : kept_(dup(STDERR_FILENO)) {
+        std::fflush(stderr);
+        const int nowhere = open("/dev/null", O_WRONLY);
+        Require(kept_ >= 0 && nowhere >= 0 && dup2(nowhere, STDERR_FILENO) >= 0,
+                "the error stream is set aside");
+        close(nowhere);
+    }
+    QuietErrorStream(const QuietErrorStream&) = delete;
+    QuietErrorStream& operator=(const QuietErrorStream&) = delete;
+    ~QuietErrorStream() {
+        std::fflush(stderr);
+        dup2(kept_, STDERR_FILENO);
+        close(kept_);
+    }
+
+private:
+    const int kept_;
+};
+
 void SaveBuiltModel(const std::function<void(YRT::XModel&)>& build, const std::string& path) {
     YRT::XModel model;
     build(model);
@@ -43,10 +69,13 @@ void TimeImport(Stopwatch& watch, const std::function<void(YRT::XModel&)>& build
     file.setFullName(path.c_str());
     const ImportHost maya;
 
-    watch.Restart();
-    const MStatus status =
-        host::TranslatorNamed("YRT Import").reader(file, "", MPxFileTranslator::kImportAccessMode);
-    watch.Stop();
+    MStatus status;
+    {
+        const QuietErrorStream quiet;
+        watch.Restart();
+        status = host::TranslatorNamed("YRT Import").reader(file, "", MPxFileTranslator::kImportAccessMode);
+        watch.Stop();
+    }
     Require(status && maya.shown.warnings.empty() && maya.shown.errors.empty(), "the import is clean");
     check();
 }

@@ -135,6 +135,7 @@ bool ReadBindPose(const MObject& transform, BindPose& pose) {
     pose.sample = local.Scaled();
     pose.inheritsTransform = local.inheritsTransform;
     pose.matrix = local.matrix;
+    pose.spaceScale = local.spaceScale;
     if (!local.isFromMatrix) {
         MStatus status;
         const MFnTransform fn(transform);

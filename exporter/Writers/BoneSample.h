@@ -27,6 +27,8 @@ struct BindPose {
     MVector scalePivot, rotatePivot, scalePivotTranslation, rotatePivotTranslation;
     MMatrix matrix;
     bool inheritsTransform = true;
+    /// What positions in the space of the translation are multiplied by: the bounds, too, are given there.
+    MVector spaceScale = MVector::one;
 };
 
 /// Both read the current time.

@@ -54,9 +54,17 @@ bool ReorientChangedJoint(const MObject& node) {
     return true;
 }
 
+/// The node's bounds, which are in the space of its translation, under the same export scale.
+MBoundingBox ScaledBounds(const MBoundingBox& bounds, const MVector& scale) {
+    const auto times = [&scale](const MPoint& corner) {
+        return MPoint(corner.x * scale.x, corner.y * scale.y, corner.z * scale.z);
+    };
+    return {times(bounds.min()), times(bounds.max())};
+}
+
 bool WritePoseLines(XFStream& stream, const MFnTransform& transform, const BindPose& pose) {
     MStatus status;
-    const MBoundingBox bounds = transform.boundingBox(&status);
+    const MBoundingBox bounds = ScaledBounds(transform.boundingBox(&status), pose.spaceScale);
     YRT_TRY(status);
 
     const auto writeVector = [&](const char* keyword, const MVector& v) {

@@ -57,3 +57,7 @@ MStatus MFnPlugin::deregisterFileTranslator(const MString& name) {
     return host::Attempt(
         HOST_CALL, [&] { RefuseUnless(RequirePlugin(plugin_).translators.erase(name.asChar()), name); });
 }
+
+MString MFnPlugin::name(MStatus* status) const {
+    return host::Answer(HOST_CALL, status, [&] { return MString(RequirePlugin(plugin_).name.c_str()); });
+}

@@ -66,13 +66,14 @@ MStatus WriteArray(const MPlug& plug, const XExtraAttribute& array, const Attrib
     const MString plugPath = CommandName(plug.node()) + "." + array.GetName();
     if (array.GetType() == XExtraAttribute::kBoolArray) return WriteBoolArray(plugPath, array);
 
+    // The size only reserves room. Each element comes to exist when it is taken by its index, so an array
+    // without values, such as one of messages, still has every element of the file.
     IMPORT_TRY(SizeCommand(plugPath, array.GetNumElements()).Run());
-    if (!kind.write) return MS::kSuccess;
     for (std::uint32_t i = 0; i < array.GetNumElements(); ++i) {
         MStatus status;
         MPlug element = plug.elementByLogicalIndex(i, &status);
         IMPORT_TRY(status);
-        IMPORT_TRY(kind.write(element, array, i));
+        if (kind.write) IMPORT_TRY(kind.write(element, array, i));
     }
     return MS::kSuccess;
 }

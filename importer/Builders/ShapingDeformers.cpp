@@ -140,17 +140,17 @@ MStatus CreateOnAffected(const XDeformer& deformer, const MelCommand& create, Me
     return Shown(edit.Add(made).Run());
 }
 
+}  // namespace
+
 /// A jiggle reacts to motion only while the scene's time drives it. Maya's reference does not say that the
 /// command connects it, so it is connected here when nothing drives it yet.
-MStatus FollowTime(const MObject& jiggle) {
+MStatus FollowSceneTime(const MObject& jiggle) {
     MPlug currentTime, outTime;
     IMPORT_CHECK(FindPlug(jiggle, "currentTime", currentTime));
     if (!SourceOf(currentTime).isNull()) return MS::kSuccess;
     IMPORT_CHECK(FindPlug(FindObjectByName("time1"), "outTime", outTime));
     return Shown(Connect(outTime, currentTime));
 }
-
-}  // namespace
 
 MStatus CreateJiggle(ImportContext&, XJiggleDeformer& jiggle) {
     std::vector<MObject> shapes;
@@ -161,7 +161,7 @@ MStatus CreateJiggle(ImportContext&, XJiggleDeformer& jiggle) {
     MString made;
     IMPORT_CHECK(command.Run(made));
     IMPORT_CHECK(MGlobal::selectByName(made, MGlobal::kReplaceList));
-    return FollowTime(FindObjectByName(made));
+    return FollowSceneTime(FindObjectByName(made));
 }
 
 MStatus CreateNonLinear(ImportContext&, XNonLinearDeformer& deformer) {

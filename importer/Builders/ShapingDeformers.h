@@ -5,6 +5,7 @@
 #include <YRT/Deformers/SculptDeformer.h>
 #include <YRT/Deformers/WireDeformer.h>
 #include <YRT/Deformers/WrapDeformer.h>
+#include <maya/MObject.h>
 
 #include "importer/Context.h"
 
@@ -14,6 +15,8 @@ namespace YRT::Importer {
 
 /// With Maya's default values.
 MStatus CreateJiggle(ImportContext& context, XJiggleDeformer& jiggle);
+/// Connects the scene's time to the jiggle's current time, unless something drives that already.
+MStatus FollowSceneTime(const MObject& jiggle);
 /// Any of the six kinds. Maya makes and places a new handle.
 MStatus CreateNonLinear(ImportContext& context, XNonLinearDeformer& deformer);
 MStatus CreateSculpt(ImportContext& context, XSculptDeformer& sculpt);

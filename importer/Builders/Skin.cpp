@@ -117,7 +117,13 @@ std::uint32_t WeightedPointCount(const XGeometry& geometry, const YRU::XSkinPrun
     return std::min(pruner.GetNumVertices(), static_cast<std::uint32_t>(count));
 }
 
-/// A point without entries keeps the weights that binding has given it.
+void WarnUnweighted(const MFnSkinCluster& skin, std::uint32_t point) {
+    MGlobal::displayWarning(MString("Expected weights for point ") + point + " of " + skin.name() +
+                            " from binding or from the file, found none from either");
+}
+
+/// A point without entries keeps the weights that binding has given it. The sizes only reserve room, so each
+/// row is taken by its point's index, and made if binding gave it none.
 MStatus SetSkinWeights(MFnSkinCluster& skin, const YRU::XSkinPruner& pruner, std::uint32_t numPoints,
                        const InfluenceSlots& slots) {
     MPlug rows;
@@ -128,12 +134,13 @@ MStatus SetSkinWeights(MFnSkinCluster& skin, const YRU::XSkinPruner& pruner, std
     XSkinWeightArray entries;
     for (std::uint32_t point = 0; point < numPoints; ++point) {
         MStatus status;
-        const MPlug row = rows.elementByPhysicalIndex(point, &status);
-        if (!status) continue;
+        const MPlug row = rows.elementByLogicalIndex(point, &status);
+        IMPORT_CHECK(status);
         const MPlug weights = FindChildPlug(row, "w", &status);
         IMPORT_CHECK(status);
         IMPORT_TRY(SizeArray(weights, slots.count));
         pruner.GetVertexWeights(point, entries);
+        if (entries.empty() && weights.numElements() == 0) WarnUnweighted(skin, point);
         if (entries.empty()) continue;
         IMPORT_TRY(ClearWeights(weights));
         IMPORT_TRY(SetPointWeights(weights, entries, slots));

@@ -1,9 +1,10 @@
-# Installs the build into a fresh folder and checks that it is a Maya module holding the three plug-ins, the DLLs
-# that they need on Windows and nothing else, all stripped, and that the host loads the exporter from it with
-# MAYA_MODULE_PATH alone and exports. On Linux a plug-in needs no library but the C and C++ run-time, the host's and,
-# in a build with them, the sanitizers'; on Windows every DLL that one imports is the system's, the host's or beside
-# it. A prefix with a blank is refused, and YRT_MODULE_PREFIX names the module's folder as another machine sees it.
-# cmake -DBUILD=dir -DPREFIX=dir -DVERSION=x.y.z.w -DPLUGINS=a;b;c -DLIBRARIES=d;e -DHOST=program -DOBJDUMP=program
+# Installs the module's part of the build into a fresh folder and checks that it is a Maya module holding the three
+# plug-ins and nothing else, all stripped, and that the host loads the exporter from it with MAYA_MODULE_PATH alone
+# and exports. On Linux a plug-in needs no library but the C and C++ run-time, the host's and, in a build with them,
+# the sanitizers'; on Windows every DLL that one imports is the system's or the host's, and none is MinGW's run-time.
+# A prefix with a blank is refused, YRT_MODULE_PREFIX names the module's folder as another machine sees it, and an
+# install of every part adds the library beside the module.
+# cmake -DBUILD=dir -DPREFIX=dir -DVERSION=x.y.z.w -DPLUGINS=a;b;c -DHOST=program -DOBJDUMP=program [-DLIBRARY=ON]
 #       [-DREADELF=program [-DSANITIZED=ON]] [-DWINDOWS=ON -DEMULATOR=command|argument -DSYSTEM_FOLDERS=a|b]
 #       -P InstallModule.cmake
 string(REPLACE "|" ";" EMULATOR "${EMULATOR}")
@@ -17,9 +18,10 @@ if(NOT failed OR NOT refusal MATCHES "has a[ \n]+blank" OR EXISTS "${PREFIX} bla
 endif()
 
 file(REMOVE_RECURSE ${PREFIX})
-execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${PREFIX} RESULT_VARIABLE failed)
+execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --component module --prefix ${PREFIX}
+    RESULT_VARIABLE failed)
 if(failed)
-    message(FATAL_ERROR "cmake --install failed")
+    message(FATAL_ERROR "cmake --install --component module failed")
 endif()
 
 # The folder that the module file in `prefix` names, which should be `expected` as the machine that runs Maya
@@ -50,7 +52,7 @@ endif()
 
 file(GLOB_RECURSE installed RELATIVE ${folder} ${folder}/*)
 list(SORT installed)
-set(expected ${PLUGINS} ${LIBRARIES})
+set(expected ${PLUGINS})
 list(TRANSFORM expected PREPEND plug-ins/)
 list(SORT expected)
 if(NOT installed STREQUAL expected)
@@ -90,7 +92,8 @@ if(READELF)
     endforeach()
 endif()
 
-# Every DLL that a plug-in imports is the host's, the system's or beside it.
+# Every DLL that a plug-in imports is the host's or the system's. MinGW's run-time is linked in: in Maya, a DLL of
+# that name which another plug-in brought would serve this one too.
 if(WINDOWS)
     foreach(plugin IN LISTS PLUGINS)
         execute_process(COMMAND ${OBJDUMP} -p ${folder}/plug-ins/${plugin} OUTPUT_VARIABLE dump
@@ -99,15 +102,18 @@ if(WINDOWS)
         list(TRANSFORM imports REPLACE "DLL Name: " "")
         foreach(library IN LISTS imports)
             string(TOLOWER ${library} name)
+            if(name MATCHES "^lib(stdc[+][+]|gcc|winpthread)")
+                message(FATAL_ERROR "${plugin} imports ${library}, a DLL of MinGW's run-time")
+            endif()
             set(found OFF)
-            foreach(place IN LISTS SYSTEM_FOLDERS ITEMS ${folder}/plug-ins)
+            foreach(place IN LISTS SYSTEM_FOLDERS)
                 file(GLOB match ${place}/${library})
                 if(match OR EXISTS ${place}/${name})
                     set(found ON)
                 endif()
             endforeach()
             if(NOT found AND NOT name STREQUAL "standin.dll")
-                message(FATAL_ERROR "${plugin} imports ${library}, which is neither the system's nor beside it")
+                message(FATAL_ERROR "${plugin} imports ${library}, which is neither the system's nor the host's")
             endif()
         endforeach()
     endforeach()
@@ -143,3 +149,6 @@ if(failed)
     message(FATAL_ERROR "cmake --install with YRT_MODULE_PREFIX=${elsewhere} failed")
 endif()
 check_module_file(${PREFIX}-elsewhere ${elsewhere}/YRT)
+if(LIBRARY AND NOT EXISTS ${PREFIX}-elsewhere/include/YRT/YRT.h)
+    message(FATAL_ERROR "An install of every part put no library beside the module in ${PREFIX}-elsewhere")
+endif()

@@ -284,6 +284,24 @@ TEST_F(CommandsTest, AFailedResaveLeavesTheEarlierFile) {
     EXPECT_EQ(SceneText(), "earlier");
     EXPECT_EQ(folder.Names(), names);
     EXPECT_THAT(shown.errors, ElementsAre(HasSubstr("Could not convert")));
+    // The text that was read back is the export's own, and gone: the scene's name stands for it.
+    EXPECT_THAT(shown.errors,
+                ElementsAre(testing::AllOf(HasSubstr(Quoted(ScenePath())), Not(HasSubstr(".tmp")))));
+}
+
+TEST_F(CommandsTest, TheBinaryFormOfAnEmptySceneIsNoNews) {
+    // Without cameras, and walking only what is selected, a new scene gives no node; the text read back then
+    // holds none, as it should.
+    Mel("delete a b");
+    testing::internal::CaptureStdout();
+    const bool exported = TryExport("-selective=1;-ascii=0;-camera=0;");
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_TRUE(exported);
+    EXPECT_THAT(printed, Not(HasSubstr("holds no nodes")));
+    EXPECT_THAT(printed, Not(HasSubstr(".tmp")));
+    EXPECT_THAT(shown.warnings, testing::IsEmpty());
+    LoadScene();
+    EXPECT_THAT(model.GetNodes(), testing::IsEmpty());
 }
 
 TEST_F(CommandsTest, ADiskThatFillsDuringTheResaveLeavesTheEarlierFile) {

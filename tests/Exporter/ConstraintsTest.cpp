@@ -146,6 +146,12 @@ TEST_F(ExportIk, AChainHoldsItsSettingsItsJointsAndThePolesTarget) {
     EXPECT_THAT(Export("-ik=0;"), Not(HasSubstr("IK_CHAIN")));
 }
 
+TEST_F(ExportIk, ANewHandleWritesThePoleVectorInThePlaneOfItsChain) {
+    Mel(R"(select -cl; joint -n shoulder; joint -n elbow -p 1 1 0; joint -n wrist -p 2 0 0;
+           ikHandle -n arm -sj shoulder -ee wrist;)");
+    EXPECT_THAT(Chunk(Export("-scaling_factor=2;"), "IK_CHAIN armChain"), HasSubstr("\tpole_vector 0 2 0\n"));
+}
+
 TEST_F(ExportIk, AJointAsThePolesTargetIsNotTakenForTheConstraint) {
     Mel("poleVectorConstraint tail leg");
     EXPECT_THAT(Export(), HasSubstr("\tpole_constraint 0\n"));

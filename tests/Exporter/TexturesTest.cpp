@@ -182,6 +182,11 @@ TEST_F(ExportTextures, PixelsReachTheBinaryFormPastAMissingImage) {
     folder.Write("scene.ytt", "\0\0"s);  // an earlier one, without images
     Export("-ascii=0;");
     const std::string textureData = folder.Read("scene.ytt");
+    // Its count is that of its records, with or without pixels: the reader finds nothing after the last.
+    YRT::XModel images;
+    EXPECT_EQ(images.LoadTextureData(folder.Path("scene.ytt")), YRT::kSuccess);
+    EXPECT_EQ(images.GetNumImages(), 4u);
+    EXPECT_EQ(log, "");
     std::filesystem::remove(folder.Path("scene.ytt"));
     LoadScene();
 

@@ -1,3 +1,5 @@
+#include <array>
+
 #include <maya/MFnMesh.h>
 #include <maya/MFnTransform.h>
 
@@ -97,6 +99,52 @@ TEST_F(ExportTransforms, RemovedScaleGoesIntoThePoints) {
         ExpectWorldPointsOfHost("shoe", 0.5);
         ExpectWorldPointsOfHost("loose", 0.5);
         EXPECT_EQ(Get<YRT::XBone>("shoe").GetScale(true), (YRT::XVec3{1, 1, 1}));
+    }
+}
+
+TEST_F(ExportTransforms, BoundsAreScaledAsTheTranslationBesideThem) {
+    // A unit cube at 10 under a group scaled by 2: its bounds, in the group's space, are 9.5 to 10.5 in x.
+    Mel("polyCube -n box; setAttr box.t 100 0 0; createNode transform -n group; setAttr group.s 2 2 2;"
+        "polyCube -n inner; parent -r inner group; setAttr inner.t 10 0 0;");
+    const struct {
+        const char* options;
+        const char* node;
+        YRT::XVec3 min, max;
+    } cases[] = {
+        {"-remove_scale=0;-scaling_factor=0.01;",
+         "box",
+         {0.995F, -0.005F, -0.005F},
+         {1.005F, 0.005F, 0.005F}},
+        {"-remove_scale=1;-scaling_factor=0.01;",
+         "box",
+         {0.995F, -0.005F, -0.005F},
+         {1.005F, 0.005F, 0.005F}},
+        {"-remove_scale=0;-scaling_factor=0.01;",
+         "inner",
+         {0.095F, -0.005F, -0.005F},
+         {0.105F, 0.005F, 0.005F}},
+        {"-remove_scale=1;-scaling_factor=0.01;", "inner", {0.19F, -0.01F, -0.01F}, {0.21F, 0.01F, 0.01F}},
+        {"-remove_scale=1;-scaling_factor=1;", "inner", {19, -1, -1}, {21, 1, 1}},
+    };
+    const auto axes = [](const YRT::XVec3& v) { return std::array{v.x, v.y, v.z}; };
+    for (const auto& [options, node, min, max] : cases) {
+        SCOPED_TRACE(std::string(options) + ' ' + node);
+        ExportAndLoad(options);
+        const YRT::XBone& bone = Get<YRT::XBone>(node);
+        const auto low = axes(min), high = axes(max), written = axes(bone.GetMinBound()),
+                   writtenHigh = axes(bone.GetMaxBound()), translate = axes(bone.GetTranslate(true));
+        for (int axis = 0; axis < 3; ++axis) {
+            EXPECT_NEAR(written[axis], low[axis], 1e-6) << axis;
+            EXPECT_NEAR(writtenHigh[axis], high[axis], 1e-6) << axis;
+        }
+        // The bounds hold the node's points where its translation puts them.
+        for (const YRT::XVec3& point : Get<YRT::XGeometry>(std::string(node) + "Shape").GetPoints()) {
+            for (int axis = 0; axis < 3; ++axis) {
+                const float placed = axes(point)[axis] + translate[axis];
+                EXPECT_LE(placed, high[axis] + 1e-6F) << axis;
+                EXPECT_GE(placed, low[axis] - 1e-6F) << axis;
+            }
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 
 namespace {
 
+using testing::HasSubstr;
 using DeformersTest = HostTest;
 using NodeNames = std::vector<std::string>;
 
@@ -49,6 +50,28 @@ TEST_F(DeformersTest, ASkinBindsTheSkeletonInItsPoseByDistance) {
     const float expected[] = {1, 0, 0, 1, 0.8f, 0.2f, 0.2f, 0.8f};
     ASSERT_EQ(weights.length(), std::size(expected));
     for (unsigned i = 0; i < weights.length(); ++i) EXPECT_NEAR(weights[i], expected[i], 1e-6) << i;
+}
+
+// Maya's reference calls the size a hint for memory; getAttr -size counts the elements that were set or
+// connected.
+TEST_F(DeformersTest, ASizeGivesAnArrayRoomButNoElements) {
+    Mel("polyCube -n box; createNode joint -n bone; skinCluster -n skin bone box;");
+    const struct {
+        const char* script;
+        const char* array;
+        std::vector<int> indices;
+    } cases[] = {
+        {"setAttr -s 20 skin.wl", "skin.wl", {0, 1, 2, 3, 4, 5, 6, 7}},
+        {"setAttr -s 2 skin.wl", "skin.wl", {0, 1, 2, 3, 4, 5, 6, 7}},
+        {"setAttr -s 4 boxShape.pt", "boxShape.pt", {}},
+        {"setAttr -s 4 boxShape.pt; setAttr boxShape.pt[6].px 1", "boxShape.pt", {6}},
+    };
+    for (const auto& [script, array, indices] : cases) {
+        Mel(script);
+        EXPECT_EQ(MelInt(std::string("getAttr -s ") + array), std::ssize(indices)) << script;
+        EXPECT_EQ(MelInts(std::string("getAttr -mi ") + array), indices) << script;
+    }
+    EXPECT_THAT(MelError("setAttr -s -1 skin.wl"), HasSubstr("Invalid size -1"));
 }
 
 TEST_F(DeformersTest, ASkinReadsEachInfluenceAndKeepsItsBindPoseAsMayaDoes) {

@@ -163,8 +163,9 @@ TEST_F(MelCommands, DynamicAttributesHoldTheirValues) {
         "setAttr a.cn[5] 1");
     EXPECT_THAT(MelFloats("getAttr a.pair"), ElementsAre(0, 2));
     EXPECT_EQ(MelString("getAttr a.note"), "-x; y");
-    EXPECT_THAT(MelInts("getAttr -multiIndices a.counts"), ElementsAre(0, 1, 5));
-    EXPECT_THAT(MelInts("getAttr a.counts"), ElementsAre(7, 7, 1));
+    // The size is only a hint: the one element set is the only one that exists.
+    EXPECT_THAT(MelInts("getAttr -multiIndices a.counts"), ElementsAre(5));
+    EXPECT_THAT(MelInts("getAttr a.counts"), ElementsAre(1));
 }
 
 TEST_F(MelCommands, ConnectionsAreListedByDirectionPlugAndType) {
@@ -238,6 +239,41 @@ TEST_F(MelCommands, OnlyTheJointToolsConnectAJointToTheScaleOfItsParent) {
     Mel("createNode transform -n driver; setAttr driver.s 3 3 3; connectAttr driver.s free.is; parent free "
         "jb");
     EXPECT_EQ(MelInt("isConnected driver.s free.is"), 1);
+}
+
+// The first two chains and their pole vectors are those of scenes that Maya saved, the joints as drawn. Their
+// pole vectors lie in the chain's plane, square to the line from the start joint to the end joint, two long.
+TEST_F(MelCommands, ANewRotatePlaneHandleHasItsPoleVectorInThePlaneOfItsChain) {
+    const struct {
+        const char* chain;
+        const char* end;
+        const char* solver;
+        std::vector<double> poleVector;
+    } cases[] = {
+        {"setAttr a.t 0 0 12.743850149784247; setAttr a.jo 0 180 66.947151751143664; setAttr b.t 4 0 0; "
+         "setAttr b.jo 0 0 -38.209429524980486; setAttr c.t 3 0 0; setAttr c.jo 0 0 74.391544044624695;",
+         "c",
+         "ikRPsolver",
+         {-1.9860097394251044, 0.236146807957752, -1.8705863251122669e-008}},
+        {"setAttr a.t 0 2.8142035007476807 0; setAttr a.jo 180 49.008967702053859 90; "
+         "setAttr b.t 15.244422176200359 0 0; setAttr b.jo 0 80.679004824723293 -179.99999999999991; "
+         "setAttr c.t 16.505187493804385 0 0; setAttr c.jo -0.31173867724288062 -78.161698636954 "
+         "0.3051082680478393;",
+         "c",
+         "ikRPsolver",
+         {3.4420227951282542e-08, 0.11612655364329749, -1.9966258095945106}},
+        {"setAttr b.t 1 1 0; setAttr c.t 1 -1 0; setAttr d.t 5 0 0;", "d", "ikRPsolver", {0, 2, 0}},
+        {"setAttr b.t 1 0 0; setAttr c.t 2 0 0;", "c", "ikRPsolver", {0, 0, 1}},
+        {"setAttr b.t 1 1 0; setAttr c.t 1 -1 0;", "c", "ikSCsolver", {0, 0, 1}},
+    };
+    for (const auto& [chain, end, solver, poleVector] : cases) {
+        Mel("file -new -force; createNode joint -n a; createNode joint -n b -p a; createNode joint -n c -p "
+            "b; "
+            "createNode joint -n d -p c;");
+        Mel(chain);
+        Mel(std::string("ikHandle -n leg -sj a -ee ") + end + " -sol " + solver);
+        EXPECT_THAT(MelFloats("getAttr leg.pv"), FloatsNear(poleVector, 1e-7)) << chain;
+    }
 }
 
 TEST_F(MelCommands, GoToBindPoseMovesBoundJointsParentsFirst) {

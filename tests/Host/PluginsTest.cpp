@@ -63,6 +63,7 @@ const bool kProbeIsOnTheSearchPath = (SetVariable("MAYA_PLUG_IN_PATH", kProbeFol
 
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::Not;
 using testing::StartsWith;
 
 class Plugins : public HostTest {
@@ -113,6 +114,17 @@ TEST_F(Plugins, AFailedStartCanBeTriedAgain) {
     EXPECT_THAT(MelError("loadPlugin probe"), HasSubstr("initializePlugin of \"probe\" failed"));
     EXPECT_EQ(MelInt("pluginInfo -q -loaded probe"), 0);
     EXPECT_THAT(MelStrings("loadPlugin probe; pluginInfo -q -translator probe"), ElementsAre("Names"));
+}
+
+TEST_F(Plugins, ListsThoseThatAreLoaded) {
+    const auto listed = [this] { return MelStrings("pluginInfo -q -listPlugins"); };
+    EXPECT_THAT(listed(), testing::Contains("probe"));
+    Mel("unloadPlugin probe");
+    EXPECT_THAT(listed(), Not(testing::Contains("probe")));
+    host::FailCall("MFnPlugin::registerFileTranslator", 0, 1);
+    EXPECT_NE(MelError("loadPlugin probe"), "");
+    EXPECT_THAT(listed(), Not(testing::Contains("probe"))) << "a plug-in whose start failed is not loaded";
+    EXPECT_THAT(MelError("pluginInfo -q -vendor"), HasSubstr("-listPlugins"));
 }
 
 TEST_F(Plugins, OtherFilesAreRefused) {

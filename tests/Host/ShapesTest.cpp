@@ -118,6 +118,24 @@ TEST_F(PeriodicShapes, ASurfaceCountsPerSpanInItsPeriodicDirectionAndNamesCvsByR
         EXPECT_NE(MelError(outside), "") << outside;
 }
 
+TEST_F(HostShapes, ASetNamesASurfacesCvsInBlocksOfRowsThatFollowEachOther) {
+    // Three rows of CVs in u, two columns in v.
+    Mel("surface -n sheet -du 1 -dv 1 -ku 0 -ku 1 -ku 2 -kv 0 -kv 1"
+        " -p 0 0 0 -p 0 1 0 -p 1 0 0 -p 1 1 0 -p 2 0 0 -p 2 1 0;");
+    const struct {
+        const char* members;
+        NodeNames answer;
+    } cases[] = {
+        {"sheet.cv[0][1] sheet.cv[2][1]", {"surfaceShape1.cv[0][1]", "surfaceShape1.cv[2][1]"}},
+        {"sheet.cv[0][1] sheet.cv[1][1]", {"surfaceShape1.cv[0:1][1]"}},
+    };
+    for (const auto& [members, answer] : cases) {
+        Mel(std::string("sets -n picked ") + members);
+        EXPECT_EQ(MelStrings("sets -q picked"), answer) << members;
+        Mel("delete picked");
+    }
+}
+
 TEST_F(HostShapes, NurbsThatDoNotAddUpAreRefusedAndLeaveNothing) {
     const size_t nodes = host::AllNodes().size();
     const char* const scripts[] = {

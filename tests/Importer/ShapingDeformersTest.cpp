@@ -44,6 +44,16 @@ protected:
     }
 };
 
+// The command connects the time itself in the host; a jiggle made without it must still follow the time.
+TEST_F(ImportShapingDeformers, AJiggleFollowsTheSceneTimeOnceWhateverMadeIt) {
+    for (const char* made : {"createNode jiggle -n j", "polyCube -n box; deformer -type jiggle -n j box"}) {
+        Mel(std::string("file -f -new; ") + made);
+        ASSERT_TRUE(FollowSceneTime(GetNode("j"))) << made;
+        EXPECT_EQ(MelInt("isConnected time1.outTime j.currentTime"), 1) << made;
+        EXPECT_THAT(shown.warnings, IsEmpty()) << made;
+    }
+}
+
 TEST_F(ImportShapingDeformers, EachKindIsMadeOnceWithItsValuesOnItsOwnGeometry) {
     const struct {
         const char *chunk, *lines, *type;

@@ -105,6 +105,30 @@ TEST_F(ImportShellLog, ASkippedChunkIsAWarning) {
     EXPECT_TRUE(MelInt("objExists whole"));
 }
 
+TEST_F(ImportShellLog, TheLogHoldsWhatTheConsoleShowsOfARefusedFile) {
+    const struct {
+        std::string path;
+        std::string reason;  // one that the library does not log
+    } cases[] = {
+        {folder.Write("scene.obj", FileText::Header()),
+         "Not a YRT file, or its name does not end in yrt or ylt"},
+        {folder.Path("missing.yrt"), "Could not open the file"},
+        {folder.Write("keyword.yrt", FileText::Header() + "BONE b\n{\n\tid 1\n\tvisible 1\n\tscales 1\n}\n"),
+         ""},
+    };
+    for (const auto& [path, reason] : cases) {
+        SCOPED_TRACE(path);
+        shown = {};
+        EXPECT_EQ(ImportPath(path), MS::kFailure);
+        ASSERT_THAT(shown.errors, testing::SizeIs(testing::Ge(2U)));
+        if (!reason.empty()) {
+            EXPECT_THAT(shown.errors[1], StartsWith(reason));
+        }
+        const std::string log = ImportLog();
+        for (const std::string& error : shown.errors) EXPECT_THAT(log, HasSubstr("Error : " + error + '\n'));
+    }
+}
+
 TEST_F(ImportShellLog, ACleanImportPointsToNoLog) {
     shown = {};
     ASSERT_TRUE(ImportText("BONE whole\n{\n\tid 1\n" + FileText::BoneLines() + "}\n"));
@@ -177,6 +201,34 @@ TEST_F(ImportShell, LoadingLeavesALogInTheWorkingFolderAlone) {
     EXPECT_EQ(MelError("loadPlugin sceneinlegacy"), "");
     std::filesystem::current_path(before);
     EXPECT_EQ(folder.Read("log.txt"), "someone else's");
+}
+
+TEST_F(ImportShellLog, EitherBuildSaysThatTheOtherHoldsTheTranslator) {
+    const struct {
+        const char *setUp, *loaded, *refused;
+    } cases[] = {
+        {"", "scenein", "sceneinlegacy"},
+        // The refused build stays known to the host until it is unloaded.
+        {"unloadPlugin scenein sceneinlegacy; loadPlugin sceneinlegacy", "sceneinlegacy", "scenein"},
+    };
+    for (const auto& [setUp, loaded, refused] : cases) {
+        SCOPED_TRACE(refused);
+        Mel(setUp);
+        shown = {};
+        EXPECT_EQ(ImportPath(folder.Write("refused.yrt", "solid cube\n")), MS::kFailure);
+        const std::string log = ImportLog();
+        ASSERT_THAT(log, HasSubstr("refused.yrt"));
+        EXPECT_THAT(MelError("loadPlugin " + std::string(refused)), HasSubstr("initializePlugin"));
+        EXPECT_EQ(ImportLog(), log) << "the log of the loaded build is left as it was";
+        EXPECT_THAT(shown.errors,
+                    testing::Contains(testing::AllOf(HasSubstr("\"YRT Import\" is registered already"),
+                                                     HasSubstr('"' + std::string(loaded) + '"'),
+                                                     HasSubstr('"' + std::string(refused) + '"'))));
+        EXPECT_TRUE(ImportText("BONE whole\n{\n\tid 1\n" + FileText::BoneLines() + "}\n"))
+            << "the first is still the importer";
+        EXPECT_TRUE(MelInt("objExists whole"));
+        Mel("delete whole");
+    }
 }
 
 TEST_F(ImportShell, LeavesUndoOn) {

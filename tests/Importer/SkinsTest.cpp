@@ -124,6 +124,24 @@ TEST_F(ImportSkins, MergesJointClustersIntoOneSkin) {
     EXPECT_THAT(MelStrings("ls -sl"), ElementsAre("skinCluster1"));
 }
 
+// The weight list is sized first, which only reserves room: every row must still be found by its point.
+TEST_F(ImportSkins, EveryPointOfTheFileHasItsWeights) {
+    constexpr int kPoints = 8;
+    XPointWeights points(kPoints);
+    for (int i = 0; i < kPoints; ++i) {
+        const float share = static_cast<float>(i) / (kPoints - 1);
+        points[i] = {{share, 0}, {1 - share, 1}};
+    }
+    MakeSkin(MakeMesh("bodyShape", MakeBone("body"), 3), MakeJoints(2), std::move(points));
+    ASSERT_TRUE(ImportModel());
+    EXPECT_THAT(Complaints(), IsEmpty());
+    EXPECT_EQ(MelInt("getAttr -s skinCluster1.wl"), kPoints);
+    for (int i = 0; i < kPoints; ++i) {
+        const double share = static_cast<double>(i) / (kPoints - 1);
+        EXPECT_THAT(WeightsOf(i), FloatsNear({share, 1 - share})) << i;
+    }
+}
+
 TEST_F(ImportSkins, WeightsFindTheirJointWhateverMayaBinds) {
     XBone& hip = MakeBone("hip");
     MakeBone<XJoint>("knee", &hip);

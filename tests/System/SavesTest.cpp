@@ -2,13 +2,16 @@
 // folder leave of them.
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <sstream>
 #include <thread>
 
+#include "Support/Png.h"
 #include "Support/PosixFiles.h"
 #include "Support/Processes.h"
 #include "System/SystemTest.h"
@@ -61,10 +64,26 @@ protected:
 
     /// The host program's arguments for an export of the scene, after `before`.
     std::vector<std::string> HostExport(const std::string& options, std::vector<std::string> before = {},
-                                        const std::string& path = {}) const {
-        before.insert(before.end(), {YRT_HOST_PATH, "-script", folder.Path("scene.mel"), "-command",
+                                        const std::string& path = {},
+                                        const std::string& script = "scene.mel") const {
+        before.insert(before.end(), {YRT_HOST_PATH, "-script", folder.Path(script), "-command",
                                      ExportCommand(path.empty() ? Scene() : path, options)});
         return before;
+    }
+    /// Where the exporter's warning that it copies over a target said that it keeps the earlier file.
+    static std::string KeptIn(const std::string& messages, const std::string& target) {
+        const std::string warning = "Replacing " + target + " by copying";
+        const std::string said = "the earlier file is kept at ";
+        const std::size_t start = messages.find(said, messages.find(warning));
+        return messages.find(warning) == std::string::npos || start == std::string::npos
+                   ? std::string()
+                   : messages.substr(start + said.size(), messages.find('\n', start) - start - said.size());
+    }
+    /// The scene's earlier file, with a second name that a rename would split from it: exports copy over it.
+    void LinkEarlierScene() const {
+        folder.Write("out/scene.yrt", "earlier scene");
+        std::filesystem::remove(folder.Path("out/linked.yrt"));
+        std::filesystem::create_hard_link(Scene(), folder.Path("out/linked.yrt"));
     }
     /// What runs the program after it with its messages going to the file `messages`.
     std::vector<std::string> Messages(const std::string& messages = "messages") const {
@@ -97,10 +116,28 @@ protected:
                      "connectAttr paint.outColor paintSG.surfaceShader; sets -fe paintSG plane;\n"
                      "createNode file -n wood; connectAttr wood.outColor paint.color;\n");
     }
+    /// A small scene whose texture has an image of 256 × 256 pixels, which takes several reads.
+    void UseSceneWithImage() const {
+        std::vector<unsigned char> pixels(256 * 256 * 3);
+        for (std::size_t i = 0; i < pixels.size(); ++i) pixels[i] = static_cast<unsigned char>(i % 251);
+        const std::string image = WritePng(folder.Path("wood.png"), 256, 256, pixels);
+        UseSmallScene();
+        folder.Write("scene.mel",
+                     folder.Read("scene.mel") + "setAttr -type \"string\" wood.ftn \"" + image + "\";\n");
+    }
     /// Files that no export writes, to tell earlier files from new ones.
     void WriteEarlierFiles() const {
         folder.Write("out/scene.yrt", "earlier scene");
         folder.Write("out/scene.ytt", "earlier images");
+    }
+    /// The same, each with a second name, which an export copies over and does not split from its target.
+    void WriteLinkedEarlierFiles() const {
+        WriteEarlierFiles();
+        for (const char* name : {"scene.yrt", "scene.ytt"}) {
+            const std::string link = folder.Path("out/linked-" + std::string(name));
+            std::filesystem::remove(link);
+            std::filesystem::create_hard_link(folder.Path("out/" + std::string(name)), link);
+        }
     }
     /// Both files are the earlier ones when the export failed, and both new ones when it succeeded.
     void ExpectBothOrNeither(int exitCode) const {
@@ -207,22 +244,45 @@ TEST_F(Saves, AnExportIsOnTheDiskFileAndFolderWhenItSucceeds) {
     }
 }
 
-TEST_F(Saves, AFailedSecondRenameLeavesBothFilesAsTheyWere) {
+TEST_F(Saves, AFailedSecondRenameLeavesBothFilesAsTheyWereOrTheSceneWhereItSays) {
     SKIP_WITHOUT_KILLS();
     if (!std::filesystem::exists(kStrace)) GTEST_SKIP() << "strace is not installed";
     Program earlier(HostExport("-ascii=0;"));
     ASSERT_EQ(earlier.Wait(), 0);
     const std::string scene = folder.Read("out/scene.yrt");
     const std::string images = folder.Read("out/scene.ytt");
-    for (const char* options : {"-ascii=1;", "-ascii=0;"}) {
-        SCOPED_TRACE(options);
-        Program traced(HostExport(options, {kStrace, "-f", "-qq", "-e", "trace=rename", "-e",
-                                            "inject=rename:error=EIO:when=2", "-o", folder.Path("calls")}));
-        EXPECT_NE(traced.Wait(), 0);
-        EXPECT_THAT(folder.Read("calls"), HasSubstr("(INJECTED)"));
-        EXPECT_EQ(folder.Read("out/scene.yrt"), scene);
-        EXPECT_EQ(folder.Read("out/scene.ytt"), images);
-        EXPECT_THAT(Names("out"), ElementsAre("scene.yrt", "scene.ytt"));
+    const std::string failed =
+        "Could not replace texture file " + folder.Path("out/scene.ytt") + ": Input/output error; ";
+    // The second rename is the texture data's; the third puts the earlier scene back.
+    const struct {
+        const char* renames;
+        std::string said;
+    } cases[] = {
+        {"2", failed + Scene() + " is as it was\n"},
+        {"2..3", failed + "the earlier " + Scene() + " could not be put back and is at "},
+    };
+    for (const auto& [renames, said] : cases) {
+        for (const char* options : {"-ascii=1;", "-ascii=0;"}) {
+            SCOPED_TRACE(testing::Message() << options << " renames " << renames);
+            Program traced(HostExport(
+                options, Traced({"trace=rename", "inject=rename:error=EIO:when=" + std::string(renames)})));
+            EXPECT_NE(traced.Wait(), 0);
+            EXPECT_THAT(folder.Read("calls"), HasSubstr("(INJECTED)"));
+            const std::string messages = folder.Read("messages");
+            const std::size_t start = messages.find(said);
+            ASSERT_NE(start, std::string::npos) << messages;
+            EXPECT_EQ(folder.Read("out/scene.ytt"), images);
+            if (std::string(renames) == "2") {
+                EXPECT_EQ(folder.Read("out/scene.yrt"), scene);
+                EXPECT_THAT(Names("out"), ElementsAre("scene.yrt", "scene.ytt"));
+                continue;
+            }
+            const std::string leftAt =
+                messages.substr(start + said.size(), messages.find('\n', start) - start - said.size());
+            ASSERT_THAT(leftAt, HasSubstr(folder.Path("out/.scene.yrt.")));
+            EXPECT_EQ(ScratchFolder::ReadFile(leftAt), scene);
+            std::filesystem::rename(leftAt, Scene());
+        }
     }
 }
 
@@ -255,10 +315,80 @@ TEST_F(Saves, AnExportWhoseSyncOrRenameFailsKeepsBothEarlierFilesOrWritesBothNew
                 const int exitCode = failing.Wait();
                 EXPECT_THAT(folder.Read("calls"), HasSubstr("(INJECTED)"));
                 ExpectBothOrNeither(exitCode);
+                if (exitCode != 0) {
+                    EXPECT_THAT(folder.Read("messages"), HasSubstr(std::strerror(EIO)));
+                }
                 failures += exitCode != 0;
             }
             EXPECT_GT(failures, 0u) << call;
         }
+    }
+}
+
+TEST_F(Saves, ABinaryExportWhoseReadFailsNamesTheReasonOrHoldsEveryImage) {
+    SKIP_WITHOUT_KILLS();
+    if (!std::filesystem::exists(kStrace)) GTEST_SKIP() << "strace is not installed";
+    UseSceneWithImage();
+    const auto inFolders = [&](const std::string& call) {
+        return call.find("<" + folder.Path("out/")) != std::string::npos ||
+               call.find("<" + folder.Path("tmp/")) != std::string::npos;
+    };
+    // The text and the texture data, opened to be read back.
+    const auto readBack = [&](const std::string& call) {
+        return call.find('"' + folder.Path("out/.scene.")) != std::string::npos &&
+               call.find("\", O_RDONLY)") != std::string::npos;
+    };
+    // Renamed into place, the temporary files are beside the targets; copied over targets with second names
+    // (the last case, as the names stay), in the temporary folder, and the earlier files are read to be kept.
+    const struct {
+        const char* call;
+        bool linked;
+        std::function<bool(const std::string&)> fails;
+        std::size_t least;
+    } cases[] = {{"read", false, inFolders, 5}, {"openat", false, readBack, 2}, {"read", true, inFolders, 5}};
+    for (const auto& [call, linked, fails, least] : cases) {
+        SCOPED_TRACE(testing::Message() << call << (linked ? ", copied over" : ", renamed"));
+        const auto writeEarlierFiles = [&, linked = linked] {
+            linked ? WriteLinkedEarlierFiles() : WriteEarlierFiles();
+        };
+        writeEarlierFiles();
+        Program whole(HostExport("-ascii=0;", Traced({"trace=" + std::string(call)})));
+        ASSERT_EQ(whole.Wait(), 0);
+        std::vector<std::size_t> failing;
+        const std::vector<std::string> calls = CallsOf(call);
+        for (std::size_t when = 1; when <= calls.size(); ++when) {
+            if (fails(calls[when - 1])) failing.push_back(when);
+        }
+        ASSERT_GE(failing.size(), least);
+        std::size_t failures = 0;
+        for (const std::size_t when : failing) {
+            SCOPED_TRACE(testing::Message() << "call " << when << ": " << calls[when - 1].substr(0, 100));
+            writeEarlierFiles();
+            Program failed(HostExport("-ascii=0;", Traced({"trace=" + std::string(call),
+                                                           "inject=" + std::string(call) +
+                                                               ":error=EIO:when=" + std::to_string(when)})));
+            const int exitCode = failed.Wait();
+            EXPECT_THAT(folder.Read("calls"), HasSubstr("(INJECTED)"));
+            const std::string scene = folder.Read("out/scene.yrt");
+            if (exitCode != 0) {
+                EXPECT_THAT(folder.Read("messages"), HasSubstr(std::strerror(EIO)));
+                EXPECT_EQ(scene, "earlier scene");
+                EXPECT_EQ(folder.Read("out/scene.ytt"), "earlier images");
+            } else {
+                const std::unique_ptr<YRT::XModel> model = Load(Scene());
+                ASSERT_EQ(model->GetNumImages(), 1u);
+                EXPECT_EQ(model->GetImage(0)->GetWidth(), 256);
+                EXPECT_EQ(model->GetImage(0)->GetPixels().size(), 256u * 256 * 3);
+                EXPECT_NE(folder.Read("out/scene.ytt"), "earlier images");
+            }
+            if (linked) {
+                EXPECT_EQ(folder.Read("out/linked-scene.yrt"), scene);
+                EXPECT_EQ(folder.Read("out/linked-scene.ytt"), folder.Read("out/scene.ytt"));
+            }
+            EXPECT_THAT(Names("tmp"), IsEmpty());
+            failures += exitCode != 0;
+        }
+        EXPECT_GT(failures, 0u);
     }
 }
 
@@ -306,16 +436,7 @@ TEST_F(Saves, AFolderThatItsFileSystemCannotSyncIsShownAndOnlyThenNoFailure) {
 TEST_F(Saves, AnExportKilledWhileItCopiesOverALinkedTargetLeavesTheEarlierSceneWhereItSaid) {
     SKIP_WITHOUT_KILLS();
     const std::string earlier = "earlier scene";
-    folder.Write("out/scene.yrt", earlier);
-    // A second name, which a rename would split from the target: the export copies over it.
-    std::filesystem::create_hard_link(Scene(), folder.Path("out/linked.yrt"));
-    const auto keptIn = [&](const std::string& messages) {
-        const std::string said = "the earlier file is kept at ";
-        const std::size_t start = messages.find(said);
-        return start == std::string::npos
-                   ? std::string()
-                   : messages.substr(start + said.size(), messages.find('\n', start) - start - said.size());
-    };
+    LinkEarlierScene();
     // Once the earlier file is kept, and once the target is cut.
     const std::function<bool()> kills[] = {
         [&] {
@@ -328,8 +449,12 @@ TEST_F(Saves, AnExportKilledWhileItCopiesOverALinkedTargetLeavesTheEarlierSceneW
         SCOPED_TRACE(&ready - kills);
         Program killed(HostExport("-ascii=1;", Messages()));
         KillWhen(killed, ready);
-        const std::string kept = keptIn(folder.Read("messages"));
+        const std::string kept = KeptIn(folder.Read("messages"), Scene());
         ASSERT_THAT(kept, HasSubstr(folder.Path("tmp/")));
+        // A kill before the copy began leaves the earlier file, and one after it ended the whole new one:
+        // only a cut is put back.
+        const bool cut =
+            folder.Read("out/scene.yrt") != earlier && YRT::XModel().Load(Scene()) != YRT::kSuccess;
 
         // What ended processes left in the temporary folder goes, but not what they kept.
         Program other(HostExport("-ascii=1;", {}, folder.Path("out/other.yrt")));
@@ -340,7 +465,9 @@ TEST_F(Saves, AnExportKilledWhileItCopiesOverALinkedTargetLeavesTheEarlierSceneW
 
         Program again(HostExport("-ascii=1;", Messages()));
         EXPECT_EQ(again.Wait(), 0);
-        EXPECT_THAT(folder.Read("messages"), HasSubstr(kept + ", which is now back in its place"));
+        EXPECT_EQ(
+            folder.Read("messages").find(kept + ", which is now back in its place") != std::string::npos,
+            cut);
         EXPECT_FALSE(std::filesystem::exists(kept));
         EXPECT_THAT(Names("tmp"), IsEmpty());
         EXPECT_NE(folder.Read("out/scene.yrt"), earlier);
@@ -375,6 +502,146 @@ TEST_F(Saves, AFullDiskIsNamedInTheExportsError) {
         EXPECT_THAT(folder.Read("console"), HasSubstr(error + ": No space left on device"));
         EXPECT_THAT(Names("out"), IsEmpty());
     }
+}
+
+TEST_F(Saves, AnExportWhoseRemovalsFailOrAreKilledLeavesNothingThatALaterExportTakesForACut) {
+    SKIP_WITHOUT_KILLS();
+    if (!std::filesystem::exists(kStrace)) GTEST_SKIP() << "strace is not installed";
+    UseSmallScene();
+    // An emitter without particles fails an export once it has opened its files.
+    folder.Write("failing.mel", folder.Read("scene.mel") + "select -cl; emitter -n spray;\n");
+    const auto prepare = [&] {
+        LinkEarlierScene();
+        folder.Write("out/scene.ytt", "earlier images");
+    };
+    const auto whole = [&](const std::string& path) {
+        return folder.Read(path) == "earlier scene" || YRT::XModel().Load(path) == YRT::kSuccess;
+    };
+    for (const char* options : {"-ascii=1;", "-ascii=0;"}) {
+        prepare();
+        Program complete(HostExport(options, Traced({"trace=unlink"})));
+        ASSERT_EQ(complete.Wait(), 0);
+        const std::size_t unlinks = CallsOf("unlink").size();
+        ASSERT_GT(unlinks, 0u);
+        for (const std::string& fault : {std::string("error=EIO"), std::string("signal=KILL")}) {
+            for (std::size_t when = 1; when <= unlinks; ++when) {
+                SCOPED_TRACE(testing::Message() << options << ' ' << fault << " at unlink " << when);
+                prepare();
+                Program faulted(HostExport(
+                    options,
+                    Traced({"trace=unlink", "inject=unlink:" + fault + ":when=" + std::to_string(when)})));
+                faulted.Wait();
+                const std::vector<std::string> calls = CallsOf("unlink");
+                ASSERT_GE(calls.size(), when);
+                const std::string& call = calls[when - 1];
+                const std::string removed =
+                    call.substr(call.find('"') + 1, call.rfind('"') - call.find('"') - 1);
+                // An earlier file that stays is named.
+                if (fault == "error=EIO" && (removed.ends_with(".kept") || removed.ends_with(".old"))) {
+                    EXPECT_THAT(folder.Read("messages"),
+                                HasSubstr(removed + "\", which could not be removed"));
+                }
+                const std::string left = folder.Read("out/scene.yrt");
+                EXPECT_TRUE(whole("out/scene.yrt")) << left.substr(0, 100);
+
+                Program later(HostExport("-ascii=1;", {}, {}, "failing.mel"));
+                EXPECT_NE(later.Wait(), 0);
+                EXPECT_EQ(folder.Read("out/scene.yrt"), left);
+                EXPECT_EQ(folder.Read("out/linked.yrt"), left);
+                EXPECT_THAT(Names("tmp"), IsEmpty());
+            }
+        }
+    }
+}
+
+TEST_F(Saves, APutBackThatMeetsAFullDiskLeavesTheKeptCopyWhereItSaysAndTheTargetNoShorter) {
+    SKIP_WITHOUT_KILLS();
+    if (!std::filesystem::exists(kStrace)) GTEST_SKIP() << "strace is not installed";
+#ifdef __SANITIZE_ADDRESS__
+    GTEST_SKIP() << "the sanitizer's own first write would take the failure";
+#endif
+    UseSmallScene();
+    LinkEarlierScene();
+    Program first(HostExport("-ascii=1;", Messages()));
+    ASSERT_EQ(first.Wait(), 0);
+    const std::string kept = KeptIn(folder.Read("messages"), Scene());
+    ASSERT_THAT(kept, HasSubstr(folder.Path("tmp/")));
+    // What a copy that ended half done leaves: the earlier file, what the copy wrote, and the start of that.
+    const std::string earlier = "earlier scene";
+    const std::string written = folder.Read("out/scene.yrt");
+    const std::string cut = written.substr(0, written.size() / 2);
+    folder.Write(kept.substr(folder.Root().size() + 1), earlier);
+    folder.Write(kept.substr(folder.Root().size() + 1, kept.size() - folder.Root().size() - 6) + ".written",
+                 written);
+    folder.Write("out/scene.yrt", cut);
+
+    // The put-back's is the process's first write: the console's lines wait in their buffers.
+    Program full(HostExport("-ascii=1;", Traced({"trace=write", "inject=write:error=ENOSPC:when=1"})));
+    EXPECT_NE(full.Wait(), 0);
+    EXPECT_THAT(CallsOf("write").front(), HasSubstr("<" + Scene() + ">"));
+    EXPECT_THAT(
+        folder.Read("messages"),
+        HasSubstr(kept + "\", which could not be put back and is still there: No space left on device"));
+    EXPECT_EQ(ScratchFolder::ReadFile(kept), earlier);
+    const std::string after = folder.Read("out/scene.yrt");
+    EXPECT_GE(after.size(), std::min(earlier.size(), written.size()));
+    EXPECT_EQ(folder.Read("out/linked.yrt"), after);
+
+    Program again(HostExport("-ascii=1;", Messages()));
+    EXPECT_EQ(again.Wait(), 0);
+    EXPECT_THAT(folder.Read("messages"), HasSubstr(kept + ", which is now back in its place"));
+    EXPECT_THAT(Names("tmp"), IsEmpty());
+    EXPECT_NE(folder.Read("out/scene.yrt"), earlier);
+}
+
+TEST_F(Saves, ACopyOverEachLinkedTargetIsNamedAndItsKeptCopyOnTheDiskBeforeTheTargetIsCut) {
+    SKIP_WITHOUT_KILLS();
+    if (!std::filesystem::exists(kStrace)) GTEST_SKIP() << "strace is not installed";
+    UseSmallScene();
+    LinkEarlierScene();
+    folder.Write("out/scene.ytt", "earlier images");
+    std::filesystem::create_hard_link(folder.Path("out/scene.ytt"), folder.Path("out/linked.ytt"));
+    Program traced(HostExport("-ascii=1;", Traced({"trace=rename,fsync,openat"})));
+    ASSERT_EQ(traced.Wait(), 0);
+    std::vector<std::string> calls;
+    std::istringstream lines(folder.Read("calls"));
+    for (std::string line; std::getline(lines, line);) calls.push_back(line);
+    const auto after = [&](std::size_t from, const std::vector<std::string>& parts) {
+        for (std::size_t index = from; index < calls.size(); ++index) {
+            if (std::all_of(parts.begin(), parts.end(), [&](const std::string& part) {
+                    return calls[index].find(part) != std::string::npos;
+                }))
+                return index;
+        }
+        return calls.size();
+    };
+    for (const std::string& target : {Scene(), folder.Path("out/scene.ytt")}) {
+        SCOPED_TRACE(target);
+        const std::string kept = KeptIn(folder.Read("messages"), target);
+        ASSERT_THAT(kept, HasSubstr(folder.Path("tmp/")));
+        const std::size_t named = after(0, {"rename(", '"' + kept + '"'});
+        const std::size_t synced = after(named, {"fsync(", "<" + folder.Path("tmp") + ">"});
+        const std::size_t cut = after(synced, {"openat(", '"' + target + '"', "O_TRUNC"});
+        EXPECT_LT(named, calls.size());
+        EXPECT_LT(synced, calls.size());
+        EXPECT_LT(cut, calls.size());
+    }
+}
+
+TEST_F(Saves, AReplacedFileThatTheSystemRefusedItsPermissionsSaysWhichItHas) {
+    SKIP_WITHOUT_KILLS();
+    if (!std::filesystem::exists(kStrace)) GTEST_SKIP() << "strace is not installed";
+    UseSmallScene();
+    folder.Write("out/scene.yrt", "earlier scene");
+    std::filesystem::permissions(Scene(), std::filesystem::perms{0664});
+    Program traced(HostExport("-ascii=1;", Traced({"trace=fchmod", "inject=fchmod:error=EPERM"})));
+    EXPECT_EQ(traced.Wait(), 0);
+    EXPECT_THAT(folder.Read("calls"), HasSubstr("(INJECTED)"));
+    EXPECT_THAT(
+        folder.Read("messages"),
+        HasSubstr("Replaced " + Scene() +
+                  ", but it has the permissions 600, not its earlier file's 664: Operation not permitted"));
+    EXPECT_EQ(std::filesystem::status(Scene()).permissions(), std::filesystem::perms{0600});
 }
 
 }  // namespace

@@ -112,10 +112,11 @@ void SetTyped(const Plug& plug, const std::string& type, std::span<const Value> 
     Write(plug, matrix);
 }
 
-void MakeElements(const Plug& array, int count) {
+/// A size only says how much room an array will need: Maya's reference calls it a hint, and the elements come
+/// to exist only when they are set or connected.
+void CheckSizeHint(const Plug& array, int count) {
     if (!array.IsArray()) throw Error("The attribute " + array.Name() + " is not an array.");
     if (count < 0 || count > kMostElements) throw Error("Invalid size " + std::to_string(count) + ".");
-    for (int i = 0; i < count; ++i) array.Element(i).Materialize();
 }
 
 /// The whole array, even where `PlugNamed` would pick the element of an instance.
@@ -136,7 +137,7 @@ Value SetAttribute(const Call& call) {
     }
     if (call.Has("size")) {
         CheckValueCount(0, values.size());
-        MakeElements(ArrayNamed(call.Object(0)), call.Get("size").ToInt());
+        CheckSizeHint(ArrayNamed(call.Object(0)), call.Get("size").ToInt());
     } else if (call.Has("type")) {
         SetTyped(PlugNamed(call.Object(0)), call.String("type"), values);
     } else {

@@ -30,6 +30,14 @@ Value UnloadPluginCommand(const Call& call) {
 
 Value PluginInfo(const Call& call) {
     call.Get("query");
+    if (call.Has("listPlugins")) {
+        std::vector<std::string> names;
+        for (const auto& [key, loaded] : AllPlugins()) {
+            if (loaded->initialized) names.push_back(loaded->name);
+        }
+        return names;
+    }
+    if (call.Objects().empty()) throw Error("pluginInfo needs the name of a plug-in, or -listPlugins.");
     const Plugin* plugin = FindPlugin(call.Object(0));
     if (call.Has("loaded")) return plugin && plugin->initialized;
     if (!plugin) throw Error("Plug-in \"" + call.Object(0) + "\" is not loaded.");
@@ -167,8 +175,9 @@ const CommandFamily kFileCommands{
     {"unloadPlugin", UnloadPluginCommand, {1, kMany}},
     {"pluginInfo",
      PluginInfo,
-     {1, 1},
+     {0, 1},
      {kQueryFlag,
+      {"ls", "listPlugins", "", Flag::kQueryable},
       {"l", "loaded", "", Flag::kQueryable},
       {"p", "path", "", Flag::kQueryable},
       {"vd", "vendor", "", Flag::kQueryable},

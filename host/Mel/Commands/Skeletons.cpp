@@ -73,6 +73,30 @@ Node& CreateEffector(Node& endJoint) {
     return effector;
 }
 
+/// The joint below the start joint on the way to the end joint.
+Node& SecondJoint(Node& start, Node& end) {
+    Node* joint = &end;
+    while (joint->Parents().front() != &start) joint = joint->Parents().front();
+    return *joint;
+}
+
+/// Saved scenes give every new rotate-plane handle a pole vector in the plane of its chain, so that the
+/// solver keeps the chain as it was drawn: the part of the way from the start joint to the next one that is
+/// square to the line from the start joint to the end joint, made two units long whatever the chain's size.
+/// The solver reads it in the handle's parent space, which is the world for a new handle. A straight chain
+/// has no plane and keeps the default.
+void SetPoleVectorInPlane(Node& handle, Node& start, Node& end) {
+    constexpr double kPoleLength = 2;
+    const auto place = [](Node& joint) { return MPoint() * WorldMatrix({&joint}); };
+    const MPoint origin = place(start);
+    const MVector line = place(end) - origin;
+    if (line.length() == 0) return;
+    const MVector toNext = place(SecondJoint(start, end)) - origin;
+    const MVector across = toNext - line * ((toNext * line) / (line * line));
+    if (across.length() <= toNext.length() * 1e-9) return;
+    Write(handle["poleVector"], across.normal() * kPoleLength);
+}
+
 /// The joint, effector or solver that the handle is connected to.
 Value QueryIkHandle(const Call& call) {
     const std::vector<DagPath> objects = PathsOf(ObjectsOrSelection(call));
@@ -104,6 +128,7 @@ Value CreateIkHandle(const Call& call) {
     Connect(start["message"], handle["startJoint"]);
     Connect(effector["handlePath"].Element(0), handle["endEffector"]);
     Connect(solver["message"], handle["ikSolver"]);
+    if (solver.HasFn(MFn::kRPlaneSolver)) SetPoleVectorInPlane(handle, start, end);
     SelectOnly(handle);
     return std::vector{UniqueName(handle), UniqueName(effector)};
 }

@@ -58,6 +58,9 @@ public:
                                    bool requiresFullMel = false);
     MStatus deregisterFileTranslator(const MString& name);
 
+    /// The plug-in's name: its file's, without folder and extension.
+    MString name(MStatus* status = nullptr) const;
+
 private:
     host::Plugin* plugin_;
 };

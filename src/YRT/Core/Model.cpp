@@ -21,7 +21,7 @@ const char* DescribeResult(int result) {
         case kSuccess: return "done";
         case kVersionTooNew: return "the file's version is newer than this library reads";
         case kCannotOpen: return "could not open the file, or it ends in its header";
-        case kReadWriteError: return "the file is damaged or cut short, or could not be written";
+        case kReadWriteError: return "the file is damaged or cut short, or could not be read or written";
         case kNotThisFormat: return "not a YRT file";
         default: return "unknown result";
     }

@@ -59,7 +59,8 @@ public:
     /// The same into a file that is opened and closed, but not committed: that is left to the caller, who may
     /// replace it together with another.
     int Save(ReplacementFile& file);
-    /// Adds the images of a texture-data file, up to the first that is cut short.
+    /// Adds the images of a texture-data file, up to the first that cannot be read whole. kReadWriteError
+    /// when there is one, or when the file cannot be opened; not finding it is only a warning.
     int LoadTextureData(const std::string& path);
 
     // The steps of Load and Save. The readers do not run UpdateBoneMatrices.

@@ -13,6 +13,8 @@
 #include <YRT/Platform/Platform.h>
 #include <utf/Paths.h>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 namespace YRT {
@@ -106,10 +108,13 @@ private:
         return true;
     }
 
-    // Scenes get moved and renamed, so after the stored path come two guesses beside the scene file.
+    // Scenes get moved and renamed, so after the stored path come two guesses beside the scene file. A file
+    // that is there but cannot be read whole ends the search: what it gave is its scene's, and another file
+    // would add a second list to it. Its error has been logged, and the scene reads on.
     bool FindTextureData(const std::string& stored) {
         const auto loads = [this](const std::string& path) {
-            return model_.LoadTextureData(path) == kSuccess;
+            return model_.LoadTextureData(path) == kSuccess ||
+                   Platform::KindOfFile(path.c_str()) != Platform::FileKind::kMissing;
         };
         if (loads(stored)) return true;
 
@@ -152,7 +157,7 @@ private:
 int XModel::LoadAsciiFile(const std::string& path, bool readAnimCycles) {
     std::ifstream stream(utf::PathOf(path), std::ios::binary);
     if (!stream) {
-        LogInfo("file \"%s\" failed to open", path.c_str());
+        LogError("file \"%s\" failed to open: %s", path.c_str(), std::strerror(errno));
         return kCannotOpen;
     }
     return LoadAscii(stream, path, readAnimCycles);
@@ -160,8 +165,14 @@ int XModel::LoadAsciiFile(const std::string& path, bool readAnimCycles) {
 
 int XModel::LoadAscii(std::istream& stream, const std::string& path, bool readAnimCycles) {
     TextReader in(stream);
+    const std::string_view first = in.Token();
+    // A header that the system could not read is not one of another format.
+    if (in.Failed()) {
+        LogError("Could not read the header of \"%s\": %s", path.c_str(), in.GetProblem().c_str());
+        return kReadWriteError;
+    }
     FileHeader header{fileVersion_, 0};
-    const int result = CheckFileHeader(in.Token(), path, header);
+    const int result = CheckFileHeader(first, path, header);
     fileVersion_ = header.version;
     if (result != kSuccess) return result;
     if (header.form != FileHeader::kAscii) {

@@ -10,6 +10,9 @@
 #include <YRT/IO/FileHeader.h>
 #include <YRT/IO/FileIO.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace YRT {
 namespace {
 
@@ -196,7 +199,7 @@ private:
 int XModel::LoadBin(const std::string& path, bool readAnimCycles) {
     XFileIO io(path.c_str(), true);
     if (!io.IsValid()) {
-        LogInfo("file \"%s\" failed to open", path.c_str());
+        LogError("file \"%s\" failed to open: %s", path.c_str(), std::strerror(errno));
         return kCannotOpen;
     }
     char header[FileHeader::kSize];

@@ -10,6 +10,7 @@
 #include <YRT/IO/TextWriter.h>
 #include <YRT/Platform/Platform.h>
 
+#include <cerrno>
 #include <cstring>
 #include <exception>
 #include <limits>
@@ -129,12 +130,31 @@ int XModel::LoadTextureData(const std::string& path) {
     const bool isFile = Platform::KindOfFile(path.c_str()) == Platform::FileKind::kRegular;
     const FilePtr file = isFile ? Platform::OpenFile(path.c_str(), "rb") : nullptr;
     if (!file) {
-        LogWarning("texture file not found \"%s\"", path.c_str());
+        if (isFile) {
+            LogError("Could not open texture file \"%s\": %s", path.c_str(), std::strerror(errno));
+        } else {
+            LogWarning("texture file not found \"%s\"", path.c_str());
+        }
         return kReadWriteError;
     }
     return Guarded("load", path, [&]() -> int {
         XFileIO io(file.get(), true);
-        ReadImages(io);
+        const std::size_t before = images_.size();
+        if (ReadImages(io) != kSuccess) {
+            const std::string& reason = io.GetFailure();
+            LogError("Could not read texture file \"%s\" whole: %s; %s whole images of it are kept",
+                     path.c_str(), reason.empty() ? "it is cut short" : reason.c_str(),
+                     std::to_string(images_.size() - before).c_str());
+            return kReadWriteError;
+        }
+        // Nothing follows the list, so bytes after it are images that its count leaves out.
+        if (io.Remaining() != 0) {
+            LogWarning(
+                "Texture file \"%s\" should end after its %s images, at byte %s, but holds %s bytes more, "
+                "which are not read",
+                path.c_str(), std::to_string(images_.size() - before).c_str(),
+                std::to_string(io.Tell()).c_str(), std::to_string(io.Remaining()).c_str());
+        }
         return kSuccess;
     });
 }
@@ -142,9 +162,14 @@ int XModel::LoadTextureData(const std::string& path) {
 int XModel::ReadImages(XFileIO& io) {
     std::uint16_t count = 0;
     if (!io.DoData(count)) return kReadWriteError;
-    for (; count != 0; --count) {
+    for (unsigned read = 0; read != count; ++read) {
+        const std::uint64_t start = io.Tell();
         XImageData image;
-        if (!image.Read(io)) return kReadWriteError;
+        if (!image.Read(io)) {
+            LogError("Could not read image %u of %u, which starts at byte %s", read + 1, unsigned{count},
+                     std::to_string(start).c_str());
+            return kReadWriteError;
+        }
         AddImage(std::move(image));
     }
     return kSuccess;

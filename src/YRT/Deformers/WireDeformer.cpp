@@ -55,11 +55,11 @@ const XBaseProperties& XWireDeformer::Properties() {
         Property<float>(6, "rotation", kPropAnimatable).Member<&XWireDeformer::rotation_>(),
         Property<XNodeList>(7, "wires", kPropArray)
             .Get<&XWireDeformer::GetWires>()
-            .SetChecked<&XWireDeformer::ReplaceWires>(),
+            .Set<&XWireDeformer::ReplaceWires>(),
         Property<float>(8, "crossing_effect").Member<&XWireDeformer::crossingEffect_>(),
         Property<XNodeList>(9, "base_wires", kPropArray)
             .Get<&XWireDeformer::GetBaseWires>()
-            .SetChecked<&XWireDeformer::ReplaceBaseWires>(),
+            .Set<&XWireDeformer::ReplaceBaseWires>(),
     };
     static const XWireDeformerProperties properties(XDeformer::Properties(), kRows);
     return properties;

@@ -51,7 +51,7 @@ bool XFileIO::Flush() {
 std::size_t XFileIO::RunResult(std::uint64_t wanted, std::uint64_t moved) const {
     if (moved == wanted) return static_cast<std::size_t>(std::max<std::uint64_t>(moved, 1));
     constexpr std::uint64_t kHighest = std::numeric_limits<int>::max();
-    // A write fails for a reason of the system's, which the file's position cannot tell.
+    // A transfer that the system failed has a reason, which the file's position cannot tell.
     const std::string reason = failure_.empty() ? "" : ": " + failure_;
     LogError("XFileIO::DoData : expected to read/write %d elements got %d%s",
              static_cast<int>(std::min(wanted, kHighest)), static_cast<int>(std::min(moved, kHighest)),
@@ -71,7 +71,10 @@ std::size_t XFileIO::Move(void* values, std::size_t size, std::size_t count) {
         if (!file_) return 0;
         const std::size_t wanted = count;
         count = reading_ ? std::fread(values, size, count, file_) : std::fwrite(values, size, count, file_);
-        if (count != wanted && !reading_ && failure_.empty()) failure_ = Platform::WriteFailure();
+        // A read that stops at the end of the file has no reason of the system's; one that the system failed
+        // has, and keeps it in the same place as a failed write.
+        if (count != wanted && failure_.empty() && (!reading_ || std::ferror(file_)))
+            failure_ = Platform::WriteFailure();
     }
     position_ += std::uint64_t{size} * count;
     return count;

@@ -66,7 +66,8 @@ public:
     bool Close();
     /// Hands what the C stream holds to the system. False when that, or an earlier write, failed.
     bool Flush();
-    /// Why the first failed write or flush failed, in the system's words; empty when none did.
+    /// Why the first failed read, write or flush failed, in the system's words; empty when none did. A read
+    /// that meets the end of the file has no such reason.
     const std::string& GetFailure() const { return failure_; }
     bool IsReading() const { return reading_; }
     bool IsWriting() const { return !reading_; }

@@ -9,6 +9,7 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -22,6 +23,9 @@ constexpr std::string_view kSuffix = ".tmp";
 constexpr std::string_view kAsideSuffix = ".old";
 /// The target's earlier file while a copy runs over it.
 constexpr std::string_view kKeptSuffix = ".kept";
+/// What a copy writes over the target, for as long as the earlier file is kept: a later replacement tells by
+/// it a target that the copy left whole from one that it left cut.
+constexpr std::string_view kWrittenSuffix = ".written";
 /// What the files in the system's temporary folder are named after, in place of a target.
 constexpr std::string_view kSharedStem = "yrt";
 /// How many names a temporary file tries before it gives up.
@@ -117,20 +121,47 @@ std::string KeptStem(const std::string& target) {
     return '.' + name + '.' + hex + '.';
 }
 
-/// Where this process keeps the earlier file of `target` while it copies over it.
-std::string KeptPathOf(const std::string& target) {
+/// Where this process keeps the earlier file of `target` while it copies over it, or with `kWrittenSuffix`
+/// what it copies.
+std::string KeptPathOf(const std::string& target, std::string_view suffix = kKeptSuffix) {
     return Platform::TemporaryFolder() + KeptStem(target) + std::to_string(Platform::ProcessId()) +
-           std::string(kKeptSuffix);
+           std::string(suffix);
 }
 
-/// What copies over `target` that ended half done kept of its earlier file, in the folder.
-std::vector<std::string> KeptCopiesLeft(const std::string& folder, const std::string& target) {
+/// What the copy that kept the earlier file at `kept` wrote over its target.
+std::string WrittenBeside(const std::string& kept) {
+    return kept.substr(0, kept.size() - kKeptSuffix.size()) + std::string(kWrittenSuffix);
+}
+
+/// What copies over `target` that ended before they could remove them left in the folder: kept earlier files,
+/// or with `kWrittenSuffix` what they copied.
+std::vector<std::string> KeptCopiesLeft(const std::string& folder, const std::string& target,
+                                        std::string_view suffix = kKeptSuffix) {
     const std::string stem = KeptStem(target);
     std::vector<std::string> left;
     for (const std::string& name : FilesIn(folder)) {
-        if (IsLeft(ProcessBetween(name, stem, kKeptSuffix))) left.push_back(folder + name);
+        if (IsLeft(ProcessBetween(name, stem, suffix))) left.push_back(folder + name);
     }
     return left;
+}
+
+enum class Likeness { kSame, kStart, kOther };
+
+/// Whether the file at `path` has the bytes of the one at `whole`, or only their start (nothing at all
+/// among them). What cannot be read is like nothing.
+Likeness Compare(const std::string& path, const std::string& whole) {
+    const FilePtr part = Platform::OpenFile(path.c_str(), "rb");
+    const FilePtr all = Platform::OpenFile(whole.c_str(), "rb");
+    if (!part || !all) return Likeness::kOther;
+    char partBytes[1 << 14];
+    char allBytes[sizeof partBytes];
+    for (;;) {
+        const std::size_t length = std::fread(partBytes, 1, sizeof partBytes, part.get());
+        const std::size_t wholeLength = std::fread(allBytes, 1, length == 0 ? 1 : length, all.get());
+        if (std::ferror(part.get()) || std::ferror(all.get())) return Likeness::kOther;
+        if (length == 0) return wholeLength == 0 ? Likeness::kSame : Likeness::kStart;
+        if (wholeLength != length || std::memcmp(partBytes, allBytes, length) != 0) return Likeness::kOther;
+    }
 }
 
 std::string InQuotes(const std::string& path) { return '"' + path + '"'; }
@@ -147,11 +178,26 @@ int CopyInto(const std::string& from, std::FILE* to) {
     return Platform::SyncFile(to) ? 0 : errno;
 }
 
-/// Writes the file at `from` over `target`, which keeps its owner, permissions and other names.
+/// Writes the file at `from` over `target`, which keeps its owner, permissions and other names. The target is
+/// emptied first, so that what is left of it when the copy ends half done is the start of `from`.
 int CopyOver(const std::string& from, const std::string& target) {
     FilePtr file = Platform::OpenFile(target.c_str(), "wb");
     if (!file) return errno;
     const int failure = CopyInto(from, file.get());
+    if (std::fclose(file.release()) != 0 && failure == 0) return errno;
+    return failure;
+}
+
+/// Writes the earlier file at `from` back over `target`, from its start and in place: what fails half done,
+/// as on a full disk, leaves the target no shorter than it was.
+int PutBackOver(const std::string& from, const std::string& target) {
+    const std::optional<std::uint64_t> size = Platform::FileSize(from.c_str());
+    if (!size) return errno != 0 ? errno : EIO;
+    FilePtr file = Platform::OpenFile(target.c_str(), "r+b");
+    if (!file) return errno;
+    int failure = CopyInto(from, file.get());
+    if (failure == 0 && !(Platform::Truncate(file.get(), *size) && Platform::SyncFile(file.get())))
+        failure = errno;
     if (std::fclose(file.release()) != 0 && failure == 0) return errno;
     return failure;
 }
@@ -198,6 +244,9 @@ ReplacementFile::ReplacementFile(const char* path) : target_(Platform::ResolveLi
         if (openError_ == 0 || !(folderRefuses || openError_ == ENAMETOOLONG)) {
             way_ = Way::kRename;
             sound_ = file_ != nullptr;
+            // A copy writes into the target itself, which keeps its permissions; a rename gives it the new
+            // file's.
+            if (!unkept_.empty()) AddCaveat(unkept_);
             return;
         }
         copyReason_ =
@@ -217,8 +266,8 @@ ReplacementFile::ReplacementFile(const char* path) : target_(Platform::ResolveLi
 }
 
 bool ReplacementFile::PutBackKept() {
-    const std::vector<std::string> left = KeptCopiesLeft(Platform::TemporaryFolder(), target_);
-    if (left.empty()) return true;
+    const std::string folder = Platform::TemporaryFolder();
+    const std::vector<std::string> left = KeptCopiesLeft(folder, target_);
     if (left.size() > 1) {
         openError_ = EEXIST;
         std::string names;
@@ -226,13 +275,41 @@ bool ReplacementFile::PutBackKept() {
         return Fail("exports that ended while they copied over it kept earlier files of it at " + names +
                     "; put the right one in its place and remove the others");
     }
-    if (const int failure = CopyOver(left.front(), target_)) {
+    const std::string kept = left.empty() ? std::string() : left.front();
+    const std::string written = kept.empty() ? std::string() : WrittenBeside(kept);
+    // Without its kept copy, what a copy wrote tells nothing: the copy was complete.
+    for (const std::string& alone : KeptCopiesLeft(folder, target_, kWrittenSuffix)) {
+        if (alone != written) Platform::RemoveFile(alone.c_str());
+    }
+    if (kept.empty()) return true;
+
+    const bool recorded = Platform::KindOfFile(written.c_str()) == Platform::FileKind::kRegular;
+    const Likeness target = recorded ? Compare(target_, written) : Likeness::kOther;
+    const auto removeBoth = [&] {
+        for (const std::string& path : {kept, written}) Platform::RemoveFile(path.c_str());
+    };
+    // The copy was complete, or had not begun: there is nothing to put back.
+    if (target == Likeness::kSame || Compare(target_, kept) == Likeness::kSame) {
+        removeBoth();
+        return true;
+    }
+    // Only the start of what the copy wrote shows a cut.
+    if (target != Likeness::kStart) {
+        openError_ = EEXIST;
+        return Fail("an export that copied over it kept its earlier file at " + InQuotes(kept) +
+                    ", but it is neither that file nor " +
+                    (recorded ? "what the export wrote, whole or cut, which is at " + InQuotes(written)
+                              : std::string("what the export wrote, which it did not leave")) +
+                    "; put the right file in its place and remove the others");
+    }
+    if (const int failure = PutBackOver(kept, target_)) {
         openError_ = failure;
         return Fail("an export that ended while it copied over it kept its earlier file at " +
-                    InQuotes(left.front()) + ", which could not be put back: " + std::strerror(failure));
+                    InQuotes(kept) +
+                    ", which could not be put back and is still there: " + std::strerror(failure));
     }
-    Platform::RemoveFile(left.front().c_str());
-    putBack_ = left.front();
+    removeBoth();
+    putBack_ = kept;
     LogWarning(
         "\"%s\" was cut by an export that ended while it copied over it; its earlier file, kept at \"%s\", "
         "is back in its place",
@@ -293,7 +370,7 @@ void ReplacementFile::RemoveAbandoned(const std::string& target) {
 int ReplacementFile::OpenTemporary(const std::string& folder, std::string_view stem) {
     for (int attempt = 0; attempt < kMaxAttempts; ++attempt) {
         std::string name = folder + TemporaryName(stem, Platform::ProcessId(), attempt);
-        file_ = Platform::CreateReplacement(name.c_str(), target_.c_str());
+        file_ = Platform::CreateReplacement(name.c_str(), target_.c_str(), &unkept_);
         if (file_) {
             temporary_ = std::move(name);
             stem_ = stem;
@@ -340,6 +417,9 @@ bool ReplacementFile::Replace() {
             "\"%s\" is copied over, not replaced atomically, because %s; until the copy is complete its "
             "earlier file is kept at \"%s\"",
             target_.c_str(), copyReason_, kept_.c_str());
+        std::string written = KeptPathOf(target_, kWrittenSuffix);
+        if (!Platform::MoveOver(temporary_.c_str(), written.c_str())) return Fail(Platform::LastFailure());
+        temporary_ = std::move(written);
         // Written under a temporary name first: what has the kept name is whole.
         std::string writing;
         FilePtr copy;
@@ -361,7 +441,7 @@ bool ReplacementFile::Replace() {
             return Fail(words);
         }
         aside_ = kept_;
-        // The next replacement of the target must find it after a power loss too.
+        // The next replacement of the target must find both after a power loss too.
         if (Platform::SyncFolder(Platform::FolderOf(kept_)) == Platform::FolderSync::kFailed)
             return Fail(Platform::LastFailure());
     }
@@ -376,8 +456,8 @@ bool ReplacementFile::SyncName() {
         case Platform::FolderSync::kSynced: return true;
         case Platform::FolderSync::kUnsupported:
             // The file itself is on the disk; only which of the two names it has after a power loss is open.
-            caveat_ = "its folder's file system cannot put names on the disk when asked (" +
-                      Platform::LastFailure() + "): after a power loss it may still have its earlier file";
+            AddCaveat("its folder's file system cannot put names on the disk when asked (" +
+                      Platform::LastFailure() + "): after a power loss it may still have its earlier file");
             return true;
         case Platform::FolderSync::kFailed: break;
     }
@@ -389,7 +469,7 @@ void ReplacementFile::TakeBack() {
     replaced_ = false;
     const bool putBack = aside_.empty()         ? existed_ || Platform::RemoveFile(target_.c_str())
                          : way_ == Way::kRename ? Platform::MoveOver(aside_.c_str(), target_.c_str())
-                                                : CopyOver(aside_, target_) == 0;
+                                                : PutBackOver(aside_, target_) == 0;
     if (putBack) {
         // A copy's earlier file goes with the temporary one.
         if (way_ == Way::kRename) aside_.clear();
@@ -405,10 +485,27 @@ void ReplacementFile::TakeBack() {
 
 void ReplacementFile::Discard() {
     file_.reset();
-    for (std::string* path : {&temporary_, &aside_}) {
-        if (!path->empty()) Platform::RemoveFile(path->c_str());
-        path->clear();
+    // What a copy wrote goes after its kept copy: while that is there, it tells whether the target is whole.
+    const bool keptStays = !Remove(aside_, "its earlier file") || (way_ == Way::kCopy && !leftAt_.empty());
+    if (way_ == Way::kCopy && keptStays) {
+        temporary_.clear();
+    } else {
+        Remove(temporary_, "a temporary file");
     }
+}
+
+bool ReplacementFile::Remove(std::string& path, const char* what) {
+    const std::string removing = std::exchange(path, {});
+    if (removing.empty() || Platform::RemoveFile(removing.c_str())) return true;
+    const std::string why = Platform::LastFailure();
+    if (Platform::KindOfFile(removing.c_str()) == Platform::FileKind::kMissing) return true;
+    AddCaveat(std::string(what) + " stays at " + InQuotes(removing) + ", which could not be removed (" + why +
+              ")" + (way_ == Way::kCopy ? "; its next replacement removes it" : ""));
+    return false;
+}
+
+void ReplacementFile::AddCaveat(const std::string& caveat) {
+    caveat_ += (caveat_.empty() ? "" : "; and ") + caveat;
 }
 
 }  // namespace YRT

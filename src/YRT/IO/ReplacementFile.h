@@ -16,9 +16,11 @@ namespace YRT {
 /// commit is over. Where a rename cannot serve (the folder takes no new file, the target has other names or
 /// another owner, or a name beside it would be too long) it is written in the system's temporary folder and
 /// copied over the target once complete, which is not atomic: the earlier file is then kept in the temporary
-/// folder under a name made from the target's path, where the next replacement of the same target finds it
-/// and puts it back when a copy ended half done. What is no regular file, such as a pipe, is written
-/// directly.
+/// folder under a name made from the target's path, beside the file that is copied, until the copy is
+/// complete. The next replacement of the same target that finds them puts the earlier file back only when
+/// the target is the start of what the copy wrote, and so was cut; a target that is neither that, nor the
+/// whole, nor the earlier file makes it stop and say where they are. What is no regular file, such as a pipe,
+/// is written directly.
 ///
 /// Temporary files are named by target and process. Those that a process left when it ended before it could
 /// remove them go at the next replacement of the same target; an earlier file that is no other name of the
@@ -50,7 +52,9 @@ public:
     const std::string& GetFailure() const { return failure_; }
     /// Where the target's earlier file is, when a failed commit could not put it back; empty otherwise.
     const std::string& GetLeftAt() const { return leftAt_; }
-    /// Why a commit that succeeded may not outlast a power loss; empty when nothing is known against it.
+    /// What users must know of a commit that succeeded: that it may not outlast a power loss, that the target
+    /// has other permissions than its earlier file, or that a file of the replacement could not be removed;
+    /// empty when there is nothing.
     const std::string& GetCaveat() const { return caveat_; }
 
     /// Flushes, syncs and closes the stream, leaving the file where it is, to be read before `Commit`. False
@@ -79,6 +83,10 @@ private:
     /// Gives the target back the file that it had before `Replace`.
     void TakeBack();
     void Discard();
+    /// Removes the file at `path`, which then is empty, or says that `what` stays there. True when it is
+    /// gone.
+    bool Remove(std::string& path, const char* what);
+    void AddCaveat(const std::string& caveat);
 
     FilePtr file_;
     Way way_ = Way::kDirect;
@@ -86,14 +94,16 @@ private:
     int openError_ = 0;
     const char* copyReason_ = nullptr;
     std::string target_;
-    std::string temporary_;  ///< Empty when there is none.
-    std::string stem_;       ///< What the temporary file's name is made from.
-    std::string aside_;      ///< The target's earlier file while a commit runs; empty when there is none.
-    std::string kept_;       ///< Where a copy keeps the earlier file; empty unless the target exists.
+    std::string
+        temporary_;      ///< Empty when there is none. On the copy way, once `Replace` ran, what is copied.
+    std::string stem_;   ///< What the temporary file's name is made from.
+    std::string aside_;  ///< The target's earlier file while a commit runs; empty when there is none.
+    std::string kept_;   ///< Where a copy keeps the earlier file; empty unless the target exists.
     std::string putBack_;
     std::string leftAt_;
     std::string failure_;
     std::string caveat_;
+    std::string unkept_;     ///< Why the new file does not have the target's permissions; empty when it has.
     bool existed_ = false;   ///< Whether the target existed when `Replace` ran.
     bool replaced_ = false;  ///< Whether `Replace` put the file in the target's place.
 };

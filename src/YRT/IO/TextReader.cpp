@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -102,6 +103,14 @@ inline const char* ReadDigits(const char* from, const char* end, std::uint64_t& 
 
 // Pieces for each thread, so that one that the system holds back leaves its share to the others.
 constexpr unsigned kPiecesPerThread = 4;
+
+/// Why a read of `stream` gave less than it was asked for: the text ended early, or the system failed the
+/// read and gives its reason. Call it right after the read.
+std::string CutShort(const std::istream& stream) {
+    std::string problem = "the file could not be read to its end";
+    if (!stream.bad()) return problem;
+    return problem + ": " + (errno != 0 ? std::strerror(errno) : "the system gave no reason");
+}
 
 }  // namespace
 
@@ -205,7 +214,7 @@ bool TextReader::Refill() {
         stream_->read(buffer_.data() + kept, static_cast<std::streamsize>(wanted));
         const auto got = static_cast<std::size_t>(stream_->gcount());
         unread_ = got == wanted ? unread_ - got : 0;
-        if (got != wanted) Fail("the file could not be read to its end");
+        if (got != wanted) Fail(CutShort(*stream_));
 
         next_ = lineEnd_ = buffer_.data();
         limit_ = end_ = next_ + kept + got;
@@ -224,7 +233,7 @@ void TextReader::Buffer(std::size_t bytes) {
     stream_->read(buffer_.data() + kept, static_cast<std::streamsize>(wanted));
     const auto got = static_cast<std::size_t>(stream_->gcount());
     unread_ = got == wanted ? unread_ - got : 0;
-    if (got != wanted) Fail("the file could not be read to its end");
+    if (got != wanted) Fail(CutShort(*stream_));
 
     next_ = lineEnd_ = buffer_.data();
     limit_ = end_ = next_ + kept + got;
@@ -314,6 +323,7 @@ void TextReader::ReadAhead() {
     if (ahead_.size() < kAheadRoom + aheadWanted_) ahead_.resize(kAheadRoom + aheadWanted_);
     stream_->read(ahead_.data() + kAheadRoom, static_cast<std::streamsize>(aheadWanted_));
     aheadGot_ = static_cast<std::size_t>(stream_->gcount());
+    if (aheadGot_ != aheadWanted_) aheadProblem_ = CutShort(*stream_);
 }
 
 void TextReader::TakeAhead() {
@@ -336,7 +346,7 @@ void TextReader::TakeAhead() {
     aheadWanted_ = aheadGot_ = 0;
     unread_ = cutShort ? 0 : unread_ - got;
     // A file that ends early fails here, where reading on one thread would have found it.
-    if (cutShort) Fail("the file could not be read to its end");
+    if (cutShort) Fail(std::move(aheadProblem_));
 
     lineEnd_ = next_;
     limit_ = end_ = next_ + kept + got;

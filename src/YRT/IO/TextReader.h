@@ -250,6 +250,7 @@ private:
     std::vector<char> ahead_;
     std::size_t aheadWanted_ = 0;
     std::size_t aheadGot_ = 0;
+    std::string aheadProblem_;  // why aheadGot_ fell short of aheadWanted_
     bool ended_ = false;
     bool failed_ = false;
     std::string problem_;

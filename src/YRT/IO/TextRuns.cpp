@@ -285,7 +285,7 @@ std::size_t ReadRun([[maybe_unused]] const char*& from, [[maybe_unused]] const c
 #if defined(__SSE2__)
     if (limit - from < 2 * kRunBlock) return 0;
 #if YRT_SCAN_WIDE
-    if (wideRuns) return WideRun(from, limit, values, count);
+    if (WideRuns()) return WideRun(from, limit, values, count);
 #endif
     return PlainRun(from, limit, values, count);
 #else

@@ -77,14 +77,17 @@ bool ProcessRuns(unsigned long id);
 std::string TemporaryFolder();
 
 /// Creates a file for binary writing that is to take the place of `target`, with its permissions if it
-/// exists. On failure `errno` tells why; it is `EEXIST` when the name is taken.
-FilePtr CreateReplacement(const char* path, const char* target);
+/// exists. On failure `errno` tells why; it is `EEXIST` when the name is taken. Where the system refuses the
+/// target's permissions, `unkept` (when not null) says which the new file has instead, and why.
+FilePtr CreateReplacement(const char* path, const char* target, std::string* unkept = nullptr);
 /// Whether a file with another name, once renamed to `target`, would be what `target` is now to everyone
 /// else: not when the target has other names (hard links), or belongs to an owner that this user cannot give
 /// a file.
 bool RenameKeepsTarget(const char* target);
 /// Flushes the stream and has the system put what it holds on the disk.
 bool SyncFile(std::FILE* file);
+/// Flushes the stream and makes its file `size` bytes long.
+bool Truncate(std::FILE* file, std::uint64_t size);
 enum class FolderSync {
     kSynced,
     /// The file system cannot sync folders, and said so; `LastFailure` gives its words.

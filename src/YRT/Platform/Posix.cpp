@@ -11,11 +11,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <thread>
+#include <utility>
 
 namespace YRT::Platform {
 namespace {
@@ -43,13 +45,25 @@ std::filesystem::path StateFolder() {
     return {};
 }
 
-/// As far as this user and this file system allow: a save does not fail over it.
-void AdoptOwnerAndMode(int file, const struct stat& original) {
+std::string Octal(mode_t mode) {
+    char text[8] = "";
+    std::snprintf(text, sizeof text, "%03o", static_cast<unsigned>(mode & (S_IRWXU | S_IRWXG | S_IRWXO)));
+    return text;
+}
+
+/// As far as this user and this file system allow: a save does not fail over it. Gives the permissions that
+/// the file has, when they are not the original's, and why; empty when they are.
+std::string AdoptOwnerAndMode(int file, const struct stat& original) {
     constexpr auto kSameOwner = static_cast<uid_t>(-1);
     for (const uid_t owner : {original.st_uid, kSameOwner}) {
         if (fchown(file, owner, original.st_gid) == 0) break;
     }
-    fchmod(file, original.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO));
+    const mode_t mode = original.st_mode & (S_IRWXU | S_IRWXG | S_IRWXO);
+    if (fchmod(file, mode) == 0) return {};
+    const std::string why = std::strerror(errno);
+    struct stat now {};
+    const std::string has = fstat(file, &now) == 0 ? Octal(now.st_mode) : "unknown";
+    return "it has the permissions " + has + ", not its earlier file's " + Octal(mode) + ": " + why;
 }
 
 /// A new file `to` with the bytes of `from`, synced. Nothing is left of it on failure.
@@ -174,7 +188,7 @@ std::string TemporaryFolder() {
     return path;
 }
 
-FilePtr CreateReplacement(const char* path, const char* target) {
+FilePtr CreateReplacement(const char* path, const char* target, std::string* unkept) {
     constexpr mode_t kPrivate = S_IRUSR | S_IWUSR;
     constexpr mode_t kAsUmaskAllows = kPrivate | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
 
@@ -183,7 +197,10 @@ FilePtr CreateReplacement(const char* path, const char* target) {
     const int descriptor =
         open(path, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, replaces ? kPrivate : kAsUmaskAllows);
     if (descriptor < 0) return nullptr;
-    if (replaces) AdoptOwnerAndMode(descriptor, original);
+    if (replaces) {
+        std::string refused = AdoptOwnerAndMode(descriptor, original);
+        if (unkept) *unkept = std::move(refused);
+    }
 
     FilePtr file(fdopen(descriptor, "wb"));
     if (!file) {
@@ -201,6 +218,10 @@ bool RenameKeepsTarget(const char* target) {
 }
 
 bool SyncFile(std::FILE* file) { return std::fflush(file) == 0 && fsync(fileno(file)) == 0; }
+
+bool Truncate(std::FILE* file, std::uint64_t size) {
+    return std::fflush(file) == 0 && ftruncate(fileno(file), static_cast<off_t>(size)) == 0;
+}
 
 FolderSync SyncFolder(const std::string& folder) {
     const int descriptor = open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

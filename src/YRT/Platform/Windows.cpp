@@ -164,7 +164,7 @@ std::string TemporaryFolder() {
 }
 
 // The file gets the access list that the folder gives new files; ReplaceFileW then gives it the target's.
-FilePtr CreateReplacement(const char* path, const char* /*target*/) {
+FilePtr CreateReplacement(const char* path, const char* /*target*/, std::string* /*unkept*/) {
     const int descriptor =
         _wopen(WidePath(path).c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY | _O_NOINHERIT,
                _S_IREAD | _S_IWRITE);
@@ -187,6 +187,10 @@ bool RenameKeepsTarget(const char* target) {
 bool SyncFile(std::FILE* file) {
     return std::fflush(file) == 0 &&
            FlushFileBuffers(reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(file))));
+}
+
+bool Truncate(std::FILE* file, std::uint64_t size) {
+    return std::fflush(file) == 0 && _chsize_s(_fileno(file), static_cast<__int64>(size)) == 0;
 }
 
 // There is no folder to sync. A rename with MOVEFILE_WRITE_THROUGH has reached the disk when it returns;

@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -22,14 +23,21 @@ const char kLayerText[] = "DISPLAY_LAYER a { id 1 num_items 0 }\n";
 
 Bytes LayerRecord(const char* name) { return Bytes::Node(name, 1).U32(0); }
 
-/// Tells the size of all of `text`, but gives only its first `served` bytes: a read error part-way.
+/// Tells the size of all of `text`, but gives only its first `served` bytes: a file cut part-way, or with
+/// `systemFails` one whose next read the system fails, as a file stream's does.
 class FailingText : public std::streambuf {
 public:
-    FailingText(std::string text, std::size_t served) : text_(std::move(text)), served_(served) {
+    FailingText(std::string text, std::size_t served, bool systemFails = false)
+        : text_(std::move(text)), served_(served), systemFails_(systemFails) {
         seekpos(0);
     }
 
 protected:
+    int_type underflow() override {
+        if (!systemFails_) return traits_type::eof();
+        errno = EIO;
+        throw std::ios_base::failure("the read failed");
+    }
     pos_type seekoff(off_type offset, std::ios_base::seekdir from, std::ios_base::openmode) override {
         const off_type base = from == std::ios_base::beg   ? 0
                               : from == std::ios_base::cur ? off_type(position_)
@@ -47,6 +55,7 @@ protected:
 private:
     std::string text_;
     std::size_t served_;
+    bool systemFails_;
     std::size_t position_ = 0;
 };
 
@@ -63,17 +72,27 @@ TEST_F(FileForms, HeadersAreChecked) {
         {"|YRT_004A#0000#00000000|\nINFO info { user u host h texture_file none format_version YRT_004A\n"
          "send_bug_reports_to x application a original_file o date 1/1/2010 time 1.1:1 }\n",
          kSuccess, "holds no nodes"},
-        {"|YRT_004B#0000", kReadWriteError, "expected to read/write 24 elements got 14"},
+        // A file that ends has no reason of the system's.
+        {"|YRT_004B#0000", kReadWriteError, "expected to read/write 24 elements got 14\n"},
         {"|YRT_004", kNotThisFormat, "is not an yrt file"},
         {"|YRT_0/4A#0000#00000000|\n", kNotThisFormat, "is not an yrt file"},
         {"", kNotThisFormat, "is not an yrt file"},
     };
     for (const auto& [text, result, message] : cases) {
         log.clear();
+        errno = ENOENT;  // a reason that no read gave
         EXPECT_EQ(LoadFile(model, text), result) << text;
         EXPECT_THAT(log, HasSubstr(message));
     }
     EXPECT_EQ(model.LoadAsciiFile(folder.Write("b.yrt", Bytes::File().Get()), true), kNotThisFormat);
+    // The readers of both forms, which the binary conversion of a text calls itself, say why they cannot
+    // open.
+    const std::string missing = folder.Path("missing.yrt");
+    for (const auto load : {&XModel::LoadAsciiFile, &XModel::LoadBin}) {
+        log.clear();
+        EXPECT_EQ((model.*load)(missing, true), kCannotOpen);
+        EXPECT_EQ(log, "Error : file \"" + missing + "\" failed to open: " + std::strerror(ENOENT) + '\n');
+    }
     log.clear();
     EXPECT_EQ(LoadBytes(Bytes::File()), kSuccess);
     EXPECT_THAT(log, HasSubstr("holds no nodes"));
@@ -193,15 +212,38 @@ TEST_F(FileForms, TextThatCannotBeReadToItsEndFails) {
     for (int id = 1; id <= 4000; ++id)
         whole += "DISPLAY_LAYER l" + std::to_string(id) + " { id " + std::to_string(id) + " num_items 0 }\n";
     const std::size_t boundary = whole.find("DISPLAY_LAYER l3000 ");
-    for (const std::size_t served : {boundary, boundary + 5, whole.size() - 1, whole.size()}) {
-        FailingText text(whole, served);
+    // A cut has no reason of the system's; a failed read gives it. A header that cannot be read is no sign of
+    // another format.
+    const std::string cut = "could not be read to its end\n";
+    const std::string failed = "could not be read to its end: " + std::string(std::strerror(EIO)) + '\n';
+    const struct {
+        std::size_t served;
+        bool systemFails;
+        int result;
+        std::string message;
+    } cases[] = {
+        {boundary, false, kReadWriteError, cut},
+        {boundary + 5, false, kReadWriteError, cut},
+        {whole.size() - 1, false, kReadWriteError, cut},
+        {whole.size(), false, kSuccess, ""},
+        {boundary, true, kReadWriteError, failed},
+        {0, true, kReadWriteError, "Could not read the header of \"cut.yrt\": the file " + failed},
+        {0, false, kReadWriteError, "Could not read the header of \"cut.yrt\": the file " + cut},
+    };
+    for (const auto& [served, systemFails, result, message] : cases) {
+        SCOPED_TRACE(testing::Message() << served << (systemFails ? " failed" : " cut"));
+        FailingText text(whole, served, systemFails);
         std::istream stream(&text);
         log.clear();
         model.Clear();
-        const int expected = served == whole.size() ? kSuccess : kReadWriteError;
-        EXPECT_EQ(model.LoadAscii(stream, "cut.yrt", true), expected) << served;
-        EXPECT_EQ(log.find("could not be read to its end") != std::string::npos, expected != kSuccess)
-            << served;
+        errno = ENOENT;  // a reason that no read gave
+        EXPECT_EQ(model.LoadAscii(stream, "cut.yrt", true), result);
+        if (message.empty()) {
+            EXPECT_THAT(log, Not(HasSubstr("could not be read")));
+        } else {
+            EXPECT_THAT(log, HasSubstr(message));
+        }
+        EXPECT_THAT(log, Not(HasSubstr(std::strerror(ENOENT))));
     }
 }
 
@@ -389,6 +431,63 @@ TEST_F(FileForms, ImagesComeFromTheTextureDataFileAndStayInTheBinaryForm) {
 
     for (int i = 0; i <= 65535; ++i) model.AddImage({});
     EXPECT_EQ(model.Save(folder.Path("many.yrt")), kReadWriteError);
+}
+
+TEST_F(FileForms, TextureDataThatCannotBeReadWholeIsAnErrorAndEndsTheSearch) {
+    // 2 × 2 pixels of 2 channels: 22 bytes.
+    const std::string image = Bytes().U16(7).U8(0x11, 1).Str("a.png").Str("a").Raw(std::string(8, 'p')).Get();
+    const std::string info =
+        "INFO info { user u host h texture_file \"D:\\gone\\maps.ytt\" format_version YRT_004A "
+        "send_bug_reports_to x\n"
+        "application a original_file o date 1/1/2010 time 1.1:1 }\n";
+    // Found after the stored path, and before this one, which would add its image to any list.
+    folder.Write("maps.ytt", Bytes().U16(1).Raw(image).Get());
+    const std::string sibling = folder.Path("in.ytt");
+    const struct {
+        const char* what;
+        std::string file;
+        int result;
+        int images;
+        std::string message;
+    } cases[] = {
+        {"cut in its second image", Bytes().U16(2).Raw(image).Raw(image.substr(0, 10)).Get(), kReadWriteError,
+         1,
+         "Error : Could not read image 2 of 2, which starts at byte 24\nError : Could not read texture file "
+         "\"" +
+             sibling + "\" whole: it is cut short; 1 whole images of it are kept\n"},
+        {"empty", "", kReadWriteError, 0, "whole: it is cut short; 0 whole images of it are kept"},
+        {"count lowered", Bytes().U16(0).Raw(image).Get(), kSuccess, 0,
+         "Warning : Texture file \"" + sibling +
+             "\" should end after its 0 images, at byte 2, but holds 22 bytes more, which are not read\n"},
+        {"a byte more", Bytes().U16(1).Raw(image).U8(0).Get(), kSuccess, 1,
+         "should end after its 1 images, at byte 24, but holds 1 bytes more"},
+        {"whole", Bytes().U16(1).Raw(image).Get(), kSuccess, 1, ""},
+    };
+    for (const auto& [what, file, result, images, message] : cases) {
+        SCOPED_TRACE(what);
+        folder.Write("in.ytt", file);
+        log.clear();
+        // The scene reads on: texture data is no part of it.
+        ASSERT_EQ(LoadText(info), kSuccess);
+        EXPECT_EQ(model.GetNumImages(), images);
+        EXPECT_THAT(log, HasSubstr("texture file not found \"D:\\gone\\maps.ytt\""));
+        if (message.empty()) {
+            EXPECT_THAT(log, Not(HasSubstr(sibling)));
+        } else {
+            EXPECT_THAT(log, HasSubstr(message));
+        }
+        model.Clear();
+        EXPECT_EQ(model.LoadTextureData(sibling), result);
+        EXPECT_EQ(model.GetNumImages(), images);
+    }
+}
+
+TEST_F(FileForms, TextureDataWhoseReadTheSystemFailsNamesItsReason) {
+    SKIP_ON_WINDOWS("Windows has no file whose reads the system fails");
+    // Reading the memory of this process at its address 0 fails.
+    EXPECT_EQ(model.LoadTextureData("/proc/self/mem"), kReadWriteError);
+    EXPECT_THAT(log, HasSubstr("Could not read texture file \"/proc/self/mem\" whole: " +
+                               std::string(std::strerror(EIO)) + "; 0 whole images of it are kept\n"));
 }
 
 TEST_F(FileForms, AnnotationsRunToTheLastQuoteOfTheirLine) {

@@ -119,6 +119,12 @@ TEST_F(Model, AFailedSaveLeavesTheEarlierFile) {
             EXPECT_THAT(
                 log, HasSubstr("Could not write \"" + std::string(kFullDevice) + "\": " + kFullDeviceWords))
                 << ascii;
+            // Into an open file the few bytes wait in its buffer, and only their flush fails.
+            if (!ascii) {
+                const FilePtr full(std::fopen(kFullDevice, "wb"));
+                ASSERT_TRUE(full);
+                EXPECT_EQ(model.SaveBin(full.get()), kReadWriteError);
+            }
         }
     }
     UnregisterTypes();

@@ -327,13 +327,14 @@ TEST_F(DeformerSample, WireListsMustMatchInLength) {
 
     EXPECT_TRUE(properties.SetNodeList(&wire, 7, {shape, smile}));
     EXPECT_THAT(SaveText(model), HasSubstr("num_wires 2\n\t\t2 3 1 1\n\t\t1 4 1 1\n"));
-    // A list of another length replaces the other list too; one that the deformer cannot take is refused.
+    // A list of another length replaces the other list too; one that the deformer cannot take changes
+    // nothing. Reflection answers true either way, as for the other classes' node setters.
     EXPECT_TRUE(properties.SetNodeList(&wire, 7, {smile, shape, cage}));
     const std::string three = "num_wires 3\n\t\t4 4 1 1\n\t\t3 3 1 1\n\t\t2 2 1 1\n";
     EXPECT_THAT(SaveText(model), HasSubstr(three));
     XModel other;
-    EXPECT_FALSE(properties.SetNodeList(&wire, 7, {shape, nullptr, cage}));
-    EXPECT_FALSE(properties.SetNodeList(&wire, 9, {other.CreateNode(XFn::kLattice)}));
+    EXPECT_TRUE(properties.SetNodeList(&wire, 7, {shape, nullptr, cage}));
+    EXPECT_TRUE(properties.SetNodeList(&wire, 9, {other.CreateNode(XFn::kLattice)}));
     EXPECT_THAT(SaveText(model), HasSubstr(three));
     EXPECT_TRUE(properties.SetNodeList(&wire, 9, {cage}));
     EXPECT_THAT(SaveText(model), HasSubstr("num_wires 1\n\t\t2 2 1 1\n"));

@@ -259,8 +259,14 @@ TEST_F(Replacement, DoesNotOpenWhatCannotBeWritten) {
     SKIP_WITHOUT_ORDINARY_USER();
     chmod(folder_.Root().c_str(), 0777);
     chmod(scene_.c_str(), 0444);
+    // A new file in a folder that takes none cannot be copied there either; the temporary folder would take
+    // what it wrote.
+    std::filesystem::create_directory(temporary_.Path("closed"));
+    chmod(temporary_.Path("closed").c_str(), 0555);
+    for (const char* open : {"", "/t"}) chmod(temporary_.Path(open).c_str(), 0777);
     const AsOrdinaryUser user;
-    for (const std::string& path : {scene_, folder_.Root(), folder_.Path("missing/scene"), std::string()}) {
+    for (const std::string& path : {scene_, folder_.Root(), folder_.Path("missing/scene"),
+                                    temporary_.Path("closed/new"), std::string()}) {
         EXPECT_EQ(ReplacementFile(path.c_str()).Get(), nullptr) << path;
     }
     ExpectOnlyTheScene("old");
@@ -358,23 +364,50 @@ TEST_F(Replacement, WritesNewFilesWhereNoNameFitsBesideThem) {
     }
 }
 
-TEST_F(Replacement, PutsBackWhatACopyThatEndedHalfDoneKeptOfTheTarget) {
+TEST_F(Replacement, PutsBackWhatACopyKeptOfTheTargetOnlyWhereTheCopyCutIt) {
     // A second name, so that the target is copied over.
     std::filesystem::create_hard_link(utf::PathOf(scene_), utf::PathOf(folder_.Path("other name")));
     const std::string kept = ReplacementFile(scene_.c_str()).GetKeptPath();
     ASSERT_TRUE(
         std::filesystem::equivalent(utf::PathOf(kept).parent_path(), utf::PathOf(temporary_.Path("t"))));
-    // What a copy that ends half done leaves: a cut target, and its earlier file.
-    WriteFile(kept, "old");
-    folder_.Write("scene", "ol");
-    {
-        ReplacementFile file(scene_.c_str());
-        EXPECT_EQ(file.GetPutBack(), kept);
-        EXPECT_EQ(folder_.Read("other name"), "old");
-        std::fputs("new", file.Get());
+    const std::string written = kept.substr(0, kept.size() - std::string(".kept").size()) + ".written";
+    // What a copy that ended before it removed them leaves: the earlier file "old", what it wrote, and the
+    // target as the copy left it, or as something else made it since.
+    const struct {
+        const char* what;
+        const char* target;
+        const char* copied;  ///< Null where nothing was left of it.
+        const char* after;
+        bool opens;
+    } cases[] = {
+        {"cut", "ne", "new", "old", true},
+        {"emptied", "", "new", "old", true},
+        {"whole", "new", "new", "new", true},
+        {"not yet begun", "old", "new", "old", true},
+        {"changed since", "other", "new", "other", false},
+        {"cut, with no word of what was copied", "ne", nullptr, "ne", false},
+    };
+    for (const auto& [what, target, copied, after, opens] : cases) {
+        SCOPED_TRACE(what);
+        WriteFile(kept, "old");
+        if (copied) WriteFile(written, copied);
+        folder_.Write("scene", target);
+        const auto left = TemporaryNames();
+        {
+            // It is abandoned: the target is then as the put-back, if any, left it.
+            ReplacementFile file(scene_.c_str());
+            EXPECT_EQ(file.Get() != nullptr, opens);
+            EXPECT_EQ(file.GetPutBack(), std::string(after) != target ? kept : "");
+            if (!opens) {
+                EXPECT_THAT(file.DescribeOpenError(), HasSubstr(kept));
+            }
+            if (file.Get()) std::fputs("abandoned", file.Get());
+        }
+        EXPECT_EQ(folder_.Read("scene"), after);
+        EXPECT_EQ(folder_.Read("other name"), after);
+        EXPECT_EQ(TemporaryNames(), opens ? std::set<std::string>{} : left);
+        for (const std::string& path : {kept, written}) std::filesystem::remove(utf::PathOf(path));
     }
-    EXPECT_EQ(folder_.Read("scene"), "old");
-    EXPECT_THAT(TemporaryNames(), IsEmpty());
 
     // Of two, the right one is not known: both stay, and so does the target.
     const std::string ended = KeptBy(kept, "99999999");
@@ -383,7 +416,20 @@ TEST_F(Replacement, PutsBackWhatACopyThatEndedHalfDoneKeptOfTheTarget) {
     EXPECT_EQ(refused.Get(), nullptr);
     EXPECT_THAT(refused.DescribeOpenError(), testing::AllOf(HasSubstr(kept), HasSubstr(ended)));
     EXPECT_EQ(TemporaryNames().size(), 2u);
-    EXPECT_EQ(folder_.Read("scene"), "old");
+    EXPECT_EQ(folder_.Read("scene"), "ne");
+}
+
+TEST_F(Replacement, KeepsTheEarlierFileOfALongNameUnderWholeCharacters) {
+    // 69 bytes, of which the name of the kept file shows 64: the cut would come inside the "€".
+    const std::string name = std::string(62, 'n') + "\xe2\x82\xac.yrt";
+    const std::string target = folder_.Write(name, "old");
+    std::filesystem::create_hard_link(utf::PathOf(target), utf::PathOf(folder_.Path("other name")));
+    const std::string kept = ReplacementFile(target.c_str()).GetKeptPath();
+    EXPECT_THAT(utf::TextOf(utf::PathOf(kept).filename()),
+                testing::StartsWith('.' + std::string(62, 'n') + '.'));
+    EXPECT_TRUE(Save(target, "new"));
+    EXPECT_EQ(folder_.Read("other name"), "new");
+    EXPECT_THAT(TemporaryNames(), IsEmpty());
 }
 
 TEST_F(Replacement, KeepsWhatARunningProcessWritesAndKeeps) {

@@ -4,9 +4,11 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "Support/LibraryTest.h"
 
@@ -52,6 +54,8 @@ TEST(TextReader, ReadsWholeNumbersDigitByDigit) {
         {"+7", 7},
         {"12abc", 12},
         {"99999999999999999999", {}},
+        {"18446744073709551616", {}},
+        {"18446744073709551617", {}},
         {"9999999999", {}},
         {"00000000004294967296", {}},
         {"-4294967296", {}},
@@ -70,6 +74,9 @@ TEST(TextReader, ReadsShortRunsOfDigitsWithRoomAfterThem) {
         {"12345678", 12345678},
         {"0000012", 12},
         {"1234567x", 1234567},
+        {"1:5", 1},
+        {"1/5", 1},
+        {"123456:", 123456},
         {"-1234567", 0xFFFFFFFF - 1234567 + 1},
         {"+0", 0},
         {"4294967295", 0xFFFFFFFF},
@@ -87,6 +94,9 @@ template <class Body>
 void OnEitherRoad(const Body& body) {
     for (const bool wide : {true, false}) {
         scan::SetWideRuns(wide);
+        if (!wide) {
+            EXPECT_FALSE(scan::WideRuns()) << "the wide instructions could not be turned off";
+        }
         SCOPED_TRACE(scan::WideRuns() ? "with the wide instructions" : "without the wide instructions");
         body();
     }
@@ -113,7 +123,12 @@ TEST(TextReader, ReadsEveryDecimalAsTheStandardParserDoes) {
                                       "2E-3",
                                       "7.e1",
                                       "0.1000000000",
-                                      "3.4028234e38"};
+                                      "3.4028234e38",
+                                      "0000.0001e5",
+                                      "00000.001e-2",
+                                      "9999999999999999999",
+                                      "18446744073709551616",
+                                      "18446744073709551617"};
     std::uint64_t state = 12345;
     for (int i = 0; i < 100'000; ++i) {
         state = state * 6364136223846793005U + 1442695040888963407U;
@@ -166,16 +181,21 @@ struct ListReading {
 /// Puts `word` among plain numbers, far enough from both ends of the text for arrays to read it in a run,
 /// and reads the list both ways. Runs read up to four numbers at once: the word takes each place among
 /// four in turn.
+constexpr int kEachSide = 300, kPlaces = 4;
+
+/// `word` after `kEachSide + place` plain numbers and before `kEachSide` more, then "end".
+std::string AmongPlainNumbers(const char* word, const char* plain, int place) {
+    std::string text;
+    for (int i = 0; i < kEachSide + place; ++i) text += std::string(plain) + (i % 3 == 2 ? "\n\t\t" : " ");
+    text += std::string(word) + ' ';
+    for (int i = 0; i < kEachSide; ++i) text += std::string(plain) + ' ';
+    return text + "end";
+}
+
 template <class Element>
 void ExpectBothWaysAlike(const char* word, const char* plain) {
-    constexpr int kEachSide = 300, kPlaces = 4;
     for (int place = 0; place < kPlaces; ++place) {
-        std::string text;
-        for (int i = 0; i < kEachSide + place; ++i)
-            text += std::string(plain) + (i % 3 == 2 ? "\n\t\t" : " ");
-        text += std::string(word) + ' ';
-        for (int i = 0; i < kEachSide; ++i) text += std::string(plain) + ' ';
-        text += "end";
+        const std::string text = AmongPlainNumbers(word, plain, place);
         const std::size_t count = (2 * kEachSide + place + 1) / kTokensOf<Element>;
         const ListReading<Element> asArray(text, count, false), oneByOne(text, count, true);
         EXPECT_EQ(asArray.read, oneByOne.read) << word;
@@ -248,6 +268,87 @@ TEST(TextReader, ReadsAnArrayAsItReadsItsNumbersOneByOne) {
             ExpectBothWaysAlike<std::uint32_t>(word, "1001");
             ExpectBothWaysAlike<std::int32_t>(word, "-3");
             ExpectBothWaysAlike<XInt3>(word, "42");
+        }
+    });
+}
+
+/// Reads `word` among plain numbers as an array and one by one: `value` in its place, or a refused list.
+template <class Number>
+void ExpectReadAs(const char* word, const char* plain, std::optional<Number> value) {
+    for (int place = 0; place < kPlaces; ++place) {
+        const std::string text = AmongPlainNumbers(word, plain, place);
+        const std::size_t count = 2 * kEachSide + place + 1;
+        for (const bool oneByOne : {false, true}) {
+            const ListReading<Number> reading(text, count, oneByOne);
+            const char* const way = oneByOne ? " one by one" : " as an array";
+            ASSERT_EQ(reading.read, value.has_value()) << word << " at place " << place << way;
+            if (value) {
+                EXPECT_EQ(reading.elements[kEachSide + place], *value) << word << way;
+            }
+        }
+    }
+}
+
+TEST(TextReader, ReadsNumbersBesideTheDigitsRangeAsWritten) {
+    // '/' and ':' border '0' and '9', a 20-digit number past 2^64 wraps where it is summed in 64 bits, and a
+    // long decimal may hold an exponent after its eighth character. The roads and the two readings share
+    // most of their steps, so the values come from the spelling, not from one reading compared with another.
+    const std::pair<const char*, std::optional<std::uint32_t>> wholes[] = {
+        {"1:5", {}},
+        {"1/5", {}},
+        {"9:", {}},
+        {"0/", {}},
+        {":1", {}},
+        {"/1", {}},
+        {"123456:", {}},
+        {"1234567/", {}},
+        {"-1:5", {}},
+        {"18446744073709551616", {}},
+        {"18446744073709551617", {}},
+        {"0000000000000000000042", 42},
+        {"9999999", 9999999},
+        {"4294967295", 0xFFFFFFFF},
+    };
+    const std::pair<const char*, std::optional<float>> decimals[] = {
+        {"1:5", {}},
+        {"1/5", {}},
+        {"0.5:", {}},
+        {"-0.5/", {}},
+        {"0000.000:1", {}},
+        {"0.000001/", {}},
+        {"0000.0001e5", 10.f},
+        {"-0.0001e+5", -10.f},
+        {"9999999999999999999", 1e19f},
+        {"18446744073709551616", 1.8446744e19f},
+        {"18446744073709551617", 1.8446744e19f},
+    };
+    OnEitherRoad([&] {
+        for (const auto& [word, value] : wholes) ExpectReadAs(word, "1001", value);
+        for (const auto& [word, value] : decimals) ExpectReadAs(word, "-12.25", value);
+    });
+}
+
+TEST(TextReader, ARunLooksNoFurtherThanItsText) {
+    // A run takes the whitespace of the next 64 characters with each block. Its text ends here where its
+    // copy on the heap ends, at every place within a block, so that a look past it is a fault to the
+    // sanitizer.
+    std::string text;
+    std::vector<std::size_t> ends;
+    for (int i = 0; i < 100; ++i) {
+        text += std::to_string(i * 7);
+        ends.push_back(text.size());
+        text += i % 5 ? " " : "\n";
+    }
+    OnEitherRoad([&] {
+        for (std::size_t size = text.size() - 2 * 64; size <= text.size(); ++size) {
+            const auto copy = std::make_unique<char[]>(size);
+            std::memcpy(copy.get(), text.data(), size);
+            const char* from = copy.get();
+            std::uint32_t values[100] = {};
+            const std::size_t read = scan::ReadRun(from, copy.get() + size, values, std::size(values));
+            ASSERT_GT(read, 0U) << size;
+            for (std::size_t i = 0; i < read; ++i) ASSERT_EQ(values[i], i * 7) << i;
+            EXPECT_EQ(static_cast<std::size_t>(from - copy.get()), ends[read - 1]) << size;
         }
     });
 }
