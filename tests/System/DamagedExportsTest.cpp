@@ -293,6 +293,8 @@ TEST_F(DamagedExports, TellOfTheWordsNamesAndCountsThatTheyPassOver) {
          "line 49: expected one of bool, "},
         {"character-text-take", "exportedBy string", "exportedBy strXng",
          "found \"strXng\": it keeps attribute \"exportedBy\" without the rest of its line"},
+        {"character-text-take", "\tdate ", "\tdXte ",
+         "Chunk INFO info, line 11: expected date, found \"dXte\": it is taken for it"},
         {"character-text-cycle", "\tid 34" + lineEnd, "\tid -1" + lineEnd,
          "expected an id from 1 to 4294967294, found \"-1\""},
         {"character-text-cycle", "\tid 34" + lineEnd, "\tid -1" + lineEnd,

@@ -162,6 +162,10 @@ bool XTakeAttribute::DoData(XFileIO& io) {
     }
     name_.clear();
     streams_.clear();
+    // A record names a property by its id; 0 is the writer's for a channel that has none.
+    if (const XBase* node = GetNode(); node && propertyId_ != 0 && GetName().empty())
+        io.Warn("expected the id of a property of node " + Quote(node->GetName()) + ", found " +
+                std::to_string(propertyId_) + ": the channel animates nothing");
     for (; count != 0; --count) {
         if (!ReadStream(io)) return false;
     }
