@@ -183,6 +183,8 @@ TEST_F(FileForms, TextThatReadingPassesOverIsWarnedOfWhereItIs) {
          "expected one of xyz, xzy, yxz, yzx, zxy, zyx, found \"\\x01yz\": it keeps xyz\n"},
         {"Animation", "pre_infinity kInfinityConstant", "pre_infinity kInfinityC0nstant",
          "Chunk ANIMATION_TAKE walk, line 83: ", "found \"kInfinityC0nstant\": it keeps kInfinity"},
+        {"Animation", "BONE_ANIM 1\n\t{", "BONE_ANIM 1\n\t(", "Chunk ANIM_CYCLE run, line 163: ",
+         "expected { after BONE_ANIM 1, found \"(\": it is taken for it\n"},
         {"Animation", "ATTR translate", "ATTR tr4nslate",
          "Chunk ANIMATION_TAKE walk, line 107: ", "found \"tr4nslate\": the channel animates nothing\n"},
         {"Rigging", "\tid 1\n", "\tid -1\n",
