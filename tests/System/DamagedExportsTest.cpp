@@ -320,6 +320,27 @@ TEST_F(DamagedExports, TellOfTheWordsNamesAndCountsThatTheyPassOver) {
         EXPECT_THAT(messages, testing::HasSubstr(message)) << file << ": " << damaged;
     }
 
+    {
+        // The texture data with its count of images lowered from 1 to 0, and the image still there.
+        const std::string textPath = folder.Path("out/character-text-take.yrt");
+        const std::string text = folder.ReadFile(textPath);
+        std::string images = folder.ReadFile(folder.Path("out/character-text-take.ytt"));
+        ASSERT_EQ(images.substr(0, 2), std::string("\x01\0", 2));
+        images[0] = '\0';
+        folder.Write("lowered.ytt", images);
+        const std::string stored = "texture_file \"";
+        const std::size_t at = text.find(stored) + stored.size();
+        const std::string variant =
+            text.substr(0, at) + folder.Path("lowered.ytt") + text.substr(text.find('"', at));
+        const auto [loaded, messages] = LoadWithMessages(textPath, variant);
+        EXPECT_TRUE(loaded);
+        EXPECT_THAT(
+            messages,
+            testing::AllOf(testing::HasSubstr("lowered.ytt\" should end after its 0 images, at byte 2, but "
+                                              "holds "),
+                           testing::HasSubstr(" bytes more, which are not read")));
+    }
+
     const std::string path = folder.Path("out/character-binary-take.yrt");
     const std::string variant = WithTakeCountLowered(folder.ReadFile(path), *Load(path));
     ASSERT_FALSE(variant.empty());
