@@ -91,7 +91,10 @@ TEST_F(ImportAttributes, KindsOfFourNumbersAreCutOrPassedOver) {
     ASSERT_TRUE(
         ImportEntries("quad int4 1 2 3 4\nquads vector<int4> 1 { 1 2 3 4 }\n"
                       "planes vector<float4> 1 { 1 2 3 4 }\nodd quaternion\nplane float4 5 6 7 8\n"));
-    EXPECT_THAT(Complaints(), IsEmpty());
+    // A kind that the format lacks is damage, which the library tells of; one that Maya lacks is not.
+    EXPECT_THAT(Complaints(),
+                ElementsAre(HasSubstr(
+                    "found \"quaternion\": it keeps attribute \"odd\" without the rest of its line")));
     for (const char* name : {"quad", "quads", "planes", "odd"}) EXPECT_FALSE(Has("a", name)) << name;
     EXPECT_THAT(MelFloats("getAttr a.plane"), ElementsAre(5, 6, 7));
 }

@@ -194,9 +194,19 @@ protected:
         });
     }
 
+    /// Loads `variant` of the export at `path`, and gives whether it loaded and the messages that it gave.
+    std::pair<bool, std::string> LoadWithMessages(const std::string& path, const std::string& variant) {
+        RegisterTypes(this);
+        textPath_ = path;
+        scratch_ = folder.Path("variant.yrt");
+        const bool loaded = LoadVariant(variant[8] == 'B', variant) != nullptr;
+        return {loaded, messages_};
+    }
+
 private:
     std::unique_ptr<XModel> LoadVariant(bool binary, const std::string& content) {
         warnings_ = errors_ = 0;
+        messages_.clear();
         auto model = std::make_unique<XModel>();
         if (binary) {
             // The binary reader takes a path. Removing the file first spares the file system the flush that
@@ -218,15 +228,17 @@ public:
 
 private:
     using XBasicLogger::Log;
-    void Log(int level, const std::string&) override {
+    void Log(int level, const std::string& message) override {
         warnings_ += level == kLogWarning;
         errors_ += level == kLogError;
+        if (level == kLogWarning || level == kLogError) messages_ += message + '\n';
     }
 
     std::string whole_;
     std::string scratch_;
     std::size_t warnings_ = 0;
     std::size_t errors_ = 0;
+    std::string messages_;
 };
 
 TEST_F(DamagedExports, LoseNothingWithoutSayingSo) {
@@ -239,6 +251,103 @@ TEST_F(DamagedExports, LoseNothingWithoutSayingSo) {
         textPath_ = path;
         SweepAll(path);
     }
+}
+
+/// The export with the last take node's count of attributes lowered by one, as its record holds it: the
+/// node's id, the count and the count of user attributes.
+std::string WithTakeCountLowered(const std::string& whole, const XModel& model) {
+    const XAnimationTake* take = nullptr;
+    for (const XBase* node : model.GetNodes()) take = take ? take : NodeCast<XAnimationTake>(node);
+    if (!take || take->GetNumAnimatedNodes() == 0) return {};
+    const XTakeNode& last = *take->GetAnimatedNode(take->GetNumAnimatedNodes() - 1);
+    const std::uint32_t fields[] = {last.GetNodeId(), last.GetNumAttributes(), 0};
+    std::string record(sizeof fields, '\0');
+    std::memcpy(record.data(), fields, sizeof fields);
+    const std::size_t at = whole.rfind(record);
+    if (at == std::string::npos || fields[1] == 0) return {};
+    std::string variant = whole;
+    const std::uint32_t lowered = fields[1] - 1;
+    std::memcpy(variant.data() + at + 4, &lowered, sizeof lowered);
+    return variant;
+}
+
+TEST_F(DamagedExports, TellOfTheWordsNamesAndCountsThatTheyPassOver) {
+    RunExample("character");
+    // The exporter ends its lines as the system's text files do.
+    const std::string lineEnd = kOnWindows ? "\r\n" : "\n";
+    const std::string uvSet = std::string("VERTEX_SET \"ma\x12") + "1\"";
+    const struct {
+        const char* file;
+        std::string whole, damaged;
+        const char* message;
+    } cases[] = {
+        {"character-text-take", "usage kTexCoord", "usage kTexC\xd1ord",
+         ", line 346: expected one of kNone, kVertex, kFogCoord, kTexCoord, kColour, kNormal, kBiNormal, "
+         "kTangent, kTBN, found \"kTexC\\xd1ord\": it keeps kNone"},
+        {"character-text-take", "point_index_set \"points\"", "point_index_set \"poi.ts\"",
+         "Chunk POLYGON_MESH bodyShape, line "},
+        {"character-text-take", "VERTEX_SET \"map1\"", uvSet,
+         "Chunk BONE body, line 1051: instance \"bodyShape\" binds uv set \"map1\" to node 35, but its shape "
+         "has no uv set of that name"},
+        {"character-text-take", "by_cycle_increment int 1", "by_cycle_increment iXt 1",
+         "line 49: expected one of bool, "},
+        {"character-text-take", "exportedBy string", "exportedBy strXng",
+         "found \"strXng\": it keeps attribute \"exportedBy\" without the rest of its line"},
+        {"character-text-take", "\tdate ", "\tdXte ",
+         "Chunk INFO info, line 11: expected date, found \"dXte\": it is taken for it"},
+        {"character-text-cycle", "\tid 34" + lineEnd, "\tid -1" + lineEnd,
+         "expected an id from 1 to 4294967294, found \"-1\""},
+        {"character-text-cycle", "\tid 34" + lineEnd, "\tid -1" + lineEnd,
+         "instance \"bodyShape\" refers to material 34"},
+        {"character-binary-take", std::string("\x06\0points", 8), std::string("\x06\0poi.ts", 8),
+         "found \"poi.ts\": it has no point index set"},
+        {"character-binary-cycle", std::string("\x05\0cloth\x22\0\0\0", 11),
+         std::string("\x05\0cloth\xff\xff\xff\xff", 11),
+         "for node \"cloth\", found 4294967295, which marks no node"},
+        {"character-binary-cycle", std::string("\x05\0cloth\x22\0\0\0", 11),
+         std::string("\x05\0cloth\xff\xff\xff\xff", 11),
+         "Instance bodyShape refers to material 34, which is no material of the file"},
+    };
+    for (const auto& [file, whole, damaged, message] : cases) {
+        const std::string path = folder.Path(std::string("out/") + file + ".yrt");
+        const std::string text = folder.ReadFile(path);
+        const std::size_t at = text.find(whole);
+        ASSERT_NE(at, std::string::npos) << file << ": " << whole;
+        EXPECT_EQ(LoadWithMessages(path, text), std::make_pair(true, std::string())) << file;
+        const std::string variant = text.substr(0, at) + damaged + text.substr(at + whole.size());
+        const auto [loaded, messages] = LoadWithMessages(path, variant);
+        EXPECT_TRUE(loaded) << file << ": " << damaged;
+        EXPECT_THAT(messages, testing::HasSubstr(message)) << file << ": " << damaged;
+    }
+
+    {
+        // The texture data with its count of images lowered from 1 to 0, and the image still there.
+        const std::string textPath = folder.Path("out/character-text-take.yrt");
+        const std::string text = folder.ReadFile(textPath);
+        std::string images = folder.ReadFile(folder.Path("out/character-text-take.ytt"));
+        ASSERT_EQ(images.substr(0, 2), std::string("\x01\0", 2));
+        images[0] = '\0';
+        folder.Write("lowered.ytt", images);
+        const std::string stored = "texture_file \"";
+        const std::size_t at = text.find(stored) + stored.size();
+        const std::string variant =
+            text.substr(0, at) + folder.Path("lowered.ytt") + text.substr(text.find('"', at));
+        const auto [loaded, messages] = LoadWithMessages(textPath, variant);
+        EXPECT_TRUE(loaded);
+        EXPECT_THAT(
+            messages,
+            testing::AllOf(testing::HasSubstr("lowered.ytt\" should end after its 0 images, at byte 2, but "
+                                              "holds "),
+                           testing::HasSubstr(" bytes more, which are not read")));
+    }
+
+    const std::string path = folder.Path("out/character-binary-take.yrt");
+    const std::string variant = WithTakeCountLowered(folder.ReadFile(path), *Load(path));
+    ASSERT_FALSE(variant.empty());
+    const auto [loaded, messages] = LoadWithMessages(path, variant);
+    EXPECT_TRUE(loaded);
+    EXPECT_THAT(messages, testing::AllOf(testing::HasSubstr("The chunk of type 165 at byte "),
+                                         testing::HasSubstr(" bytes, but its node \"untitled\" took ")));
 }
 
 }  // namespace

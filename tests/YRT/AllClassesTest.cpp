@@ -5,6 +5,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 
 #include "Support/LibraryTest.h"
 
@@ -278,6 +279,12 @@ TEST_F(AllClasses, SurviveBothFormsWithTheSizeTheyState) {
         EXPECT_EQ(SaveText(fromBytes), text);
         EXPECT_TRUE(SaveBytes(fromBytes) == bytes);
     });
+    // No node of its defaults, and no copy of a sample, warns of more than the samples' two missing nodes.
+    std::istringstream lines(log);
+    std::size_t warnings = 0;
+    for (std::string line; std::getline(lines, line); ++warnings)
+        EXPECT_THAT(line, testing::EndsWith(", which the file does not hold"));
+    EXPECT_EQ(warnings, 3 * 2u) << log;
 }
 
 TEST_F(AllClasses, CloneAllThatTheyWrite) {

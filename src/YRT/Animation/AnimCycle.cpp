@@ -99,9 +99,14 @@ bool XAnimCycle::ReadChunk(TextReader& in) {
 bool XAnimCycle::ReadBone(TextReader& in) {
     XNodeId bone = 0;
     XBoneAnimKeys keys;
-    // Any token serves as the opening brace.
-    if (!in.ReadField("BONE_ANIM", bone) || in.Token().empty() || !keys.ReadKeys(in, numFrames_))
-        return false;
+    if (!in.ReadField("BONE_ANIM", bone)) return false;
+    // Any token serves as the opening brace, but another is damage.
+    const std::string_view brace = in.Token();
+    if (brace.empty()) return false;
+    if (brace != "{")
+        in.Warn("expected { after BONE_ANIM " + std::to_string(bone) + ", found " + Quote(brace) +
+                ": it is taken for it");
+    if (!keys.ReadKeys(in, numFrames_)) return false;
     if (!bones_.try_emplace(bone, std::move(keys)).second)
         LogWarning("Cycle %s animates bone %u twice, and keeps the first", GetName(), bone);
     return in.Expect("}");

@@ -98,6 +98,9 @@ bool XTakeAttribute::ReadChunk(TextReader& in) {
     std::string name;
     if (!in.ReadField("ATTR", name)) return false;
     SetTarget(std::move(name));
+    if (propertyId_ == 0 && GetNode() && !GetExtraAttribute())
+        in.Warn("expected a property or an extra attribute of node " + Quote(GetNode()->GetName()) +
+                ", found " + Quote(name_) + ": the channel animates nothing");
 
     std::uint32_t count = 0;
     if (!in.Expect("{") || !in.Expect("num_streams") || !in.ReadCount(count) ||
@@ -159,6 +162,10 @@ bool XTakeAttribute::DoData(XFileIO& io) {
     }
     name_.clear();
     streams_.clear();
+    // A record names a property by its id; 0 is the writer's for a channel that has none.
+    if (const XBase* node = GetNode(); node && propertyId_ != 0 && GetName().empty())
+        io.Warn("expected the id of a property of node " + Quote(node->GetName()) + ", found " +
+                std::to_string(propertyId_) + ": the channel animates nothing");
     for (; count != 0; --count) {
         if (!ReadStream(io)) return false;
     }

@@ -64,7 +64,12 @@ bool XBase::ReadChunkHeader(TextReader& in) {
         return false;
     }
     if (!in.Token().starts_with("id")) return in.Fail("expected the chunk to begin with its id");
-    return in.Read(id_) && in.Good();
+    const std::string written(in.PeekToken());
+    if (!in.Read(id_)) return false;
+    // A negative id reads as its two's complement, as a link does.
+    if (written.starts_with('-') || !IsOwnIdInRange(id_))
+        in.Warn("expected an id from 1 to 4294967294, found " + Quote(written));
+    return in.Good();
 }
 
 bool XBase::ReadChunk(TextReader& in) { return in.Good(); }
@@ -97,14 +102,12 @@ bool XBase::ReadChunkFooter(TextReader& in) {
 }
 
 void XBase::WarnOfMissingLinks() const {
-    // Writers mark "none" with -1 in some places.
-    constexpr XNodeId kNone = 0xFFFFFFFF;
     XIndexArray links;
     AppendLinks(links);
     std::size_t missing = 0;
     XNodeId first = 0;
     for (const XNodeId id : links) {
-        if (id == 0 || id == kNone || IsValidNodeId(id)) continue;
+        if (id == 0 || id == kNoNodeLink || IsValidNodeId(id)) continue;
         if (missing++ == 0) first = id;
     }
     if (missing == 0) return;

@@ -178,7 +178,9 @@ void XExtraAttribute::WriteValue(TextWriter& out) const {
 }
 
 bool XExtraAttribute::ReadValue(TextReader& in) {
-    const std::optional<std::uint32_t> kind = FindWord(kKindWords, in.Token());
+    // An attribute of an unknown type is kept without its value, which is the rest of the line.
+    const std::optional<std::uint32_t> kind =
+        ReadWord(in, kKindWords, "attribute " + Quote(GetName()) + " without the rest of its line");
     SetType(kind ? kBool + static_cast<std::int32_t>(*kind) : kUnknown);
     if (!kind) in.Line();
     return std::visit([&in](auto& value) { return ReadItem(in, value); }, value_) && in.Good();

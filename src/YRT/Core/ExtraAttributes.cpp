@@ -118,7 +118,11 @@ bool XExtraAttributes::ReadConnections(TextReader& in) {
 
     std::string_view token = in.Token();
     for (; token == "ATTR"; token = in.Token()) {
-        const auto found = byName.find(in.Token());
+        const std::string_view name = in.Token();
+        const auto found = byName.find(name);
+        if (found == byName.end() && !in.Failed())
+            in.Warn("expected the name of an extra attribute of the node, found " + Quote(name) +
+                    ": its connections are dropped");
         XExtraAttribute dropped;
         if (!ReadElementConnections(in, found == byName.end() ? dropped : *found->second)) return false;
     }

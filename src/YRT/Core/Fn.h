@@ -6,6 +6,10 @@ namespace YRT {
 
 /// Names a node within its model. 0 names none.
 using XNodeId = std::uint32_t;
+/// What writers put for "no node" in some links, which text spells -1. No node has it for its own id.
+inline constexpr XNodeId kNoNodeLink = 0xFFFFFFFF;
+/// Whether a node may have the id as its own.
+constexpr bool IsOwnIdInRange(XNodeId id) { return id != 0 && id != kNoNodeLink; }
 
 /// The root of the node hierarchy, and the home of the type numbers.
 class XFn {

@@ -38,11 +38,14 @@ bool ReadFormatVersion(TextReader& in) {
     return version && *version <= kFileVersion;
 }
 
-/// A label that is not checked, then a token of numbers with `separators` between each two. Fails when
-/// a number is missing or is no number.
-bool ReadDateOrTime(TextReader& in, std::string_view separators,
+/// A label, which is only warned of when it is not `label`, then a token of numbers with `separators` between
+/// each two. Fails when a number is missing or is no number.
+bool ReadDateOrTime(TextReader& in, std::string_view label, std::string_view separators,
                     std::initializer_list<std::int32_t*> numbers) {
-    in.Token();
+    // In any letter case, as keywords are.
+    const std::string_view written = in.Token();
+    if (!in.Failed() && !std::ranges::equal(written, label, {}, ToLower))
+        in.Warn("expected " + std::string(label) + ", found " + Quote(written) + ": it is taken for it");
     const std::string_view token = in.Token();
     const char* next = token.data();
     const char* const end = next + token.size();
@@ -89,8 +92,8 @@ bool XInfo::ReadChunk(TextReader& in) {
                       ReadInfoText(in, "application", application_) &&
                       ReadInfoText(in, "original_file", originalFile_);
     // The time's "." and ":" are both mere gaps.
-    return read && ReadDateOrTime(in, "/", {&dateTime_.day, &dateTime_.month, &dateTime_.year}) &&
-           ReadDateOrTime(in, ".:", {&dateTime_.hour, &dateTime_.minute, &dateTime_.second}) &&
+    return read && ReadDateOrTime(in, "date", "/", {&dateTime_.day, &dateTime_.month, &dateTime_.year}) &&
+           ReadDateOrTime(in, "time", ".:", {&dateTime_.hour, &dateTime_.minute, &dateTime_.second}) &&
            in.Expect("}") && in.Good();
 }
 

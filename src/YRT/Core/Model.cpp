@@ -11,6 +11,7 @@
 #include <YRT/Geometry/Shape.h>
 #include <YRT/Rigging/Bone.h>
 
+#include <algorithm>
 #include <limits>
 
 namespace YRT {
@@ -139,6 +140,15 @@ void XModel::WarnOfMissingLinks() const {
         if (instance && instance->GetShapeId() != 0 && !IsValidNodeId(instance->GetShapeId()))
             LogWarning("Instance %s refers to shape %u, which the file does not hold", instance->GetName(),
                        instance->GetShapeId());
+        // The text reader has dropped such links already, with a warning of its own; a binary record keeps
+        // them.
+        for (std::size_t i = 0; instance && i < std::max<std::size_t>(instance->GetNumMaterialGroups(), 1);
+             ++i) {
+            const XNodeId material = instance->GetMaterialId(i);
+            if (material != 0 && material != kNoNodeLink && !instance->GetMaterial(i))
+                LogWarning("Instance %s refers to material %u, which is no material of the file",
+                           instance->GetName(), material);
+        }
     }
 }
 

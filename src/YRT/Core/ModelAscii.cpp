@@ -35,6 +35,7 @@ public:
             }
             name_ = in_.Token();
             SanitiseName(name_);
+            in_.SetChunk(keyword_, name_);
             if (in_.Failed() || !ReadChunk()) return Report();
         }
         return in_.Failed() ? Report() : kSuccess;
@@ -88,6 +89,7 @@ private:
     // A definition has no name, so its opening brace has been taken for one.
     template <class Definition>
     bool ReadDefinition(const Definition& (XModel::*add)(Definition)) {
+        in_.SetChunk(keyword_, {});
         Definition definition;
         if (!definition.ReadChunk(in_)) return false;
         (model_.*add)(std::move(definition));

@@ -56,6 +56,7 @@ public:
         while (io_.Remaining() != 0) {
             start_ = io_.Tell();
             if (!io_.DoData(header_)) return kReadWriteError;
+            io_.SetChunk(header_.type, start_);
             if (header_.type == XChunkHeader::kEnd) {
                 // The writers end a file with its last chunk: a mark with more behind it is damage.
                 if (io_.Remaining() != 0)
@@ -135,6 +136,10 @@ private:
             return SkipFailedRecord(reason.Or("the record is not whole"));
         }
         WarnOfInexactSize("node \"" + std::string(node->GetName()) + '"');
+        // The writer gives the records of cycles, and of nodes that have none, the id 0.
+        if (node->GetID() == kNoNodeLink)
+            io_.Warn("expected an id from 0 to 4294967294 for node \"" + std::string(node->GetName()) +
+                     "\", found 4294967295, which marks no node");
         model_.Adopt(std::move(node));
         return true;
     }

@@ -36,10 +36,11 @@ bool XNewNodeType::WriteChunk(TextWriter& out) const {
 }
 
 bool XNewNodeType::ReadChunk(TextReader& in) {
-    std::string kind;
-    const bool read = in.ReadField("base_type", kind) && in.ReadField("type_name", typeName_) &&
+    if (!in.Expect("base_type")) return false;
+    const std::optional<std::uint32_t> kind = ReadWord(in, kBaseKindWords, WordFor(kBaseKindWords, kNone));
+    const bool read = !in.Failed() && in.ReadField("type_name", typeName_) &&
                       in.ReadField("header", header_) && in.Expect("}");
-    if (read) baseKind_ = static_cast<BaseKind>(FindWord(kBaseKindWords, kind).value_or(kNone));
+    if (read) baseKind_ = static_cast<BaseKind>(kind.value_or(kNone));
     return read;
 }
 

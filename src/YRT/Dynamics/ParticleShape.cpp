@@ -15,6 +15,15 @@ constexpr std::string_view kLifespanWords[] = {"LIVE_FOREVER", "CONSTANT", "RAND
 constexpr std::string_view kParticleTypeWords[] = {"POINT",       "POINT_SPRITES", "STREAK",  "SPHERE",
                                                    "MULTI_POINT", "MULTI_STREAK",  "SPRITES", "NUMERIC"};
 
+/// Reads "POINTS" as another spelling of POINT.
+struct ParticleTypeWord : Words<kParticleTypeWords> {
+    static bool Read(TextReader& in, XParticleShape::ParticleType& type) {
+        if (in.PeekToken() != "POINTS") return Words::Read(in, type);
+        type = XParticleShape::kPoint;
+        return !in.Token().empty();
+    }
+};
+
 void WarnOfLifespan(const char* /*word*/, const char* node) {
     LogWarning("Unknown lifespan type when loading XParticleShape \"%s\". Defaulting to kLiveForever", node);
 }
@@ -35,7 +44,7 @@ FieldList XParticleShape::Fields() {
             .Since(4),
         Member<&XParticleShape::lifespan_>("lifespan").Since(4),
         Member<&XParticleShape::lifespanRandom_>("lifespan_random").Since(4),
-        Member<&XParticleShape::particleType_>("particle_type", Words<kParticleTypeWords>{}).Since(4),
+        Member<&XParticleShape::particleType_>("particle_type", ParticleTypeWord{}).Since(4),
         Member<&XParticleShape::material_>("\t material ").Since(4).TextOnly(),
     };
     return kFields;

@@ -25,6 +25,8 @@ public:
 
     /// Whether an instance can bind a texture to a uv set of that name.
     virtual bool HasUvSet(std::string_view /*name*/) const { return false; }
+    /// Whether it holds uv sets at all.
+    virtual bool HasUvSets() const { return false; }
 
     bool ReadChunk(TextReader& in) override;
     bool WriteChunk(TextWriter& out) const override;

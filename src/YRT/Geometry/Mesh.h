@@ -28,6 +28,7 @@ public:
     std::uint32_t GetNumUvSets() const { return static_cast<std::uint32_t>(uvSets_.size()); }
     void AddUvSet(std::string name, XUvArray uvs);
     bool HasUvSet(std::string_view name) const override;
+    bool HasUvSets() const override { return !uvSets_.empty(); }
     // The caller keeps `uvSet` below the count.
     const std::string& GetUvSetName(std::size_t uvSet) const { return uvSetNames_[uvSet]; }
     void SetUvSetName(std::size_t uvSet, std::string name);

@@ -17,6 +17,14 @@ constexpr std::size_t kLeastSetTokens = 4;  // keyword, name and braces
 constexpr std::size_t kLeastSetBytes = kFileSizeOf<std::string> + kFileSizeOf<XIndexArray>;
 constexpr const char* kTooManyCorners = "the corner counts of the polygons are negative or overflow";
 
+/// What a reader warns of when the mesh names an index set for its points that it does not hold, or empty.
+/// `none` is the name that the form gives for no set.
+std::string UnheldPointSet(const XPolygonMesh& mesh, const std::string& name, std::string_view none) {
+    if (mesh.GetPointIndexSet() || name == none) return {};
+    return "expected the name of an index set of the mesh for its points, found " + Quote(name) +
+           ": it has no point index set";
+}
+
 template <class Sets>
 auto* FindSet(const Sets& sets, std::string_view name) {
     const auto found =
@@ -135,6 +143,8 @@ bool XPolygonMesh::ReadChunk(TextReader& in) {
     for (const auto& set : indexSets_) {
         if (set->name_ == pointSetName) pointIndexSet_ = set.get();
     }
+    if (const std::string unheld = UnheldPointSet(*this, pointSetName, "none"); !unheld.empty())
+        in.Warn(unheld);
     return ReadSets(in, "num_vertex_sets", vertexSets_) && in.Good();
 }
 
@@ -175,7 +185,11 @@ bool XPolygonMesh::DoData(XFileIO& io) {
     if (!NodeClass::DoData(io) || !io.DoEach(pointSetName) || !DoPolyCounts(io) || !DoSets(io, indexSets_) ||
         !DoSets(io, vertexSets_))
         return false;
-    if (io.IsReading()) pointIndexSet_ = GetIndexSet(pointSetName);
+    if (io.IsReading()) {
+        pointIndexSet_ = GetIndexSet(pointSetName);
+        if (const std::string unheld = UnheldPointSet(*this, pointSetName, ""); !unheld.empty())
+            io.Warn(unheld);
+    }
     return true;
 }
 

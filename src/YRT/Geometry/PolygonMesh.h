@@ -55,6 +55,7 @@ public:
     }
     /// Any vertex set will do, whatever its usage.
     bool HasUvSet(std::string_view name) const override { return HasVertexSet(name); }
+    bool HasUvSets() const override { return GetNumUvSets() != 0; }
 
     bool ReadChunk(TextReader& in) override;
     bool WriteChunk(TextWriter& out) const override;

@@ -15,7 +15,11 @@ constexpr std::string_view kUsageWords[] = {"kNone",   "kVertex",   "kFogCoord",
                                             "kNormal", "kBiNormal", "kTangent",  "kTBN"};
 
 bool ReadUsage(TextReader& in, XVertexSetUsage& usage) {
-    if (in.PeekToken() == "kBiTangent") usage = XVertexSetUsage::kBiNormal;
+    // Another spelling of the bitangents, which some writers use.
+    if (in.PeekToken() == "kBiTangent") {
+        usage = XVertexSetUsage::kBiNormal;
+        return !in.Token().empty();
+    }
     return Words<kUsageWords>::Read(in, usage);
 }
 

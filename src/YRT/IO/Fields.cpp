@@ -59,4 +59,20 @@ std::optional<std::uint32_t> FindWord(std::span<const std::string_view> words, s
     return static_cast<std::uint32_t>(found - words.begin());
 }
 
+std::optional<std::uint32_t> ReadWord(TextReader& in, std::span<const std::string_view> words,
+                                      std::string_view keeps) {
+    const std::string_view word = in.Token();
+    if (in.Failed()) return std::nullopt;
+    if (const auto code = FindWord(words, word)) return code;
+    WarnOfWord(in, words, word, keeps);
+    return std::nullopt;
+}
+
+void WarnOfWord(TextReader& in, std::span<const std::string_view> words, std::string_view word,
+                std::string_view keeps) {
+    std::string expected;
+    for (const std::string_view known : words) expected.append(expected.empty() ? "" : ", ").append(known);
+    in.Warn("expected one of " + expected + ", found " + Quote(word) + ": it keeps " + std::string(keeps));
+}
+
 }  // namespace YRT

@@ -71,24 +71,39 @@ std::string_view WordFor(std::span<const std::string_view> words, Code code) {
     return words[index < words.size() ? index : 0];
 }
 
-/// An enum that text gives by a table of words. An unknown word leaves the value as it was.
+/// Reads a word that should be one of `words`, and gives its position. Any other word is damage: it is warned
+/// of, with what the value `keeps` in its place, and gives nothing.
+std::optional<std::uint32_t> ReadWord(TextReader& in, std::span<const std::string_view> words,
+                                      std::string_view keeps);
+/// The warning of ReadWord, for a reader that tells the words apart in its own way.
+void WarnOfWord(TextReader& in, std::span<const std::string_view> words, std::string_view word,
+                std::string_view keeps);
+
+/// An enum that text gives by a table of words. An unknown word leaves the value as it was, with a warning.
 template <const auto& Table>
 struct Words : Plain {
     template <class Code>
     static bool Read(TextReader& in, Code& value) {
-        if (const auto code = FindWord(Table, in.Token())) value = static_cast<Code>(*code);
+        if (const auto code = ReadWord(in, Table, WordFor(Table, value))) value = static_cast<Code>(*code);
         return !in.Failed();
     }
     static void Write(TextWriter& out, auto value) { out << WordFor(Table, value); }
 };
 
-/// The same, with a warning for an unknown word. `Warn` is given the word and the node's name.
+/// The same, with a warning of the class's own for an unknown word. `Warn` is given the word and the node's
+/// name.
 template <const auto& Table, void (*Warn)(const char*, const char*)>
 struct WarnedWords : Words<Table> {
-    static bool Read(TextReader& in, auto& value, const XBase& node) {
-        const std::string_view word = in.PeekToken();
-        if (!word.empty() && !FindWord(Table, word)) Warn(std::string(word).c_str(), node.GetName());
-        return Words<Table>::Read(in, value);
+    template <class Code>
+    static bool Read(TextReader& in, Code& value, const XBase& node) {
+        const std::string_view word = in.Token();
+        if (in.Failed()) return false;
+        if (const auto code = FindWord(Table, word)) {
+            value = static_cast<Code>(*code);
+        } else {
+            Warn(std::string(word).c_str(), node.GetName());
+        }
+        return true;
     }
 };
 

@@ -158,4 +158,9 @@ bool XFileIO::WriteSizedHeader(XChunkHeader header, std::uint64_t recordSize) {
     return FitsField<std::uint32_t>(size, "a chunk size") && DoData(header);
 }
 
+void XFileIO::Warn(const std::string& what) const {
+    LogWarning("The chunk of type %u at byte %s, at byte %s: %s", chunkType_,
+               std::to_string(chunkStart_).c_str(), std::to_string(position_).c_str(), what.c_str());
+}
+
 }  // namespace YRT

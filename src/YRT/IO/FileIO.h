@@ -81,6 +81,14 @@ public:
     std::uint64_t Remaining() const { return size_ > position_ ? size_ - position_ : 0; }
     /// How far reads and accepted counts have reached since the last Seek.
     std::uint64_t Reach() const { return reach_ > position_ ? reach_ : position_; }
+    /// Names the chunk that is being read, for the warnings of the records in it.
+    void SetChunk(std::uint32_t type, std::uint64_t start) {
+        chunkType_ = type;
+        chunkStart_ = start;
+    }
+    /// Logs that reading passes over damage and goes on, with the chunk and the byte that it has reached:
+    /// 'The chunk of type 70 at byte 120, at byte 180: ...'.
+    void Warn(const std::string& what) const;
 
     /// A run of values. Gives their number (1 for an empty run), or 0 on failure.
     template <class T>
@@ -168,6 +176,8 @@ private:
     bool counting_ = true;
     bool ownsFile_ = false;
     std::string failure_;
+    std::uint32_t chunkType_ = 0;
+    std::uint64_t chunkStart_ = 0;
 };
 
 /// The bytes that `record.DoData(io, arguments...)` writes.

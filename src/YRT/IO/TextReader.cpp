@@ -379,23 +379,46 @@ bool TextReader::FailExpecting(const char* wanted) {
 }
 
 std::uint64_t TextReader::CountLines() {
-    if (start_ < 0)
-        return 1 + static_cast<std::uint64_t>(std::count<const char*>(buffer_.data(), next_, '\n'));
-
+    const std::uint64_t offset = start_ < 0 ? static_cast<std::uint64_t>(next_ - buffer_.data())
+                                            : size_ - unread_ - static_cast<std::uint64_t>(end_ - next_);
+    if (offset < countedTo_) {
+        countedTo_ = 0;
+        countedLines_ = 1;
+    }
+    if (start_ < 0) {
+        countedLines_ +=
+            static_cast<std::uint64_t>(std::count<const char*>(buffer_.data() + countedTo_, next_, '\n'));
+        countedTo_ = offset;
+        return countedLines_;
+    }
     stream_->clear();
     const std::streampos resume = stream_->tellg();
-    stream_->seekg(start_);
+    stream_->seekg(static_cast<std::streamoff>(start_ + static_cast<std::int64_t>(countedTo_)));
     std::vector<char> block(kReadBlockSize);
-    std::uint64_t lines = 1;
-    for (std::uint64_t left = size_ - unread_ - static_cast<std::uint64_t>(end_ - next_);
-         left != 0 && *stream_;) {
+    for (std::uint64_t left = offset - countedTo_; left != 0 && *stream_;) {
         stream_->read(block.data(),
                       static_cast<std::streamsize>(std::min<std::uint64_t>(left, block.size())));
-        lines += static_cast<std::uint64_t>(std::count(block.data(), block.data() + stream_->gcount(), '\n'));
-        left -= static_cast<std::uint64_t>(stream_->gcount());
+        const auto got = static_cast<std::uint64_t>(stream_->gcount());
+        if (got == 0) break;
+        countedLines_ += static_cast<std::uint64_t>(std::count(block.data(), block.data() + got, '\n'));
+        countedTo_ += got;
+        left -= got;
     }
+    stream_->clear();
     stream_->seekg(resume);
-    return lines;
+    return countedLines_;
+}
+
+void TextReader::SetChunk(std::string_view keyword, std::string_view name) {
+    chunk_ = "Chunk ";
+    chunk_.append(keyword);
+    if (!name.empty()) chunk_.append(" ").append(name);
+    chunk_.append(", line");
+}
+
+void TextReader::Warn(const std::string& what) {
+    LogWarning("%s %s: %s", chunk_.empty() ? "Line" : chunk_.c_str(), std::to_string(CountLines()).c_str(),
+               what.c_str());
 }
 
 std::string_view TextReader::PeekToken() {
@@ -559,6 +582,21 @@ bool TextReader::CanHold(std::uint64_t count, std::uint64_t tokensEach) {
     const std::uint64_t mostTokens = (unread_ + static_cast<std::uint64_t>(end_ - next_) + 1) / 2;
     if (count <= mostTokens / std::max<std::uint64_t>(tokensEach, 1)) return true;
     return Fail("the rest of the file cannot hold a count of " + std::to_string(count));
+}
+
+std::string Quote(std::string_view word) {
+    constexpr std::string_view kHexDigits = "0123456789abcdef";
+    constexpr unsigned char kFirstPrintable = 0x20, kDelete = 0x7f;
+    std::string quoted = "\"";
+    for (const char c : word.substr(0, kQuotedTokenLength)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= kFirstPrintable && byte < kDelete) {
+            quoted += c;
+        } else {
+            quoted.append("\\x").append(1, kHexDigits[byte >> 4]).append(1, kHexDigits[byte & 15]);
+        }
+    }
+    return quoted.append(word.size() > kQuotedTokenLength ? "...\"" : "\"");
 }
 
 bool ExpectKeyword(std::string_view keyword, TextReader& in, std::string& token) {

@@ -84,8 +84,14 @@ public:
     /// Fails the reader with a reason, which the model's error will quote. Answers false.
     bool Fail(std::string problem);
     const std::string& GetProblem() const { return problem_; }
-    /// The line that reading has reached. Reads the text again up to there: for messages only.
+    /// The line that reading has reached. Reads the text again from the line it counted last, or from the
+    /// start when reading has gone back since: for messages only.
     std::uint64_t CountLines();
+    /// Names the chunk that is being read, for the warnings of the readers below it.
+    void SetChunk(std::string_view keyword, std::string_view name);
+    /// Logs that reading passes over damage and goes on, with the chunk and the line that it has reached:
+    /// 'Chunk MESH box, line 12: ...'.
+    void Warn(const std::string& what);
 
     /// The next run of characters without whitespace. At the end it is empty and the reader fails.
     std::string_view Token();
@@ -248,6 +254,9 @@ private:
     bool ended_ = false;
     bool failed_ = false;
     std::string problem_;
+    std::string chunk_;               // its keyword and name, for warnings
+    std::uint64_t countedTo_ = 0;     // the offset in the text that CountLines reached last
+    std::uint64_t countedLines_ = 1;  // and the line that it found there
     TextThreads threads_;
     std::unique_ptr<WorkerPool> pool_;
 };
@@ -324,6 +333,10 @@ bool TextReader::ReadElements(Element* elements, std::size_t run) {
         return true;
     }
 }
+
+/// A word from a file as a message quotes it: in double quotes, cut at 40 characters, with a byte that is
+/// no printable character as \x and two hexadecimal digits.
+std::string Quote(std::string_view word);
 
 /// Reads a token into `token`, in lower case, and tells whether it is the keyword in any letter case.
 bool ExpectKeyword(std::string_view keyword, TextReader& in, std::string& token);

@@ -7,6 +7,7 @@ namespace YRT {
 namespace {
 
 constexpr std::string_view kLightRampWords[] = {"none", "linear", "smooth", "spline"};
+constexpr std::string_view kRampKindWords[] = {"colour", "curve"};
 constexpr std::size_t kLeastKeyTokens = 4;
 constexpr std::size_t kLeastKeyBytes = 12;
 
@@ -54,11 +55,14 @@ bool XLightRamp::ReadKey(TextReader& in) {
 
 bool XLightRamp::Read(TextReader& in) {
     std::string kind;
-    std::uint32_t count = 0;
-    if (!in.Expect("{") || !in.ReadField("type", kind) || !in.Expect("count") ||
-        !in.ReadCount(count, kLeastKeyTokens))
-        return false;
+    if (!in.Expect("{") || !in.ReadField("type", kind)) return false;
+    // A word that begins as "curve" does is taken for it, and any other for "colour".
     isColour_ = !kind.starts_with("cur");
+    if (!FindWord(kRampKindWords, kind))
+        in.Warn("expected the ramp's type, colour or curve, found " + Quote(kind) + ": it is read as " +
+                (isColour_ ? "colour" : "curve"));
+    std::uint32_t count = 0;
+    if (!in.Expect("count") || !in.ReadCount(count, kLeastKeyTokens)) return false;
     keys_.clear();
     while (keys_.size() < count && ReadKey(in)) {
     }

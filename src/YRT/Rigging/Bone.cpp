@@ -19,7 +19,9 @@ struct RotationOrderWord : Plain {
             case 'x': order = second == 'y' ? XBone::kXYZ : XBone::kXZY; break;
             case 'y': order = second == 'x' ? XBone::kYXZ : XBone::kYZX; break;
             case 'z': order = second == 'y' ? XBone::kZYX : XBone::kZXY; break;
-            default: break;
+            default:
+                if (!in.Failed()) WarnOfWord(in, kWords, word, WordFor(kWords, order));
+                break;
         }
         return !in.Failed();
     }

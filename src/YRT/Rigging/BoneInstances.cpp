@@ -3,6 +3,7 @@
 #include <YRT/Core/Instance.h>
 #include <YRT/Core/Logger.h>
 #include <YRT/Core/Model.h>
+#include <YRT/Geometry/Geometry.h>
 #include <YRT/Geometry/Shape.h>
 #include <YRT/IO/FileIO.h>
 #include <YRT/IO/TextReader.h>
@@ -29,10 +30,20 @@ bool ReadUvBindings(TextReader& in, std::vector<XInstanceUvSet>& bindings) {
                        [&in](XInstanceUvSet& binding) { return in.Read(binding.node, binding.uvSet); });
 }
 
-bool ReadMaterialGroup(TextReader& in, const XModel& model, XMaterialGroup& group) {
+/// Warns of a link to a material that the file does not hold, unless it is one of the links for none.
+void WarnOfMissingMaterial(TextReader& in, const XInstance& instance, XNodeId id) {
+    if (id == 0 || id == kNoNodeLink) return;
+    in.Warn("instance " + Quote(instance.GetName()) + " refers to material " + std::to_string(id) +
+            ", which is no material of the file: it has none there");
+}
+
+bool ReadMaterialGroup(TextReader& in, const XModel& model, const XInstance& instance,
+                       XMaterialGroup& group) {
     const bool read = in.Expect("{") && in.ReadField("material_id", group.material) &&
                       in.Expect("num_face_indices") && in.ReadList(group.faces) && in.Expect("}");
-    group.material = IdOf(NodeCast<XMaterial>(model.FindNode(group.material)));
+    const XNodeId written = group.material;
+    group.material = IdOf(NodeCast<XMaterial>(model.FindNode(written)));
+    if (read && group.material == 0) WarnOfMissingMaterial(in, instance, written);
     return read;
 }
 
@@ -41,13 +52,16 @@ bool ReadInstanceMaterials(TextReader& in, const XModel& model, XInstance& insta
                            std::vector<XMaterialGroup>& groups) {
     for (std::string_view token = in.Token(); token != "}"; token = in.Token()) {
         if (token == "MATERIAL_GROUP") {
-            if (!ReadMaterialGroup(in, model, groups.emplace_back())) return false;
+            if (!ReadMaterialGroup(in, model, instance, groups.emplace_back())) return false;
             continue;
         }
         XNodeId id = 0;
         if (token != "material" || !in.Read(id)) return FailInstanceList();
         const XBase* const material = model.FindNode(id);
-        if (!material) continue;
+        if (!material) {
+            WarnOfMissingMaterial(in, instance, id);
+            continue;
+        }
         if (!material->HasFn(XFn::kMaterial))
             return in.Fail(std::string("expected a material, found ") + material->GetName());
         if (groups.empty()) {
@@ -75,12 +89,19 @@ bool ReadInstanceBlock(TextReader& in, XBone& bone, bool hasUvBindings, PendingG
                    static_cast<int>(shapeId), name.c_str());
         return in.SkipBlock();
     }
+    instance->SetName(std::move(name));
     for (const XInstanceUvSet& binding : bindings) {
         const XBase* const user = model.FindNode(binding.node);
-        if (user && (user->HasFn(XFn::kTexture) || user->HasFn(XFn::kTexPlacement2D)))
-            instance->SetUvSet(user, binding.uvSet);
+        const bool takesUvs = user && (user->HasFn(XFn::kTexture) || user->HasFn(XFn::kTexPlacement2D));
+        if (takesUvs && instance->SetUvSet(user, binding.uvSet)) continue;
+        // The exporter binds textures also where it writes no uv sets.
+        const XGeometry* const geometry = instance->GetGeometry();
+        if (takesUvs && !(geometry && geometry->HasUvSets())) continue;
+        in.Warn("instance " + Quote(instance->GetName()) + " binds uv set " + Quote(binding.uvSet) +
+                " to node " + std::to_string(binding.node) + ", but " +
+                (takesUvs ? "its shape has no uv set of that name" : "the file holds no texture of that id") +
+                ": the binding is dropped");
     }
-    instance->SetName(std::move(name));
     return ReadInstanceMaterials(in, model, *instance, pending[instance]);
 }
 

@@ -177,6 +177,7 @@ TEST_F(AnimationTake, WritesReadableTextForWhatOnlyBinaryCanHold) {
     const struct {
         Bytes record;
         const char* text;
+        const char* warning = nullptr;
     } cases[] = {
         {TakeRecord(4, 0, 1).U32(1, 0, 2).F32(1, 2), "SAMPLED_KEYS\n\t\t\t{\n\n\t\t\t}"},
         {TakeRecord(4, 1, 1).U32(2, 0, 1).U32(9, 7, 7, 0, 0, 2).F32(1, 2), "STEP\n\t\t\t\t\tnum_keys 0"},
@@ -184,12 +185,21 @@ TEST_F(AnimationTake, WritesReadableTextForWhatOnlyBinaryCanHold) {
          "CARDINAL\n\t\t\t\t\tnum_keys 1"},
         {TakeRecord(4, 1, 1).U32(2, 0, 1).U32(13, 0, 0, 0, 0, 3).F32(1, 2, 3), "\t1 2 \n"},
         {TakeRecord(0, 1, 1).U32(0, 0).F32(1), "num_animated_attrs 0"},
-        {TakeRecord(999, 1, 1).U32(0, 7), "num_animated_attrs 0"},
+        // An id of no property, which no writer gives.
+        {TakeRecord(999, 1, 1).U32(0, 7), "num_animated_attrs 0",
+         "expected the id of a property of node \"hip\", found 999: the channel animates nothing\n"},
     };
-    for (const auto& [record, text] : cases) {
+    for (const auto& [record, text, warning] : cases) {
         SCOPED_TRACE(text);
         const Bytes file = HipFile().Chunk(165, record);
+        log.clear();
         ASSERT_EQ(LoadBytes(file), kSuccess) << log;
+        if (warning) {
+            EXPECT_THAT(log, testing::AllOf(HasSubstr("Warning : The chunk of type 165 at byte "),
+                                            HasSubstr(warning)));
+        } else {
+            EXPECT_EQ(log, "");
+        }
         EXPECT_EQ(SaveBytes(model), file.Get());
         EXPECT_THAT(SaveText(model), HasSubstr(text));
         EXPECT_EQ(NodesReadBack(Header() + SaveText(model)), 1);

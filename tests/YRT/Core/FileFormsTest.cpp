@@ -152,6 +152,66 @@ TEST_F(FileForms, TextAfterAGoodChunk) {
     }
 }
 
+TEST_F(FileForms, TextThatReadingPassesOverIsWarnedOfWhereItIs) {
+    // A word, a name or an id that the file cannot hold as it stands. The load goes on as it always has.
+    const struct {
+        const char* sample;
+        const char* whole;
+        const char* damaged;
+        const char* where;  // null where the change is no damage
+        const char* what;
+    } cases[] = {
+        {"Meshes", "usage kTexCoord", "usage kTexC\xd1ord", "Chunk POLYGON_MESH polygons, line 74: ",
+         "expected one of kNone, kVertex, kFogCoord, kTexCoord, kColour, kNormal, kBiNormal, kTangent, kTBN, "
+         "found \"kTexC\\xd1ord\": it keeps kNone\n"},
+        {"Meshes", "usage kColour", "usage kBiTangent", nullptr, nullptr},
+        {"Dynamics", "particle_type MULTI_STREAK", "particle_type POINTS", nullptr, nullptr},
+        {"Dynamics", "particle_type MULTI_STREAK", "particle_type MULTI_STR3AK",
+         "Chunk PARTICLE sparks, line 17: ", "found \"MULTI_STR3AK\": it keeps POINT\n"},
+        {"Meshes", "point_index_set \"the points\"", "point_index_set \"the po\tnts\"",
+         "Chunk POLYGON_MESH polygons, line 59: ", "found \"the po\\x09nts\": it has no point index set\n"},
+        {"ExtraAttributes", "g int -1", "g iXt -1",
+         "Chunk DISPLAY_LAYER holder, line 14: expected one of bool, ",
+         "found \"iXt\": it keeps attribute \"g\" without the rest of its line\n"},
+        {"ExtraAttributes", "ATTR c 0", "ATTR cc 0", "Chunk DISPLAY_LAYER holder, line 64: ",
+         "expected the name of an extra attribute of the node, found \"cc\": its connections are dropped\n"},
+        {"Lights", "type colour", "type c0lour", "Chunk VOLUME_LIGHT volume, line 115: ",
+         "expected the ramp's type, colour or curve, found \"c0lour\": it is read as colour\n"},
+        {"Lights", "type curve", "type curves",
+         "Chunk VOLUME_LIGHT volume, line 120: ", "found \"curves\": it is read as curve\n"},
+        {"Rigging", "rotation_order xyz", "rotation_order \x01yz", "Chunk BONE a, line 20: ",
+         "expected one of xyz, xzy, yxz, yzx, zxy, zyx, found \"\\x01yz\": it keeps xyz\n"},
+        {"Animation", "pre_infinity kInfinityConstant", "pre_infinity kInfinityC0nstant",
+         "Chunk ANIMATION_TAKE walk, line 83: ", "found \"kInfinityC0nstant\": it keeps kInfinity"},
+        {"Animation", "BONE_ANIM 1\n\t{", "BONE_ANIM 1\n\t(", "Chunk ANIM_CYCLE run, line 163: ",
+         "expected { after BONE_ANIM 1, found \"(\": it is taken for it\n"},
+        {"Animation", "ATTR translate", "ATTR tr4nslate",
+         "Chunk ANIMATION_TAKE walk, line 107: ", "found \"tr4nslate\": the channel animates nothing\n"},
+        {"Rigging", "\tid 1\n", "\tid -1\n",
+         "Chunk BONE a, line 4: ", "expected an id from 1 to 4294967294, found \"-1\"\n"},
+        {"Rigging", "\tid 1\n", "\tid 0\n", "Chunk BONE a, line 4: ", "found \"0\"\n"},
+        // Writers link to no node with -1.
+        {"Rigging", "parent 0", "parent -1", nullptr, nullptr},
+    };
+    for (const auto& [sample, whole, damaged, where, what] : cases) {
+        std::ifstream file(YRT_SOURCE_DIR "/tests/YRT/Samples/" + std::string(sample) + ".yrt",
+                           std::ios::binary);
+        std::string text(std::istreambuf_iterator<char>(file), {});
+        const std::size_t at = text.find(whole);
+        ASSERT_NE(at, std::string::npos) << whole;
+        text.replace(at, std::strlen(whole), damaged);
+        log.clear();
+        model.Clear();
+        EXPECT_EQ(LoadFile(model, text), kSuccess) << damaged;
+        if (where) {
+            EXPECT_THAT(log, testing::AllOf(HasSubstr(std::string("Warning : ") + where), HasSubstr(what)))
+                << damaged;
+        } else {
+            EXPECT_THAT(log, Not(HasSubstr("Warning"))) << damaged;
+        }
+    }
+}
+
 TEST_F(FileForms, TextThatCannotBeReadToItsEndFails) {
     // Longer than one block of reading, so that the failure comes after whole chunks have been read.
     std::string whole = Header();
