@@ -5,6 +5,8 @@
 #include <maya/MItGeometry.h>
 #include <maya/MSelectionList.h>
 
+#include <span>
+
 #include "Support/HostTest.h"
 
 namespace {
@@ -18,6 +20,12 @@ protected:
     std::string SourceOf(const std::string& plug) {
         const NodeNames sources = MelStrings("listConnections -s 1 -d 0 " + plug);
         return sources.size() == 1 ? sources.front() : "(" + std::to_string(sources.size()) + " sources)";
+    }
+
+    /// Checks that each plug of a pair feeds the other.
+    void ExpectLinks(std::span<const std::pair<const char*, const char*>> links) {
+        for (const auto& [from, to] : links)
+            EXPECT_EQ(MelInt(std::string("isConnected ") + from + " " + to), 1) << from << " to " << to;
     }
 };
 
@@ -43,8 +51,7 @@ TEST_F(DeformersTest, StackBetweenAnOriginalAndTheShape) {
         {"pinchHandle.worldMatrix[0]", "pinch.matrix"},
         {"goalShape.worldMesh[0]", "morph.it[0].itg[0].iti[6000].igt"},
     };
-    for (const auto& [from, to] : links)
-        EXPECT_EQ(MelInt(std::string("isConnected ") + from + " " + to), 1) << from;
+    ExpectLinks(links);
     EXPECT_EQ(MelStrings("sets -q pinchSet"),
               (NodeNames{"boxShape.vtx[1:2]", "boxShape.vtx[5]", "otherShape.vtx[0:7]"}));
     EXPECT_EQ(MelInt("getAttr boxShapeOrig.intermediateObject"), 1);
@@ -73,8 +80,7 @@ TEST_F(DeformersTest, ANewChainNamesAndOrdersItsGroupsAsMayaDoes) {
         {"qShape.iog[0].og[1]", "tweakSet2.dsm[0]"},
         {"ffd1GroupId1.id", "qShape.iog[0].og[0].gid"},
     };
-    for (const auto& [from, to] : links)
-        EXPECT_EQ(MelInt(std::string("isConnected ") + from + " " + to), 1) << from << " " << to;
+    ExpectLinks(links);
 }
 
 TEST_F(DeformersTest, ASkinBindsTheSkeletonInItsPoseByDistance) {
@@ -132,8 +138,7 @@ TEST_F(DeformersTest, ASkinReadsEachInfluenceAndKeepsItsBindPoseAsMayaDoes) {
         {"hip.bindPose", "bindPose1.worldMatrix[1]"},
         {"knee.bps", "bindPose1.wm[2]"},
     };
-    for (const auto& [from, to] : links)
-        EXPECT_EQ(MelInt(std::string("isConnected ") + from + " " + to), 1) << from << " to " << to;
+    ExpectLinks(links);
     EXPECT_EQ(MelStrings("nodeType bindPose1"), NodeNames{"dagPose"});
     EXPECT_EQ(MelInt("getAttr bindPose1.bindPose"), 1);
     EXPECT_THAT(MelFloats("getAttr bindPose1.xm[0]"),
