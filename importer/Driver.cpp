@@ -71,6 +71,7 @@ MStatus ImportFile(const MString& path) {
             report.ShowFailure(result);
             return MS::kFailure;
         }
+        report.ShowErrors();
     }
     for (const ImportStep step : kImportSteps) IMPORT_CHECK(step(context));
     return MS::kSuccess;

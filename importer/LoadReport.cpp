@@ -55,10 +55,15 @@ void LoadReport::ShowFailure(int result) {
     showAndLog("Could not load file");
     if (firstError_.empty()) {
         showAndLog(DescribeFailure(result));
-    } else {
-        ShowError(firstError_.c_str());
-        if (lastError_ != firstError_) ShowError(lastError_.c_str());
+        hasShown_ = true;
     }
+    ShowErrors();
+}
+
+void LoadReport::ShowErrors() {
+    if (firstError_.empty()) return;
+    ShowError(firstError_.c_str());
+    if (lastError_ != firstError_) ShowError(lastError_.c_str());
     hasShown_ = true;
 }
 

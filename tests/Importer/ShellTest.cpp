@@ -129,6 +129,23 @@ TEST_F(ImportShellLog, TheLogHoldsWhatTheConsoleShowsOfARefusedFile) {
     }
 }
 
+// The scene loads, but its images do not: the console says so, not only the log.
+TEST_F(ImportShellLog, AnErrorOfALoadThatSucceedsIsShownToo) {
+    const std::string info =
+        "INFO info { user u host h texture_file \"D:\\gone\\maps.ytt\" format_version YRT_004A "
+        "send_bug_reports_to x\napplication a original_file o date 1/1/2010 time 1.1:1 }\n";
+    folder.Write("cut.ytt", "");
+    shown = {};
+    ASSERT_EQ(ImportPath(folder.Write("cut.yrt", FileText::Header() + info + "BONE whole\n{\n\tid 1\n" +
+                                                     FileText::BoneLines() + "}\n")),
+              MS::kSuccess);
+    EXPECT_TRUE(MelInt("objExists whole"));
+    const std::string error = "Could not read texture file \"" + folder.Path("cut.ytt") + "\" whole";
+    EXPECT_THAT(shown.errors, testing::Contains(StartsWith(error)));
+    EXPECT_THAT(ImportLog(), HasSubstr("Error : " + error));
+    EXPECT_THAT(shown.infos, testing::Contains("These messages are also in the log " + ImportLogPath()));
+}
+
 TEST_F(ImportShellLog, ACleanImportPointsToNoLog) {
     shown = {};
     ASSERT_TRUE(ImportText("BONE whole\n{\n\tid 1\n" + FileText::BoneLines() + "}\n"));
